@@ -1,0 +1,60 @@
+# Helpers shared by src/, platform/ and tests/.
+
+set(ZINTRA_QT_LIBS
+  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Concurrent
+  Qt5::Multimedia Qt5::WebEngineWidgets Qt5::WebChannel Qt5::DBus)
+
+# One object library per source folder; its files are found by glob so that
+# adding a file needs no edit here. zintra_core collects every folder.
+set_property(GLOBAL PROPERTY ZINTRA_CORE_FOLDERS "")
+
+function(zintra_folder name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  list(FILTER _sources EXCLUDE REGEX "/app/main\\.cpp$")
+  if(NOT _sources)
+    return()
+  endif()
+  set(_target zintra_${name})
+  add_library(${_target} OBJECT ${_sources})
+  target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
+  target_link_libraries(${_target} PUBLIC ${ZINTRA_QT_LIBS} zintra_platform_libs)
+  target_precompile_headers(${_target} REUSE_FROM zintra_pch)
+  set_property(GLOBAL APPEND PROPERTY ZINTRA_CORE_FOLDERS ${_target})
+endfunction()
+
+# Adds a Qt Test executable registered with CTest. Tests land in the program
+# folder so code that looks beside the program (engine library, resources)
+# finds what it would find in a real install.
+function(zintra_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    set(T_SOURCES ${name}.cpp)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE zintra_testsupport ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM zintra_pch)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# Precompiled Qt headers, built once and reused by every folder library
+# (all position-independent). Tests have their own, built with executable flags.
+function(zintra_pch_target name kind)
+  if(kind STREQUAL "EXECUTABLE")
+    # An executable, so its flags match the test executables that reuse it.
+    file(WRITE ${CMAKE_BINARY_DIR}/${name}.cpp "int main() { return 0; }\n")
+    add_executable(${name} ${CMAKE_BINARY_DIR}/${name}.cpp)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+  else()
+    file(WRITE ${CMAKE_BINARY_DIR}/${name}.cpp "// precompiled header holder\n")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
+  endif()
+  target_link_libraries(${name} PUBLIC ${ZINTRA_QT_LIBS} ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+endfunction()
