@@ -40,7 +40,7 @@ function(zintra_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # Precompiled Qt headers, built once and reused by every folder library

@@ -50,9 +50,19 @@ QString TestHome::makeDir(const QString &name) const
 
 namespace testsupport {
 
+QString sourceDir()
+{
+    // CTest passes the checkout; a test started by hand from build/bin finds
+    // it two levels up.
+    const QString fromEnv = qEnvironmentVariable("ZINTRA_SOURCE_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath();
+}
+
 QString dataPath(const QString &relative)
 {
-    return QStringLiteral(ZINTRA_TEST_DATA_DIR) + QLatin1Char('/') + relative;
+    return sourceDir() + QStringLiteral("/tests/data/") + relative;
 }
 
 QByteArray readFile(const QString &path)
