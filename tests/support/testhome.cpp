@@ -35,6 +35,10 @@ TestHome::TestHome() : m_dir(QDir::tempPath() + QStringLiteral("/zintra-test-XXX
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // Keep tests off the user's session bus (a file manager or browser could
+    // pop up on the desktop) and stop libdbus from autolaunching one; tests
+    // that need a bus start TestDBusDaemon.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QStandardPaths::setTestModeEnabled(true);
 }
 

@@ -1,0 +1,40 @@
+#include "common/desktoputils.h"
+
+#include "os/showinfilemanager.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+bool isAllowedLinkScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+} // namespace
+
+bool openUrl(QString url)
+{
+    const QUrl link(url, QUrl::TolerantMode);
+    if (!link.isValid() || !isAllowedLinkScheme(link.scheme())) {
+        qDebug() << "Refusing to open a link with scheme" << link.scheme();
+        return false;
+    }
+    return QDesktopServices::openUrl(link);
+}
+
+void openFolderInExplorer(QString folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void openLocalFile(QString path)
+{
+    // fromLocalFile keeps "#", "?" and "%" as part of the name.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void showFileInExplorer(QString path)
+{
+    showInFileManager(path);
+}
