@@ -1,0 +1,124 @@
+#include "cef/qcefcontext.h"
+
+#include "cef/cefcookiecopy.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace {
+QPointer<QCefContext> s_instance;
+
+// Navigations to the built-in scheme are taken by the view (cefUrlRequest);
+// anything else asking for it, such as an image, gets nothing.
+class BuiltinSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob *job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
+};
+}
+
+QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config)
+    : QObject(nullptr), m_cookies(std::make_unique<CefCookieCopy>())
+{
+    // Chromium takes its switches from the application object itself; main()
+    // destroys the context before the application, so it has no parent.
+    Q_UNUSED(app)
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    if (config)
+        m_config = *config;
+    s_instance = this;
+
+    // Chromium reads these once, when the first profile is made below.
+    const auto env = m_config.environment(QProcessEnvironment::systemEnvironment());
+    for (const auto &var : env)
+        qputenv(var.first.constData(), var.second);
+
+    // Known to Chromium before it starts, so its navigations reach the view.
+    const QByteArray scheme = m_config.builtinSchemeName().toLower().toLatin1();
+    const bool ownScheme = !scheme.isEmpty() && QWebEngineUrlScheme::schemeByName(scheme).name().isEmpty();
+    if (ownScheme) {
+        QWebEngineUrlScheme builtin(scheme);
+        builtin.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        QWebEngineUrlScheme::registerScheme(builtin);
+    }
+
+    QWebEngineProfile *p = profile();
+    if (ownScheme && !p->urlSchemeHandler(scheme))
+        p->installUrlSchemeHandler(scheme, new BuiltinSchemeHandler(this));
+    if (!m_config.userAgent().isEmpty())
+        p->setHttpUserAgent(m_config.userAgent());
+    if (!m_config.cachePath().isEmpty()) {
+        QDir().mkpath(m_config.cachePath());
+        p->setCachePath(m_config.cachePath());
+    }
+
+    QWebEngineCookieStore *store = p->cookieStore();
+    connect(store, &QWebEngineCookieStore::cookieAdded, this, &QCefContext::onCookieAdded);
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this, &QCefContext::onCookieRemoved);
+    // Reports the cookies kept on disk from earlier runs as additions.
+    store->loadAllCookies();
+}
+
+QCefContext::~QCefContext()
+{
+    if (QWebEngineProfile *p = profile())
+        disconnect(p->cookieStore(), nullptr, this, nullptr);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QCefContext *QCefContext::instance()
+{
+    return s_instance.data();
+}
+
+QWebEngineProfile *QCefContext::profile()
+{
+    // The default profile keeps its cookies in the data folder under
+    // "QtWebEngine/Default", where the cookie-file helpers look for them.
+    return QWebEngineProfile::defaultProfile();
+}
+
+bool QCefContext::VisitUrlCookies(const QString &url)
+{
+    const QUrl parsed(url);
+    if (!parsed.isValid() || parsed.host().isEmpty())
+        return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, url, parsed] {
+            emit sGetUrlCookiesComplete(url, CefCookieCopy::cookieText(m_cookies->cookiesForUrl(parsed)));
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool QCefContext::VisitAllCookies()
+{
+    // The copy follows the store from the start; nothing to fetch.
+    QMetaObject::invokeMethod(this, [this] { emit sGetAllCookiesComplete(); }, Qt::QueuedConnection);
+    return true;
+}
+
+QString QCefContext::getUrlCookiesCache(const QString &key)
+{
+    return CefCookieCopy::cookieText(m_cookies->cookiesForDomain(key));
+}
+
+void QCefContext::onCookieAdded(const QNetworkCookie &cookie)
+{
+    m_cookies->add(cookie);
+}
+
+void QCefContext::onCookieRemoved(const QNetworkCookie &cookie)
+{
+    m_cookies->remove(cookie);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "cef/qcefconfig.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+class QNetworkCookie;
+class QWebEngineProfile;
+class CefCookieCopy;
+
+// The process-wide browser context: applies QCefConfig before Chromium starts
+// and keeps a copy of the profile's cookies that any thread may read.
+// Create it after the application object and before the first QCefView.
+class QCefContext : public QObject
+{
+    Q_OBJECT
+public:
+    QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config);
+    ~QCefContext() override;
+
+    static QCefContext *instance();
+
+    const QCefConfig *cefConfig() const { return &m_config; }
+    // The profile every view uses.
+    static QWebEngineProfile *profile();
+
+    // Start collecting cookies; completion arrives as the signals below,
+    // always later from the event loop. False for a URL without a host.
+    bool VisitUrlCookies(const QString &url);
+    bool VisitAllCookies();
+
+    // Cookie text ("a=1; b=2") of the cookies of a domain and its
+    // sub-domains; key is a domain such as ".example.com". Thread-safe.
+    QString getUrlCookiesCache(const QString &key);
+
+signals:
+    void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
+    void sGetAllCookiesComplete();
+
+private slots:
+    void onCookieAdded(const QNetworkCookie &cookie);
+    void onCookieRemoved(const QNetworkCookie &cookie);
+
+private:
+    QCefConfig m_config;
+    std::unique_ptr<CefCookieCopy> m_cookies;
+};

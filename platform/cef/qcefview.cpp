@@ -1,0 +1,311 @@
+#include "cef/qcefview.h"
+
+#include "cef/cefpage.h"
+#include "cef/cefpagebridge.h"
+#include "cef/qcefcontext.h"
+#include "cef/qcefdownloaditem.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineDownloadItem>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> s_nextBrowserId{1};
+
+// Chromium's net::ERR_FAILED: Qt WebEngine does not say why a load failed.
+const int kLoadFailed = -2;
+
+QString bridgeObjectName()
+{
+    if (QCefContext *context = QCefContext::instance())
+        return context->cefConfig()->bridgeObjectName();
+    return QCefConfig().bridgeObjectName();
+}
+
+QString builtinSchemeName()
+{
+    if (QCefContext *context = QCefContext::instance())
+        return context->cefConfig()->builtinSchemeName();
+    return QCefConfig().builtinSchemeName();
+}
+
+QUrl toUrl(const QString &text)
+{
+    const QUrl url(text);
+    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl::fromUserInput(text);
+}
+}
+
+const QString QCefView::MainFrameID = QStringLiteral("main");
+
+QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *parent, Qt::WindowFlags f)
+    : QWidget(parent, f), m_browserId(s_nextBrowserId++)
+{
+    init(setting);
+    navigateToUrl(url);
+}
+
+QCefView::QCefView(QWidget *parent, Qt::WindowFlags f) : QWidget(parent, f), m_browserId(s_nextBrowserId++)
+{
+    init(nullptr);
+}
+
+QCefView::~QCefView()
+{
+    // Derived views are gone by now; nothing the page does may reach them.
+    disconnect(m_page, nullptr, this, nullptr);
+    disconnect(QCefContext::profile(), nullptr, this, nullptr);
+    for (const auto &item : qAsConst(m_downloads))
+        item->cancel();
+    m_view->setPage(nullptr);
+    delete m_page;
+}
+
+void QCefView::init(const QCefSetting *setting)
+{
+    if (setting)
+        m_setting = *setting;
+    m_builtinScheme = builtinSchemeName();
+
+    QWebEngineProfile *profile = QCefContext::profile();
+    m_page = new CefPage(profile, this);
+    QWebEngineSettings *settings = m_page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, m_setting.javascriptAccessClipboard());
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, m_setting.javascriptAccessClipboard());
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    if (m_setting.backgroundColor().isValid())
+        m_page->setBackgroundColor(m_setting.backgroundColor());
+
+    auto *bridge = new CefPageBridge(m_page);
+    bridge->onInvoke = [this](const QString &method, const QVariantList &arguments) {
+        emit invokeMethod(m_browserId, MainFrameID, method, arguments);
+    };
+    bridge->onQuery = [this](const QString &request, qint64 id) {
+        emit cefQueryRequest(m_browserId, MainFrameID, QCefQuery(request, id));
+    };
+    auto *channel = new QWebChannel(m_page);
+    channel->registerObject(CefPageBridge::ChannelName, bridge);
+    m_page->setWebChannel(channel);
+
+    QWebEngineScript client;
+    client.setName(QStringLiteral("cefViewClient"));
+    client.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    client.setWorldId(QWebEngineScript::MainWorld);
+    client.setRunsOnSubFrames(false);
+    client.setSourceCode(CefPageBridge::clientScript(bridgeObjectName()));
+    m_page->scripts().insert(client);
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, &QCefView::onPageLoadStarted);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &QCefView::onPageLoadFinished);
+    connect(m_page, &QWebEnginePage::loadProgress, this,
+            [this](int percent) { emit loadingProgressChanged(qBound(0, percent, 100) / 100.0); });
+    connect(m_page, &QWebEnginePage::urlChanged, this,
+            [this](const QUrl &url) { emit addressChanged(MainFrameID, url.toString()); });
+    connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
+    connect(m_page, &QWebEnginePage::iconUrlChanged, this, [this](const QUrl &url) {
+        if (!url.isEmpty())
+            emit faviconURLChanged(QStringList{url.toString()});
+    });
+    connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
+    connect(m_page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        request.accept();
+        emit fullscreenModeChanged(request.toggleOn());
+    });
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        if (!onCloseRequest())
+            window()->close();
+    });
+    connect(profile, &QWebEngineProfile::downloadRequested, this, &QCefView::onDownloadRequested);
+
+    m_view = new QWebEngineView(this);
+    m_view->setPage(m_page);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view);
+}
+
+void QCefView::navigateToUrl(const QString &url)
+{
+    if (url.trimmed().isEmpty())
+        return;
+    m_page->load(toUrl(url.trimmed()));
+}
+
+void QCefView::browserGoBack()
+{
+    m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void QCefView::browserGoForward()
+{
+    m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+void QCefView::browserReload()
+{
+    m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+bool QCefView::browserCanGoBack()
+{
+    return m_page->history()->canGoBack();
+}
+
+bool QCefView::browserCanGoForward()
+{
+    return m_page->history()->canGoForward();
+}
+
+bool QCefView::executeJavascriptWithResult(const QString &frameId, const QString &code, const QString &url,
+                                           const QString &context)
+{
+    Q_UNUSED(url)
+    if (code.isEmpty() || (!frameId.isEmpty() && frameId != MainFrameID))
+        return false;
+    const int browserId = m_browserId;
+    QPointer<QCefView> self(this);
+    m_page->runJavaScript(code, QWebEngineScript::MainWorld, [self, browserId, frameId, context](const QVariant &result) {
+        if (self)
+            emit self->reportJavascriptResult(browserId, frameId, context, result);
+    });
+    return true;
+}
+
+void QCefView::setAllowDrag(bool allow)
+{
+    m_view->setAcceptDrops(allow);
+}
+
+QCefView *QCefView::onNewBrowserRequest(const QString &sourceFrameId, const QString &url, const QString &name,
+                                        CefWindowOpenDisposition targetDisposition, QRect &rect,
+                                        QCefSetting &settings)
+{
+    Q_UNUSED(sourceFrameId)
+    Q_UNUSED(url)
+    Q_UNUSED(name)
+    Q_UNUSED(targetDisposition)
+    Q_UNUSED(rect)
+    Q_UNUSED(settings)
+    return nullptr;
+}
+
+bool QCefView::onPopupRequest(const QString &sourceFrameId, const QString &url, const QString &name,
+                              CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings)
+{
+    Q_UNUSED(sourceFrameId)
+    Q_UNUSED(url)
+    Q_UNUSED(name)
+    Q_UNUSED(targetDisposition)
+    Q_UNUSED(rect)
+    Q_UNUSED(settings)
+    return false;
+}
+
+void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(suggestedName)
+}
+
+void QCefView::onDownloadItemUpdated(const QSharedPointer<QCefDownloadItem> &item)
+{
+    Q_UNUSED(item)
+}
+
+bool QCefView::onCloseRequest()
+{
+    return false;
+}
+
+void QCefView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_nativeReported && window()->windowHandle()) {
+        m_nativeReported = true;
+        emit nativeBrowserCreated(window()->windowHandle());
+    }
+}
+
+void QCefView::onPageLoadStarted()
+{
+    m_loadingUrl = m_page->requestedUrl().toString();
+    emit loadingStateChanged(m_browserId, true, browserCanGoBack(), browserCanGoForward());
+    emit loadStart(m_browserId, MainFrameID, true, m_transitionType);
+}
+
+void QCefView::onPageLoadFinished(bool ok)
+{
+    emit loadingStateChanged(m_browserId, false, browserCanGoBack(), browserCanGoForward());
+    if (ok) {
+        emit loadEnd(m_browserId, MainFrameID, true, 200);
+        return;
+    }
+    const QString failed = m_loadingUrl.isEmpty() ? m_page->requestedUrl().toString() : m_loadingUrl;
+    emit loadError(m_browserId, MainFrameID, true, kLoadFailed, QStringLiteral("net::ERR_FAILED"), failed);
+}
+
+void QCefView::onDownloadRequested(QWebEngineDownloadItem *item)
+{
+    if (!item || item->page() != m_page)
+        return;
+    const quint32 id = item->id();
+    auto shared = QSharedPointer<QCefDownloadItem>::create(item, this);
+    m_downloads.insert(id, shared);
+    const QWeakPointer<QCefDownloadItem> weak = shared;
+    connect(item, &QWebEngineDownloadItem::downloadProgress, this, [this, weak] {
+        if (const auto strong = weak.toStrongRef()) {
+            strong->refresh();
+            onDownloadItemUpdated(strong);
+        }
+    });
+    connect(item, &QWebEngineDownloadItem::stateChanged, this,
+            [this, weak, id](QWebEngineDownloadItem::DownloadState state) {
+                if (const auto strong = weak.toStrongRef()) {
+                    strong->refresh();
+                    onDownloadItemUpdated(strong);
+                }
+                if (state != QWebEngineDownloadItem::DownloadInProgress
+                    && state != QWebEngineDownloadItem::DownloadRequested)
+                    m_downloads.remove(id);
+            });
+
+    onNewDownloadItem(shared, shared->suggestedFileName());
+
+    // The engine cancels a request nobody took up; say so through the hooks.
+    if (item->state() == QWebEngineDownloadItem::DownloadRequested)
+        item->cancel();
+}
+
+void QCefView::decideNewWindow(CefNewWindowPage *page, const QUrl &url)
+{
+    QRect rect = page->requestedGeometry();
+    QCefSetting settings = m_setting;
+    const QString address = url.toString();
+    if (page->windowType() == QWebEnginePage::WebDialog) {
+        if (onPopupRequest(MainFrameID, address, QString(), NewPopup, rect, settings))
+            page->deleteLater();
+        else
+            page->openAsPopup(rect, url);
+        return;
+    }
+    CefWindowOpenDisposition disposition = NewForegroundTab;
+    if (page->windowType() == QWebEnginePage::WebBrowserBackgroundTab)
+        disposition = NewBackgroundTab;
+    else if (page->windowType() == QWebEnginePage::WebBrowserWindow)
+        disposition = NewWindow;
+    page->deleteLater();
+    if (QCefView *target = onNewBrowserRequest(MainFrameID, address, QString(), disposition, rect, settings))
+        target->navigateToUrl(address);
+}
