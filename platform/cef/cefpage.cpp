@@ -57,10 +57,13 @@ bool CefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
 CefNewWindowPage::CefNewWindowPage(QWebEngineProfile *profile, QCefView *view, WebWindowType type)
     : QWebEnginePage(profile, view), m_view(view), m_type(type)
 {
+    // Once the pop-up is shown only its size follows the page: where it sits
+    // is up to the opener's view (which centres it) and the user.
     connect(this, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
         m_geometry = geometry;
-        if (auto *window = qobject_cast<QWidget *>(parent()); window && window->isWindow())
-            window->setGeometry(geometry);
+        auto *window = qobject_cast<QWidget *>(parent());
+        if (window && window->isWindow() && geometry.width() >= 50 && geometry.height() >= 50)
+            window->resize(geometry.size());
     });
     // Some openings report the address only through the address change.
     connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {

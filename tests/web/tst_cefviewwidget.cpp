@@ -1,0 +1,332 @@
+// The program's web view on real pages from the local test server: page
+// calls with the view's kind and id, load notices, the cookie visit after
+// each page, favicons, the resize loader, pop-ups and the download table.
+#include "cef/qcefcontext.h"
+#include "cef/qcefdownloaditem.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "web/cefviewwidget.h"
+
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <memory>
+
+namespace {
+const QByteArray kPng = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+
+QByteArray page(const QByteArray &title, const QByteArray &head = QByteArray(), const QByteArray &body = QByteArray())
+{
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
+           + "</head><body>" + body + "</body></html>";
+}
+
+HttpResponse html(const QByteArray &content)
+{
+    return HttpResponse::text(content, "text/html");
+}
+
+// Keeps what reached the download hook and whether the table held it after.
+class RecordingView : public CefViewWidget
+{
+public:
+    using CefViewWidget::CefViewWidget;
+    QList<QSharedPointer<QCefDownloadItem>> items;
+    bool inTableAfterAdd = false;
+
+protected:
+    void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &name) override
+    {
+        items.append(item);
+        CefViewWidget::onNewDownloadItem(item, name);
+        inTableAfterAdd = DownloadManager::instance()->contains(item->id());
+    }
+};
+
+QWidget *visiblePopup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("CefBrowserWindow") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// Answers the save dialog of the next download the way a user would.
+void answerSaveDialog(const QString &path)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    timer->start(20);
+}
+}
+
+class CefViewWidgetTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void pageCallCarriesKindAndId();
+    void loadNoticesAndCookieVisit();
+    void loadErrorReportedAsFailure();
+    void favicon();
+    void resizeShowsLoaderBriefly();
+    void newWindowBecomesSignal();
+    void popupCentredOverView();
+    void downloadTable_data();
+    void downloadTable();
+
+private:
+    bool load(const QString &path);
+    QVariant evaluate(const QString &js);
+
+    TestHttpServer m_server;
+    QCefContext *m_context = nullptr;
+    RecordingView *m_view = nullptr;
+};
+
+void CefViewWidgetTest::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QCefConfig config;
+    m_context = new QCefContext(qApp, 0, nullptr, &config);
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    setting.setJavascriptAccessClipboard(true);
+    m_view = new RecordingView(QStringLiteral("about:blank"), &setting, 2);
+    m_view->resize(900, 700);
+    m_view->move(100, 80);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+void CefViewWidgetTest::cleanupTestCase()
+{
+    delete m_view;
+    delete m_context;
+}
+
+void CefViewWidgetTest::init()
+{
+    m_server.clearRoutes();
+    m_server.clearRequests();
+}
+
+bool CefViewWidgetTest::load(const QString &path)
+{
+    QSignalSpy finished(m_view, &CefViewWidget::sLoadFinished);
+    m_view->navigateToUrl(m_server.url(path).toString());
+    return finished.wait(30000) && finished.at(0).at(0).toBool();
+}
+
+QVariant CefViewWidgetTest::evaluate(const QString &js)
+{
+    QSignalSpy results(m_view, &QCefView::reportJavascriptResult);
+    static int serial = 0;
+    const QString context = QStringLiteral("eval-%1").arg(++serial);
+    m_view->executeJavascriptWithResult(QCefView::MainFrameID, js, QString(), context);
+    testsupport::waitUntil([&] { return !results.isEmpty() && results.last().at(2) == context; }, 10000);
+    return results.isEmpty() ? QVariant() : results.last().at(3);
+}
+
+void CefViewWidgetTest::pageCallCarriesKindAndId()
+{
+    m_server.route("/call.html", html(page("call")));
+    QVERIFY(load("/call.html"));
+    QCOMPARE(m_view->pageType(), 2);
+    QCOMPARE(m_view->pageId(), -1);
+
+    QSignalSpy calls(m_view, &CefViewWidget::sWebCall);
+    m_view->runJavaScript("CefViewClient.invokeMethod('{\"key\":\"close\",\"value\":true}', 1, 2)");
+    QVERIFY(calls.wait(10000));
+    m_view->setPageId(0x10000001);
+    m_view->runJavaScript("CefViewClient.invokeMethod('{\"key\":\"second\",\"value\":0}')");
+    QVERIFY(testsupport::waitUntil([&] { return calls.size() == 2; }, 10000));
+
+    // The text is the whole message; extra arguments are dropped.
+    QCOMPARE(calls.at(0), (QVariantList{"{\"key\":\"close\",\"value\":true}", 2, -1}));
+    QCOMPARE(calls.at(1), (QVariantList{"{\"key\":\"second\",\"value\":0}", 2, 0x10000001}));
+    m_view->setPageId(-1);
+}
+
+void CefViewWidgetTest::loadNoticesAndCookieVisit()
+{
+    m_server.route("/notices.html", [](const RecordedRequest &) {
+        return html(page("Notices")).withHeader("Set-Cookie", "session=s1; Path=/");
+    });
+    QSignalSpy started(m_view, &CefViewWidget::sLoadStarted);
+    QSignalSpy progress(m_view, &CefViewWidget::sLoadProgress);
+    QSignalSpy urls(m_view, &CefViewWidget::sUrlChanged);
+    QSignalSpy titles(m_view, &CefViewWidget::sTitleChanged);
+    QSignalSpy cookies(m_context, &QCefContext::sGetUrlCookiesComplete);
+    QVERIFY(load("/notices.html"));
+
+    const QString address = m_server.url("/notices.html").toString();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QCOMPARE(urls.last().at(0).toUrl(), QUrl(address));
+    QCOMPARE(m_view->url(), address);
+    QVERIFY(m_view->isLoaded());
+    QVERIFY(testsupport::waitUntil([&] { return !titles.isEmpty(); }, 10000));
+    QCOMPARE(m_view->title(), QStringLiteral("Notices"));
+    // The finished page's cookies are asked for, for the site-login check.
+    QVERIFY(testsupport::waitUntil([&] {
+        for (const auto &c : cookies)
+            if (c.at(0).toString() == address && c.at(1).toString().contains("session=s1"))
+                return true;
+        return false;
+    }, 10000));
+}
+
+void CefViewWidgetTest::loadErrorReportedAsFailure()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    QSignalSpy finished(m_view, &CefViewWidget::sLoadFinished);
+    m_view->navigateToUrl(url);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!m_view->isLoaded());
+}
+
+void CefViewWidgetTest::favicon()
+{
+    m_server.route("/good.png", HttpResponse::text(kPng, "image/png"));
+    // The engine fetches an icon before it reports it; the view's own fetch
+    // comes second, and this one fails.
+    auto served = std::make_shared<QAtomicInt>(0);
+    m_server.route("/flaky.png", [served](const RecordedRequest &) {
+        return served->fetchAndAddOrdered(1) == 0 ? HttpResponse::text(kPng, "image/png")
+                                                  : HttpResponse::text("gone", "text/plain", 404);
+    });
+    m_server.route("/icon-a.html", html(page("a", "<link rel=\"icon\" href=\"/good.png\">")));
+    m_server.route("/icon-b.html", html(page("b", "<link rel=\"icon\" href=\"/flaky.png\">")));
+    m_server.route("/icon-c.html", html(page("c", "<link rel=\"icon\" href=\"/good.png?c\">")));
+
+    QSignalSpy reported(m_view, &QCefView::faviconURLChanged);
+    QSignalSpy icons(m_view, &CefViewWidget::sIconChanged);
+    QVERIFY(load("/icon-a.html"));
+    QVERIFY(testsupport::waitUntil([&] { return icons.size() == 1; }, 10000));
+    QVERIFY(!icons.at(0).at(0).value<QIcon>().isNull());
+
+    // A failed fetch gives an empty icon and ends favicon fetching for the view.
+    QVERIFY(load("/icon-b.html"));
+    QVERIFY(testsupport::waitUntil([&] { return icons.size() == 2; }, 10000));
+    QVERIFY(icons.at(1).at(0).value<QIcon>().isNull());
+    const int before = reported.size();
+    QVERIFY(load("/icon-c.html"));
+    QVERIFY(testsupport::waitUntil([&] { return reported.size() > before; }, 10000));
+    QTest::qWait(500);
+    QCOMPARE(icons.size(), 2);
+}
+
+void CefViewWidgetTest::resizeShowsLoaderBriefly()
+{
+    m_server.route("/resize.html", html(page("resize")));
+    QVERIFY(load("/resize.html"));
+    m_view->resize(m_view->width() - 40, m_view->height());
+    QVERIFY(evaluate("!!document.getElementById('customLoader')").toBool());
+    QVERIFY(testsupport::waitUntil([&] { return evaluate("!!document.getElementById('customLoader')") == false; }, 5000));
+    m_view->resize(m_view->width() + 40, m_view->height());
+}
+
+void CefViewWidgetTest::newWindowBecomesSignal()
+{
+    m_server.route("/links.html", html(page("links", "", "<a id=\"l\" target=\"_blank\" href=\"/new.html\">n</a>")));
+    m_server.route("/new.html", html(page("new")));
+    QVERIFY(load("/links.html"));
+    QStringList requested;
+    auto connection = connect(m_view, &CefViewWidget::sNewBrowser, this,
+                              [&](const QString &, const QString &url, const QString &,
+                                  QCefView::CefWindowOpenDisposition, QRect &, QCefSetting &) { requested << url; });
+    m_view->runJavaScript("document.getElementById('l').click()");
+    QVERIFY(testsupport::waitUntil([&] { return !requested.isEmpty(); }, 15000));
+    disconnect(connection);
+    QCOMPARE(requested, QStringList{m_server.url("/new.html").toString()});
+    // The owner opens it; the view itself loads nothing.
+    QVERIFY(load("/links.html"));
+    QCOMPARE(m_server.requestCount("/new.html"), 0);
+    QCOMPARE(m_view->url(), m_server.url("/links.html").toString());
+}
+
+void CefViewWidgetTest::popupCentredOverView()
+{
+    m_server.route("/opener.html", html(page("opener")));
+    m_server.route("/popup.html", html(page("popup")));
+    QVERIFY(load("/opener.html"));
+    m_view->runJavaScript("window.popped = window.open('/popup.html', 'p', 'left=0,top=0,width=300,height=200')");
+    QVERIFY(testsupport::waitUntil([] { return visiblePopup() != nullptr; }, 15000));
+    QPointer<QWidget> popup = visiblePopup();
+    const QPoint origin = m_view->mapToGlobal(QPoint(0, 0));
+    const QPoint expected(origin.x() + (m_view->width() - popup->frameGeometry().width()) / 2,
+                          origin.y() + (m_view->height() - popup->frameGeometry().height()) / 2);
+    QVERIFY(testsupport::waitUntil([&] { return popup->frameGeometry().topLeft() == expected; }, 10000));
+    // The search ends once the window is placed: the user may move it.
+    popup->move(5, 5);
+    QTest::qWait(200);
+    QCOMPARE(popup->frameGeometry().topLeft(), QPoint(5, 5));
+    m_view->runJavaScript("window.popped.close()");
+    QVERIFY(testsupport::waitUntil([&] { return popup.isNull() || !popup->isVisible(); }, 10000));
+}
+
+void CefViewWidgetTest::downloadTable_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved") << true;
+    QTest::newRow("declined") << false;
+}
+
+void CefViewWidgetTest::downloadTable()
+{
+    QFETCH(bool, save);
+    const QByteArray body(200000, 'z');
+    m_server.route("/get/song", [body](const RecordedRequest &) {
+        HttpResponse r = HttpResponse::text(body, "application/octet-stream")
+                             .withHeader("Content-Disposition", "attachment; filename=\"song.mp3\"");
+        r.bytesPerSecond = 400000;   // still running when the table is looked at
+        return r;
+    });
+    const QString target = QDir::homePath() + QStringLiteral("/Music/song-%1.mp3").arg(save ? "kept" : "no");
+    answerSaveDialog(save ? target : QString());
+    m_view->items.clear();
+    QSignalSpy ends(m_view, &QCefView::loadEnd);
+    m_view->navigateToUrl(m_server.url("/get/song").toString());
+    QVERIFY(testsupport::waitUntil([&] { return !m_view->items.isEmpty(); }, 30000));
+    const auto item = m_view->items.first();
+    QCOMPARE(item->suggestedFileName(), QStringLiteral("song.mp3"));
+    DownloadManager *table = DownloadManager::instance();
+    if (save) {
+        QVERIFY(m_view->inTableAfterAdd);
+        QVERIFY(testsupport::waitUntil([&] { return item->isComplete(); }, 30000));
+        QVERIFY(testsupport::waitUntil([&] { return !table->contains(item->id()); }, 5000));
+        QCOMPARE(item->fullPath(), target);
+        QCOMPARE(testsupport::readFile(target), body);
+    } else {
+        QVERIFY(item->isCanceled());
+        QVERIFY(!table->contains(item->id()));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    QVERIFY(ends.isEmpty());   // a download is no page load
+}
+
+ZINTRA_WEB_TEST_MAIN(CefViewWidgetTest)
+#include "tst_cefviewwidget.moc"
