@@ -188,41 +188,22 @@ void QCefView::setAllowDrag(bool allow)
     m_view->setAcceptDrops(allow);
 }
 
-QCefView *QCefView::onNewBrowserRequest(const QString &sourceFrameId, const QString &url, const QString &name,
-                                        CefWindowOpenDisposition targetDisposition, QRect &rect,
-                                        QCefSetting &settings)
+// Base answers: no new view, pop-ups allowed.
+QCefView *QCefView::onNewBrowserRequest(const QString &, const QString &, const QString &, CefWindowOpenDisposition,
+                                        QRect &, QCefSetting &)
 {
-    Q_UNUSED(sourceFrameId)
-    Q_UNUSED(url)
-    Q_UNUSED(name)
-    Q_UNUSED(targetDisposition)
-    Q_UNUSED(rect)
-    Q_UNUSED(settings)
     return nullptr;
 }
 
-bool QCefView::onPopupRequest(const QString &sourceFrameId, const QString &url, const QString &name,
-                              CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings)
+bool QCefView::onPopupRequest(const QString &, const QString &, const QString &, CefWindowOpenDisposition, QRect &,
+                              QCefSetting &)
 {
-    Q_UNUSED(sourceFrameId)
-    Q_UNUSED(url)
-    Q_UNUSED(name)
-    Q_UNUSED(targetDisposition)
-    Q_UNUSED(rect)
-    Q_UNUSED(settings)
     return false;
 }
 
-void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName)
-{
-    Q_UNUSED(item)
-    Q_UNUSED(suggestedName)
-}
+void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &, const QString &) {}
 
-void QCefView::onDownloadItemUpdated(const QSharedPointer<QCefDownloadItem> &item)
-{
-    Q_UNUSED(item)
-}
+void QCefView::onDownloadItemUpdated(const QSharedPointer<QCefDownloadItem> &) {}
 
 bool QCefView::onCloseRequest()
 {
