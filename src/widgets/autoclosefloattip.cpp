@@ -1,7 +1,7 @@
 #include "widgets/autoclosefloattip.h"
 
 #include "ui_autoclosefloattip.h"
-#include "widgets/commonshim.h"
+#include "common/textmetrics.h"
 #include "widgets/kitsupport.h"
 
 #include <QPointer>

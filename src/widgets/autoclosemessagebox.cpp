@@ -1,7 +1,7 @@
 #include "widgets/autoclosemessagebox.h"
 
 #include "ui_autoclosemessagebox.h"
-#include "widgets/commonshim.h"
+#include "common/textmetrics.h"
 
 namespace {
 const int kDefaultLifetime = 2500;

@@ -219,7 +219,7 @@ void BaseDialog::setMaskLayerVisible(bool visible, bool transparent)
         m_maskLayer->setStyleSheet(QString("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
                                        .arg(QString::number(transparent ? 0.0 : 0.5))
                                        .arg(0));
-        if (isMaximized()) {
+        if (isMaximizedState()) {
             m_maskLayer->move(0, 0);
             m_maskLayer->setFixedSize(size());
         } else {
@@ -242,15 +242,27 @@ void BaseDialog::setShadowEffect(QWidget *widget, double opacity)
     widget->setGraphicsEffect(effect);
 }
 
+bool BaseDialog::isMaximizedState() const
+{
+    return m_maximized || isMaximized();
+}
+
 void BaseDialog::maximizedOrNormalWindow()
 {
-    if (isMaximized()) {
+    // Setting the geometry of a maximised widget drops Qt's maximised state,
+    // so the dialog keeps its own, and its normal geometry to come back to.
+    if (isMaximizedState()) {
+        m_maximized = false;
         const int margin = shadowMargin();
         m_centralLayout->setContentsMargins(margin, margin, margin, margin);
         showNormal();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
         emit windowShowState(false);
         return;
     }
+    m_normalGeometry = geometry();
+    m_maximized = true;
     m_centralLayout->setContentsMargins(0, 0, 0, 0);
     showMaximized();
     // A cursor outside every screen leaves the dialog on its own screen.
@@ -306,7 +318,7 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
                 m_resizeEdges = edges;
             }
         }
-        if (!m_resizing && !isMaximized() && m_movable && event->button() == Qt::LeftButton
+        if (!m_resizing && !isMaximizedState() && m_movable && event->button() == Qt::LeftButton
             && event->pos().y() < m_captionHeight + kShadowWidth) {
             m_dragging = true;
             m_dragOffset = event->globalPos() - geometry().topLeft();
@@ -328,7 +340,7 @@ void BaseDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_shadow || !m_doubleClickMaximize)
         return;
-    const int band = isMaximized() ? m_captionHeight : m_captionHeight + kShadowWidth;
+    const int band = isMaximizedState() ? m_captionHeight : m_captionHeight + kShadowWidth;
     if (event->pos().y() < band)
         maximizedOrNormalWindow();
 }
@@ -404,7 +416,7 @@ void BaseDialog::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_shadow) {
         // A maximised dialog keeps its size whatever was pressed.
-        if (m_resizable && !isMaximized()) {
+        if (m_resizable && !isMaximizedState()) {
             updateCursorShape(event->globalPos());
             if (m_resizing)
                 resizeTo(event->globalPos());

@@ -31,6 +31,8 @@ public:
     void setMaskLayerVisible(bool visible, bool transparent = false);
     void setShadowEffect(QWidget *widget, double opacity);
 
+    // Maximised by maximizedOrNormalWindow (or by the window system).
+    bool isMaximizedState() const;
     int captionHeight() const { return m_captionHeight; }
     bool isDragging() const { return m_dragging; }
     bool isResizing() const { return m_resizing; }
@@ -88,4 +90,6 @@ private:
     bool m_shadow = true;
     QWidget *m_maskLayer = nullptr;
     int m_borderRadius = 0;
+    bool m_maximized = false;
+    QRect m_normalGeometry;
 };

@@ -1,23 +1,11 @@
 #pragma once
 
-// Text and colour helpers the kit takes from the foundation utilities; these
-// inline forms stand in until the shared versions are on the main line.
+// Colour helper the kit takes from the foundation utilities; this inline form
+// stands in until the shared version is on the main line.
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QString>
-
-inline int textPixelWidth(const QString &text, const QFont &font)
-{
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-inline QString elideTextMiddle(const QString &text, const QFont &font, int width)
-{
-    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width);
-}
 
 inline QColor colorFromRgba(const QString &text)
 {

@@ -1,6 +1,6 @@
 #include "widgets/toastbase.h"
 
-#include "widgets/commonshim.h"
+#include "common/textmetrics.h"
 #include "widgets/kitsupport.h"
 
 #include <QLabel>
@@ -24,6 +24,7 @@ ToastBase::ToastBase(QWidget *parent)
 void ToastBase::startLifetime(QLabel *messageLabel, int lifetime)
 {
     m_messageLabel = messageLabel;
+    m_lifetime = lifetime;
     QTimer::singleShot(kit::feedbackDelay(lifetime), this, &QDialog::close);
 }
 

@@ -13,6 +13,8 @@ class ToastBase : public QDialog
 public:
     // Returns the estimated width of the toast for the text.
     int setMessage(const QString &text);
+    // The lifetime asked for, in milliseconds.
+    int lifetime() const { return m_lifetime; }
 
 protected:
     explicit ToastBase(QWidget *parent);
@@ -24,4 +26,5 @@ protected:
 
 private:
     QLabel *m_messageLabel = nullptr;
+    int m_lifetime = 0;
 };
