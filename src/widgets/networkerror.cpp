@@ -47,9 +47,9 @@ void NetworkError::setLoadingVisible(bool visible)
 
 void NetworkError::placeSpinner()
 {
-    const QPoint centre = m_ui->labelCheck->mapTo(this, m_ui->labelCheck->rect().center());
-    m_ui->timerLabel->setGeometry(centre.x() - kSpinnerSide / 2, centre.y() - kSpinnerSide / 2 + 1, kSpinnerSide,
-                                  kSpinnerSide);
+    const int y = m_ui->labelCheck->mapTo(this, m_ui->labelCheck->rect().center()).y();
+    const int x = m_ui->retryBtn->mapTo(this, m_ui->retryBtn->rect().center()).x();
+    m_ui->timerLabel->setGeometry(x - kSpinnerSide / 2 + 1, y - kSpinnerSide / 2 + 1, kSpinnerSide, kSpinnerSide);
 }
 
 void NetworkError::onRetryButtonClicked()
