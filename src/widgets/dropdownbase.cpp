@@ -5,12 +5,40 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+namespace {
+// Styles such as Fusion open a non-editable combo's list over the box with
+// every item in it; the program's drop-downs open below with at most six rows.
+class ListBelowStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *listBelowStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ListBelowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+} // namespace
 
 DropdownBase::DropdownBase(QWidget *parent)
     : QComboBox(parent)
 {
+    setStyle(listBelowStyle());
     setAttribute(Qt::WA_TranslucentBackground);
     QWidget *container = popupContainer();
     container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
