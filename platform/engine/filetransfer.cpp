@@ -1,0 +1,353 @@
+#include "filetransfer.h"
+
+#include "callbacks.h"
+#include "enginecore.h"
+#include "postprocess.h"
+#include "rangefetcher.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace spindral {
+
+namespace {
+constexpr qint64 kSplitMinimum = 16LL * 1024 * 1024;
+constexpr qint64 kMinChunk = 4LL * 1024 * 1024;
+constexpr int kMaxConnections = 4;
+constexpr int kMaxRetries = 5;
+constexpr int kReportMs = 500;
+constexpr int kOpenFileError = 98;
+
+using Clock = std::chrono::steady_clock;
+} // namespace
+
+FileTransfer::FileTransfer(int id, const QList<TransferTarget> &targets, int flags, int quality)
+    : TransferTask(id, flags, quality)
+{
+    for (const TransferTarget &target : targets) {
+        Part part;
+        part.target = target;
+        m_parts.push_back(std::move(part));
+    }
+}
+
+FileTransfer::~FileTransfer()
+{
+    for (Part &part : m_parts) {
+        part.fetchers.clear();
+        if (part.fd >= 0)
+            ::close(part.fd);
+    }
+}
+
+QStringList FileTransfer::files() const
+{
+    QStringList list;
+    for (const Part &part : m_parts)
+        list.append(part.target.path);
+    return list;
+}
+
+TaskOutcome FileTransfer::run(bool resume)
+{
+    m_resumed = resume;
+    m_begunThisRun = false;
+    for (auto &entry : m_state)
+        entry.second.retries = 0;
+    m_lastReport = Clock::now();
+    m_lastReportBytes = 0;
+    for (const Part &part : m_parts)
+        m_lastReportBytes += partBytes(part);
+    for (Part &part : m_parts) {
+        if (part.complete)
+            continue;
+        const TaskOutcome outcome = runPart(part);
+        if (outcome != TaskOutcome::Finished)
+            return outcome;
+    }
+    if (!m_begunThisRun)
+        reportBegin(200);
+    reportProgress(true);
+
+    QStringList paths;
+    for (const Part &part : m_parts)
+        paths.append(part.target.path);
+    const int id = m_id;
+    const auto cancelled = [this] { return pendingRequest() == TaskRequest::Cancel || Engine::instance().isTerminated(); };
+    if (!postProcessDownload(id, paths, m_flags, cancelled)) {
+        if (cancelled())
+            return interruptedOutcome();
+        Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
+        return TaskOutcome::Failed;
+    }
+    Callbacks::instance().done(m_id, -1);
+    return TaskOutcome::Finished;
+}
+
+void FileTransfer::launch(Part &part, RangeFetcher &fetcher)
+{
+    FetchState &state = m_state[fetcher.index()];
+    state.active = true;
+    state.lastPos = fetcher.position();
+    fetcher.launch(part.target.url, part.fd, [this] { wake(); });
+}
+
+void FileTransfer::stopAll(Part &part)
+{
+    for (auto &fetcher : part.fetchers)
+        fetcher->abort();
+    for (auto &fetcher : part.fetchers) {
+        fetcher->join();
+        m_state[fetcher->index()].active = false;
+    }
+}
+
+TaskOutcome FileTransfer::runPart(Part &part)
+{
+    if (part.fd < 0) {
+        const QByteArray path = QFile::encodeName(part.target.path);
+        part.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (part.fd < 0) {
+            fail(kOpenFileError, 0);
+            return TaskOutcome::Failed;
+        }
+        if (!part.probed && ::ftruncate(part.fd, 0) != 0) {
+            fail(kOpenFileError, 0);
+            return TaskOutcome::Failed;
+        }
+    }
+    if (part.fetchers.empty()) {
+        part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, 0, -1));
+    }
+    for (auto &fetcher : part.fetchers) {
+        if (!m_state[fetcher->index()].doneReported)
+            launch(part, *fetcher);
+    }
+
+    for (;;) {
+        if (interrupted()) {
+            stopAll(part);
+            return interruptedOutcome();
+        }
+        sleepFor(250);
+
+        // The begin report comes before any progress or done of the run.
+        if (!part.probed && !part.fetchers.empty()) {
+            RangeFetcher &first = *part.fetchers.front();
+            if (first.headersSeen() && first.status() >= 200 && first.status() < 300) {
+                part.probed = true;
+                part.total = first.resourceSize();
+                reportBegin(first.status());
+                if (first.acceptsRanges() && first.isRunning())
+                    splitIfWorthwhile(part);
+            }
+        } else if (!m_begunThisRun) {
+            for (auto &fetcher : part.fetchers) {
+                if (fetcher->headersSeen() && fetcher->status() >= 200 && fetcher->status() < 300) {
+                    reportBegin(fetcher->status());
+                    break;
+                }
+            }
+        }
+        bool allComplete = true;
+        for (size_t i = 0; i < part.fetchers.size(); ++i) {
+            RangeFetcher &fetcher = *part.fetchers[i];
+            FetchState &state = m_state[fetcher.index()];
+            if (state.active && !fetcher.isRunning()) {
+                bool restructured = false;
+                if (!settle(part, fetcher, restructured)) {
+                    stopAll(part);
+                    return TaskOutcome::Failed;
+                }
+                if (restructured) {
+                    allComplete = false;
+                    break; // the fetcher list changed under us
+                }
+            }
+            if (!state.active && !state.doneReported && state.retryAt != Clock::time_point{}
+                && Clock::now() >= state.retryAt && !interrupted()) {
+                state.retryAt = {};
+                launch(part, fetcher);
+            }
+            if (!state.doneReported)
+                allComplete = false;
+        }
+
+        reportProgress(false);
+        if (allComplete && part.probed)
+            break;
+    }
+
+    qint64 size = part.total;
+    if (size < 0) {
+        size = 0;
+        for (auto &fetcher : part.fetchers)
+            size = qMax(size, fetcher->position());
+    }
+    if (::ftruncate(part.fd, size) != 0) {
+        fail(kOpenFileError, knownTotal());
+        return TaskOutcome::Failed;
+    }
+    ::close(part.fd);
+    part.fd = -1;
+    part.complete = true;
+    return TaskOutcome::Finished;
+}
+
+bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
+{
+    FetchState &state = m_state[fetcher.index()];
+    fetcher.join();
+    state.active = false;
+    if (fetcher.complete()) {
+        if (!state.doneReported) {
+            state.doneReported = true;
+            reportProgress(true);
+            Callbacks::instance().done(m_id, fetcher.index());
+        }
+        return true;
+    }
+    if (fetcher.shouldAbort())
+        return true; // a pause or cancel is on its way
+    if (fetcher.rangeIgnored()) {
+        restartSingle(part);
+        restructured = true;
+        return true;
+    }
+    if (fetcher.ioError() != 0) {
+        fail(kOpenFileError, knownTotal());
+        return false;
+    }
+    if (fetcher.headersSeen() && fetcher.status() >= 300) {
+        fail(fetcher.status(), qMax<qint64>(0, fetcher.resourceSize()));
+        return false;
+    }
+    // A network error: try again from where the connection stopped. A host
+    // that cannot be reached at all is not worth waiting for.
+    const int code = fetcher.curlCode();
+    const bool unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT
+        || code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_COULDNT_RESOLVE_PROXY;
+    if ((unreachable && !part.probed) || ++state.retries > kMaxRetries) {
+        fail(fetcher.curlCode() != 0 ? fetcher.curlCode() : int(CURLE_RECV_ERROR), knownTotal());
+        return false;
+    }
+    state.retryAt = Clock::now() + std::chrono::milliseconds(500 * state.retries);
+    return true;
+}
+
+void FileTransfer::restartSingle(Part &part)
+{
+    stopAll(part);
+    for (auto &fetcher : part.fetchers)
+        m_state.erase(fetcher->index());
+    part.fetchers.clear();
+    // Keep the first index so the thread numbering stays small.
+    const int index = m_nextIndex++;
+    part.fetchers.push_back(std::make_unique<RangeFetcher>(index, 0, -1));
+    part.probed = false;
+    if (::ftruncate(part.fd, 0) != 0) {
+        fail(kOpenFileError, 0);
+        return;
+    }
+    launch(part, *part.fetchers.front());
+}
+
+void FileTransfer::splitIfWorthwhile(Part &part)
+{
+    if (part.fetchers.size() != 1 || part.total < kSplitMinimum)
+        return;
+    RangeFetcher &first = *part.fetchers.front();
+    const qint64 pos = first.position();
+    const qint64 remaining = part.total - pos;
+    const int count = int(qMin<qint64>(kMaxConnections, remaining / kMinChunk));
+    if (count < 2)
+        return;
+    const qint64 chunk = remaining / count;
+    first.setEnd(pos + chunk - 1);
+    for (int i = 1; i < count; ++i) {
+        const qint64 start = pos + chunk * i;
+        const qint64 end = (i == count - 1) ? part.total - 1 : start + chunk - 1;
+        part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, start, end));
+        launch(part, *part.fetchers.back());
+    }
+}
+
+void FileTransfer::fail(int code, qint64 total)
+{
+    if (!m_begunThisRun) {
+        m_begunThisRun = true;
+        Callbacks::instance().begin(m_id, code, total);
+    }
+    Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
+}
+
+void FileTransfer::reportBegin(int status)
+{
+    if (m_begunThisRun)
+        return;
+    m_begunThisRun = true;
+    Callbacks::instance().begin(m_id, status, qMax<qint64>(0, knownTotal()));
+}
+
+qint64 FileTransfer::fetchedBytes(const RangeFetcher &fetcher) const
+{
+    const qint64 fetched = fetcher.position() - fetcher.start();
+    const qint64 end = fetcher.end();
+    // The first connection may run past a boundary set late; do not count
+    // bytes its neighbour fetches too.
+    return end >= 0 ? qMin(fetched, end - fetcher.start() + 1) : fetched;
+}
+
+qint64 FileTransfer::partBytes(const Part &part) const
+{
+    if (part.complete && part.total >= 0)
+        return part.total;
+    qint64 bytes = 0;
+    for (const auto &fetcher : part.fetchers)
+        bytes += fetchedBytes(*fetcher);
+    return bytes;
+}
+
+qint64 FileTransfer::knownTotal() const
+{
+    qint64 total = 0;
+    for (const Part &part : m_parts)
+        total += part.total >= 0 ? part.total : partBytes(part);
+    return total;
+}
+
+void FileTransfer::reportProgress(bool force)
+{
+    const Clock::time_point now = Clock::now();
+    const qint64 elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastReport).count();
+    if (!force && elapsedMs < kReportMs)
+        return;
+    const double seconds = qMax<qint64>(elapsedMs, 1) / 1000.0;
+    const qint64 total = knownTotal();
+    Callbacks &callbacks = Callbacks::instance();
+    qint64 bytes = 0;
+    for (const Part &part : m_parts) {
+        bytes += partBytes(part);
+        for (const auto &fetcher : part.fetchers) {
+            FetchState &state = m_state[fetcher->index()];
+            if (!state.active && state.doneReported && !force)
+                continue;
+            const qint64 block = fetcher->end() >= 0 ? fetcher->end() - fetcher->start() + 1
+                                                     : qMax<qint64>(0, (part.total >= 0 ? part.total : 0) - fetcher->start());
+            const qint64 pos = fetcher->position();
+            const int speed = int(qMax<qint64>(0, pos - state.lastPos) / seconds);
+            state.lastPos = pos;
+            callbacks.downloading(m_id, fetcher->index(), total, block, fetchedBytes(*fetcher), speed);
+        }
+    }
+    const int speed = int(qMax<qint64>(0, bytes - m_lastReportBytes) / seconds);
+    m_lastReportBytes = bytes;
+    m_lastReport = now;
+    callbacks.downloading(m_id, -1, total, total, bytes, speed);
+}
+
+} // namespace spindral

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "transfertask.h"
+
+#include <QList>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace spindral {
+
+class RangeFetcher;
+
+// A plain HTTP download of one or two files (video and audio part). A large
+// file on a server that takes ranges is split across several connections;
+// pause keeps every connection's position and resume continues with Range.
+class FileTransfer : public TransferTask
+{
+public:
+    FileTransfer(int id, const QList<TransferTarget> &targets, int flags, int quality);
+    ~FileTransfer() override;
+
+    TaskOutcome run(bool resume) override;
+    QStringList files() const override;
+
+private:
+    struct Part
+    {
+        TransferTarget target;
+        int fd = -1;
+        bool probed = false;
+        bool complete = false;
+        qint64 total = -1;
+        std::vector<std::unique_ptr<RangeFetcher>> fetchers;
+    };
+    struct FetchState
+    {
+        bool active = false;
+        bool doneReported = false;
+        int retries = 0;
+        std::chrono::steady_clock::time_point retryAt{};
+        qint64 lastPos = 0;
+    };
+
+    TaskOutcome runPart(Part &part);
+    void launch(Part &part, RangeFetcher &fetcher);
+    void stopAll(Part &part);
+    void splitIfWorthwhile(Part &part);
+    void restartSingle(Part &part);
+    // Evaluates an ended connection; returns false when the task failed.
+    bool settle(Part &part, RangeFetcher &fetcher, bool &changed);
+    void fail(int code, qint64 total);
+    void reportBegin(int status);
+    void reportProgress(bool force);
+    qint64 knownTotal() const;
+    qint64 fetchedBytes(const RangeFetcher &fetcher) const;
+    qint64 partBytes(const Part &part) const;
+
+    std::vector<Part> m_parts;
+    std::map<int, FetchState> m_state; // by thread index
+    int m_nextIndex = 1;
+    bool m_begunThisRun = false;
+    bool m_resumed = false;
+    std::chrono::steady_clock::time_point m_lastReport{};
+    qint64 m_lastReportBytes = 0;
+};
+
+} // namespace spindral

@@ -1,0 +1,208 @@
+#include "rangefetcher.h"
+
+#include "enginecore.h"
+#include "httpclient.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace spindral {
+
+namespace {
+constexpr long kBufferSize = 512 * 1024;
+
+int onFetchProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<RangeFetcher *>(user)->shouldAbort() ? 1 : 0;
+}
+} // namespace
+
+RangeFetcher::RangeFetcher(int index, qint64 start, qint64 end) : m_index(index), m_start(start), m_end(end), m_pos(start)
+{
+}
+
+RangeFetcher::~RangeFetcher()
+{
+    abort();
+    join();
+}
+
+void RangeFetcher::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void RangeFetcher::launch(const QByteArray &url, int fd, std::function<void()> notify)
+{
+    join();
+    m_notify = notify;
+    m_abort = false;
+    m_running = true;
+    m_headersSeen = false;
+    m_status = 0;
+    m_rangeIgnored = false;
+    m_reachedEnd = false;
+    m_complete = false;
+    m_curlCode = 0;
+    m_ioError = 0;
+    m_bodyChecked = false;
+    m_contentRangeTotal = -1;
+    m_thread = std::thread([this, url, fd] {
+        runConnection(url, fd);
+        m_running = false;
+        m_notify();
+    });
+}
+
+size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
+{
+    auto *self = static_cast<RangeFetcher *>(user);
+    const size_t bytes = size * count;
+    const QByteArray line = QByteArray(data, int(bytes)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new response (after a redirect): forget the previous headers.
+        self->m_contentRangeTotal = -1;
+        self->m_acceptRanges = false;
+        return bytes;
+    }
+    const int colon = line.indexOf(':');
+    if (colon <= 0)
+        return bytes;
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "accept-ranges") {
+        self->m_acceptRanges = value.toLower().contains("bytes");
+    } else if (name == "content-range") {
+        self->m_acceptRanges = true;
+        const int slash = value.lastIndexOf('/');
+        bool ok = false;
+        const qint64 total = value.mid(slash + 1).toLongLong(&ok);
+        if (slash > 0 && ok)
+            self->m_contentRangeTotal = total;
+    }
+    return bytes;
+}
+
+// Looks at the final response once, before its first byte is stored.
+bool RangeFetcher::checkResponse()
+{
+    m_bodyChecked = true;
+    long status = 0;
+    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+    m_status = int(status);
+    if (status == 206) {
+        m_resourceSize = m_contentRangeTotal;
+    } else {
+        curl_off_t length = -1;
+        curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        m_resourceSize = length;
+    }
+    m_headersSeen = true;
+    m_notify(); // lets the task split the rest of a large file at once
+    if (status >= 300)
+        return false;
+    if (status == 200 && m_rangeRequested && m_pos.load() > 0) {
+        // The server sent the whole file instead of the range.
+        m_rangeIgnored = true;
+        return false;
+    }
+    return true;
+}
+
+size_t RangeFetcher::onBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *self = static_cast<RangeFetcher *>(user);
+    const size_t bytes = size * count;
+    if (!self->m_bodyChecked && !self->checkResponse())
+        return 0;
+    if (self->m_abort)
+        return 0;
+    qint64 pos = self->m_pos.load();
+    qint64 wanted = qint64(bytes);
+    const qint64 end = self->m_end.load();
+    if (end >= 0) {
+        const qint64 allowed = end - pos + 1;
+        if (allowed <= 0) {
+            self->m_reachedEnd = true;
+            return 0;
+        }
+        wanted = qMin(wanted, allowed);
+    }
+    qint64 written = 0;
+    while (written < wanted) {
+        const ssize_t n = ::pwrite(self->m_fd, data + written, size_t(wanted - written), pos + written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            self->m_ioError = errno;
+            return 0;
+        }
+        written += n;
+    }
+    self->m_pos = pos + written;
+    if (wanted < qint64(bytes)) {
+        self->m_reachedEnd = true;
+        return size_t(wanted);
+    }
+    return bytes;
+}
+
+bool RangeFetcher::shouldAbort() const
+{
+    return m_abort || Engine::instance().isTerminated();
+}
+
+void RangeFetcher::runConnection(QByteArray url, int fd)
+{
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        m_curlCode = CURLE_FAILED_INIT;
+        return;
+    }
+    m_curl = curl;
+    m_fd = fd;
+    applyCommonOptions(curl, Engine::instance().proxy());
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &RangeFetcher::onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &RangeFetcher::onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onFetchProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    const qint64 pos = m_pos.load();
+    const qint64 end = m_end.load();
+    QByteArray range;
+    if (pos > 0 || end >= 0)
+        range = QByteArray::number(pos) + '-' + (end >= 0 ? QByteArray::number(end) : QByteArray());
+    m_rangeRequested = !range.isEmpty();
+    if (m_rangeRequested)
+        curl_easy_setopt(curl, CURLOPT_RANGE, range.constData());
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (!m_bodyChecked)
+        checkResponse(); // empty bodies never reach onBody
+    m_curl = nullptr;
+    curl_easy_cleanup(curl);
+
+    const bool httpOk = m_status >= 200 && m_status < 300 && !m_rangeIgnored;
+    if (m_reachedEnd && httpOk) {
+        m_complete = true;
+        m_curlCode = 0;
+        return;
+    }
+    m_curlCode = int(code);
+    if (code == CURLE_OK && httpOk) {
+        const qint64 endNow = m_end.load();
+        // A clean end short of the range means the connection was cut.
+        m_complete = endNow < 0 || m_pos.load() > endNow;
+        if (!m_complete)
+            m_curlCode = CURLE_PARTIAL_FILE;
+    }
+}
+
+} // namespace spindral

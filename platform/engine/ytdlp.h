@@ -1,0 +1,34 @@
+#pragma once
+
+#include "jobpool.h"
+#include "parsedmedia.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace spindral {
+
+// What a yt-dlp run gave.
+struct YtDlpResult
+{
+    enum Kind { Ok, NotInstalled, LoginNeeded, RateLimited, Failed };
+    Kind kind = Failed;
+    QJsonObject info;    // the -J document
+    QString message;     // yt-dlp's error line, for the debug log
+};
+
+// Runs "yt-dlp -J" on url (an argument list, never a shell). Cookies go in
+// a private temporary cookie file, the proxy through the environment, so
+// neither shows in the process list. flatFrom/To > 0 lists a playlist's
+// entries instead of resolving one page.
+YtDlpResult runYtDlp(const QString &url, const QByteArray &cookies, int flatFrom, int flatTo, const Cancelled &cancelled);
+
+// The formats, subtitles and tags of a -J document.
+ParsedMedia mediaFromYtDlp(const QJsonObject &info, const QString &pageUrl);
+
+// "data" of a search result from a flat -J document; hasMore tells whether
+// another page follows.
+QJsonObject searchDataFromYtDlp(const QJsonObject &info, int pageSize, bool *hasMore);
+
+} // namespace spindral

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/spindralutilapi.h"
+
+#include <QByteArray>
+#include <QLibrary>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+
+// One callback as a test saw it.
+struct EngineEvent
+{
+    enum Type { Progress, Begin, Done, State, Parse, Remote, Search, Associate, History, Perform, ConvertProgress,
+                Lyrics, Mp3, LoginInfo };
+    Type type = Progress;
+    int id = 0;
+    int code = 0;        // begin code, state, http code, thread index, progress percent
+    qint64 total = 0;
+    qint64 block = 0;
+    qint64 done = 0;
+    int speed = 0;
+    QByteArray text;
+    bool onCallingThread = false;
+};
+
+// The real engine library, loaded the way the program loads it: by absolute
+// path from the program folder. Callbacks are recorded for assertions.
+class EngineLibrary
+{
+public:
+    bool load();
+    QString errorString() const { return m_library.errorString(); }
+
+    // Exports, resolved by their exact names.
+    decltype(&::downloadFile) downloadFile = nullptr;
+    decltype(&::pauseDownload) pauseDownload = nullptr;
+    decltype(&::goonDownload) goonDownload = nullptr;
+    decltype(&::cancelDownoad) cancelDownoad = nullptr;
+    decltype(&::stopDownload) stopDownload = nullptr;
+    decltype(&::terminationAll) terminationAll = nullptr;
+    decltype(&::setDownloadTask) setDownloadTask = nullptr;
+    decltype(&::setProxyServer) setProxyServer = nullptr;
+    decltype(&::checkUpdateYoutbueDl) checkUpdateYoutbueDl = nullptr;
+    decltype(&::parseUtubedlUrl) parseUtubedlUrl = nullptr;
+    decltype(&::requestFromRemoteWwebServer) requestFromRemoteWwebServer = nullptr;
+    decltype(&::parseUrl) parseUrl = nullptr;
+    decltype(&::clearBatchParse) clearBatchParse = nullptr;
+    decltype(&::search) search = nullptr;
+    decltype(&::associate) associate = nullptr;
+    decltype(&::associateHistory) associateHistory = nullptr;
+    decltype(&::saveAssociateHistory) saveAssociateHistory = nullptr;
+    decltype(&::eraseAssociateHistory) eraseAssociateHistory = nullptr;
+    decltype(&::isSearchlistUrl) isSearchlistUrl = nullptr;
+    decltype(&::isSearchMixedUlr) isSearchMixedUlr = nullptr;
+    decltype(&::isUrlInSupportedSites) isUrlInSupportedSites = nullptr;
+    decltype(&::isLoginCookiesTagMatched) isLoginCookiesTagMatched = nullptr;
+    decltype(&::getMediaDuration) getMediaDuration = nullptr;
+    decltype(&::setMediaMetadatas) setMediaMetadatas = nullptr;
+    decltype(&::convertSubtitleToLyrics) convertSubtitleToLyrics = nullptr;
+    decltype(&::convertVideoToMp3) convertVideoToMp3 = nullptr;
+    decltype(&::rsaEncrypt) rsaEncrypt = nullptr;
+    decltype(&::rsaDecrypt) rsaDecrypt = nullptr;
+    decltype(&::unzipfile) unzipfile = nullptr;
+    decltype(&::performRemoteUrl) performRemoteUrl = nullptr;
+
+    // Recorded callbacks.
+    static QList<EngineEvent> events();
+    static QList<EngineEvent> events(int id);
+    static QList<EngineEvent> events(int id, EngineEvent::Type type);
+    static void clearEvents();
+    // Spins the event loop until a matching event was recorded.
+    static bool waitFor(const std::function<bool(const EngineEvent &)> &match, int timeoutMs = 20000);
+    static bool waitFor(int id, EngineEvent::Type type, int timeoutMs = 20000);
+    static EngineEvent first(int id, EngineEvent::Type type);
+
+private:
+    QLibrary m_library;
+};
