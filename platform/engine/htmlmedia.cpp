@@ -1,5 +1,7 @@
 #include "htmlmedia.h"
 
+#include "htmltext.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
@@ -8,28 +10,6 @@ namespace spindral {
 
 namespace {
 constexpr int kMaxImages = 50;
-
-QString decodeEntities(QString text)
-{
-    static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
-    QRegularExpressionMatch m;
-    int from = 0;
-    while ((m = numeric.match(text, from)).hasMatch()) {
-        bool ok = false;
-        const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
-        const QString replacement = ok ? QString::fromUcs4(&code, 1) : QString();
-        text.replace(m.capturedStart(), m.capturedLength(), replacement);
-        from = m.capturedStart() + replacement.size();
-    }
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
-}
 
 QHash<QString, QString> attributesOf(const QString &tag)
 {
@@ -49,7 +29,7 @@ QHash<QString, QString> attributesOf(const QString &tag)
             value = m.captured(3);
         if (value.isNull())
             value = m.captured(4);
-        attributes.insert(m.captured(1).toLower(), decodeEntities(value).trimmed());
+        attributes.insert(m.captured(1).toLower(), decodeHtmlEntities(value).trimmed());
     }
     return attributes;
 }
@@ -172,7 +152,7 @@ ParsedMedia scanHtmlPage(const QByteArray &html, const QString &pageUrl)
                                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch title = titleTag.match(body);
     if (title.hasMatch())
-        scan.m_pageTitle = decodeEntities(title.captured(1)).simplified();
+        scan.m_pageTitle = decodeHtmlEntities(title.captured(1)).simplified();
 
     static const QRegularExpression tags(
         QStringLiteral(R"(<(/?)(video|audio|source|track|img|meta|base)\b([^>]*)>)"), QRegularExpression::CaseInsensitiveOption);

@@ -1,6 +1,8 @@
 #include "subtitleconvert.h"
 
 #include <QFileInfo>
+#include "htmltext.h"
+
 #include <QRegularExpression>
 
 namespace spindral {
@@ -28,29 +30,6 @@ qint64 parseTimestamp(const QString &text, bool *ok)
     return ((hours * 60 + minutes) * 60 + seconds) * 1000 + fraction.toLongLong();
 }
 
-QString decodeEntities(QString text)
-{
-    static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
-    QRegularExpressionMatch m;
-    int from = 0;
-    while ((m = numeric.match(text, from)).hasMatch()) {
-        bool ok = false;
-        const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
-        const QString replacement = ok ? QString::fromUcs4(&code, 1) : QString();
-        text.replace(m.capturedStart(), m.capturedLength(), replacement);
-        from = m.capturedStart() + replacement.size();
-    }
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&lrm;"), QString());
-    text.replace(QStringLiteral("&rlm;"), QString());
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
-}
-
 QString cleanLine(const QString &line)
 {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
@@ -58,7 +37,7 @@ QString cleanLine(const QString &line)
     QString text = line;
     text.remove(tags);
     text.remove(assTags);
-    return decodeEntities(text).simplified();
+    return decodeHtmlEntities(text).simplified();
 }
 
 QString lrcTime(qint64 ms)

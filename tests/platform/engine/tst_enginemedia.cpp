@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(testsupport::readFile(target), testsupport::readFile(testsupport::dataPath("engine/rolling.lrc")));
     }
 
+    void hlsSubtitlePlaylistBecomesOneFile()
+    {
+        // A cue that spans a segment boundary is repeated in both segments.
+        m_server.route("/subs/0.vtt", HttpResponse::text("WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:900000,LOCAL:00:00:00.000\n\n"
+                                                         "00:00:01.000 --> 00:00:02.000\nOne\n\n"
+                                                         "00:00:05.500 --> 00:00:06.500\nAcross\n", "text/vtt"));
+        m_server.route("/subs/1.vtt", HttpResponse::text("WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:900000,LOCAL:00:00:00.000\n\n"
+                                                         "00:00:05.500 --> 00:00:06.500\nAcross\n\n"
+                                                         "00:00:07.000 --> 00:00:08.000\nTwo\n", "text/vtt"));
+        m_server.route("/subs/index.m3u8", HttpResponse::text("#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\n0.vtt\n#EXTINF:6,\n1.vtt\n#EXT-X-ENDLIST\n",
+                                                              "application/vnd.apple.mpegurl"));
+        const QString target = m_dir.filePath("joined.lrc");
+        // Kind 12 is what the download manager passes for an HLS subtitle playlist.
+        const int id = m_engine.downloadFile(m_server.url("/subs/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, 12, -1, "");
+        QVERIFY(finished(id));
+        QVERIFY(hasDone(id));
+        QCOMPARE(testsupport::readFile(target), QByteArray("[00:01.00]One\n[00:05.50]Across\n[00:07.00]Two\n"));
+    }
+
     void durationOfFiles()
     {
         QCOMPARE(m_engine.getMediaDuration(QFile::encodeName(m_dir.filePath("tone.m4a")).constData()), 3);
