@@ -1,6 +1,6 @@
 #include "widgets/arrowwidget.h"
 
-#include "widgets/commonshim.h"
+#include "common/colorutils.h"
 #include "widgets/kitsupport.h"
 
 #include <QHBoxLayout>
@@ -125,8 +125,11 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor color = colorFromRgba(kAccent);
-    color.setAlpha(255);
-    painter.setBrush(color);
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int alpha = 0;
+    parseRgba(kAccent, red, green, blue, alpha);
+    painter.setBrush(QColor(red, green, blue, 255));
     painter.drawPath(shapePath());
 }

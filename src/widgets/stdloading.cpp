@@ -1,6 +1,6 @@
 #include "widgets/stdloading.h"
 
-#include "widgets/commonshim.h"
+#include "common/colorutils.h"
 
 #include <QPainter>
 #include <QResizeEvent>
