@@ -254,10 +254,14 @@ private slots:
 
     void bubblePlacement()
     {
-        QWidget anchor;
-        anchor.setGeometry(500, 300, 100, 30);
-        anchor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        QWidget host(nullptr, Qt::FramelessWindowHint);
+        host.setGeometry(400, 200, 300, 200);
+        auto *anchorWidget = new QWidget(&host);
+        anchorWidget->setGeometry(100, 100, 100, 30);
+        QWidget &anchor = *anchorWidget;
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(anchor.mapToGlobal(QPoint(0, 0)), QPoint(500, 300));
         QPointer<BubbleTipsWidget> bubble = new BubbleTipsWidget(nullptr, false);
         bubble->setFixedSize(200, 40);
         bubble->showAtHoverWidget();
