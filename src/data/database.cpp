@@ -1,0 +1,241 @@
+#include "data/database.h"
+
+#include "data/libraryconnection.h"
+#include "data/sqltransaction.h"
+#include "engine/storagepath.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+struct Database::ThreadConnection
+{
+    QString name;
+    QSqlDatabase db;
+    int depth = 0;
+    bool rollbackOnly = false;
+
+    ~ThreadConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+namespace {
+Database *s_instance = nullptr;
+Database::LocationApplier s_locationApplier;
+// Process-wide, so connection names stay unique whatever number of
+// Database objects a process makes.
+QAtomicInt s_connectionCount;
+const char kConnectionPrefix[] = "Connection_";
+
+void shutdownInstance()
+{
+    if (s_instance)
+        s_instance->shutdown();
+}
+} // namespace
+
+Database *Database::instance()
+{
+    if (!s_instance) {
+        // Stored before init: start-up code reached from init gets this object.
+        s_instance = new Database;
+        s_instance->init(StoragePath::libraryDbFile());
+        // Rows still queued at exit are written before the program ends.
+        qAddPostRoutine(shutdownInstance);
+    }
+    return s_instance;
+}
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    stopInsertWorker();
+    releaseThreadConnection();
+}
+
+void Database::setLocationApplier(LocationApplier applier)
+{
+    s_locationApplier = std::move(applier);
+}
+
+void Database::setBrandName(const QString &name)
+{
+    m_brandName = name;
+}
+
+void Database::applyLocation(int id, const QString &path)
+{
+    if (s_locationApplier)
+        s_locationApplier(id, path);
+}
+
+void Database::init(const QString &path)
+{
+    m_path = path;
+    m_lastInsertTime = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+    // An empty file (left by an interrupted first start) counts as new.
+    const bool existed = QFileInfo(path).isFile();
+    acquireConnection();
+    if (existed && hasTable(QStringLiteral("library"))) {
+        restoreCurrentLocation();
+        upgradeSchema(getDbVersion());
+    } else {
+        createSchema();
+    }
+    ensureSchema();
+    exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
+    seedKeys();
+    startInsertWorker();
+}
+
+Database::ThreadConnection *Database::threadConnection()
+{
+    if (!m_connections.hasLocalData()) {
+        auto *c = new ThreadConnection;
+        c->name = QLatin1String(kConnectionPrefix) + QString::number(s_connectionCount.fetchAndAddOrdered(1) + 1);
+        c->db = openLibraryConnection(c->name, m_path);
+        m_connections.setLocalData(c);
+    }
+    return m_connections.localData();
+}
+
+void Database::releaseThreadConnection()
+{
+    if (m_connections.hasLocalData())
+        m_connections.setLocalData(nullptr);
+}
+
+QSqlDatabase Database::acquireConnection()
+{
+    return threadConnection()->db;
+}
+
+bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const SqlValues &values)
+{
+    // Rows are read once, front to back; a scrollable result would keep a
+    // copy of every row.
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return false;
+    for (const SqlValue &v : values)
+        query.bindValue(v.name, v.value);
+    return query.exec();
+}
+
+bool Database::exec(const QString &sql, const SqlValues &values)
+{
+    QSqlQuery query(acquireConnection());
+    if (prepareAndExec(query, sql, values))
+        return true;
+    // Statements carry placeholders only, so logging them reveals no value.
+    qDebug() << query.lastError().text();
+    qDebug() << "Database::exec failed" << sql;
+    return false;
+}
+
+int Database::sqlInsertAndGetLastId(const QString &sql, const SqlValues &values)
+{
+    QSqlQuery query(acquireConnection());
+    if (!prepareAndExec(query, sql, values)) {
+        qDebug() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
+        qDebug() << query.lastError().text();
+        return 0;
+    }
+    return query.lastInsertId().toInt();
+}
+
+int Database::queryInt(const QString &sql, const SqlValues &values, int fallback)
+{
+    QSqlQuery query(acquireConnection());
+    if (prepareAndExec(query, sql, values) && query.next())
+        return query.value(0).toInt();
+    return fallback;
+}
+
+bool Database::beginWrite()
+{
+    ThreadConnection *c = threadConnection();
+    if (c->depth > 0) {
+        ++c->depth;
+        return true;
+    }
+    QSqlQuery query(c->db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        qDebug() << "Database: transaction not started:" << query.lastError().text();
+        return false;
+    }
+    c->depth = 1;
+    c->rollbackOnly = false;
+    return true;
+}
+
+bool Database::endWrite(bool commitIt)
+{
+    ThreadConnection *c = threadConnection();
+    if (c->depth == 0)
+        return false;
+    if (!commitIt)
+        c->rollbackOnly = true;
+    if (--c->depth > 0)
+        return commitIt;
+    QSqlQuery query(c->db);
+    if (!c->rollbackOnly && query.exec(QStringLiteral("COMMIT")))
+        return true;
+    if (!c->rollbackOnly)
+        qDebug() << "Database: commit failed:" << query.lastError().text();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool Database::transaction()
+{
+    return beginWrite();
+}
+
+bool Database::commit()
+{
+    return endWrite(true);
+}
+
+void Database::rollback()
+{
+    endWrite(false);
+}
+
+void Database::setRunFlag(int flag)
+{
+    m_runFlag = flag;
+    if (flag == 0)
+        stopInsertWorker();
+}
+
+void Database::shutdown()
+{
+    stopInsertWorker();
+    releaseThreadConnection();
+}
+
+SqlTransaction::SqlTransaction(Database *db) : m_db(db), m_active(db->beginWrite()) {}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_active)
+        m_db->endWrite(false);
+}
+
+bool SqlTransaction::commit()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    return m_db->endWrite(true);
+}

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "common/stdthread.h"
+#include "common/threadrunclass.h"
+#include "data/libraryitem.h"
+#include "data/pendinglibraryinsert.h"
+#include "data/playlistmusic.h"
+
+#include <QList>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QThreadStorage>
+#include <QVariant>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <functional>
+
+class QSqlQuery;
+
+// A named value bound into a prepared statement.
+struct SqlValue
+{
+    QString name;
+    QVariant value;
+};
+using SqlValues = QVector<SqlValue>;
+
+// The library database: one SQLite file holding the media library, the save
+// locations, the play queues, the settings table and a few small lists.
+//
+// Every thread that calls it gets a connection of its own ("Connection_N"),
+// opened on its first call and closed when the thread ends: Qt connections
+// must stay on the thread that created them. Values are always bound, never
+// pasted into statement text.
+class Database : public threadRunClass
+{
+public:
+    static constexpr int CURRENT_DB_VERSION = 16;
+    // Keys generated at a time; more follow when a run uses them all.
+    static constexpr int kKeyBatch = 100000;
+
+    static Database *instance();
+
+    Database();
+    ~Database();
+
+    // Opens (creating or upgrading) the file and starts the insert worker.
+    void init(const QString &path);
+    QString databaseFile() const { return m_path; }
+
+    // The calling thread's connection, opened on first use (invalid when the
+    // open failed; statements on it fail and are logged).
+    QSqlDatabase acquireConnection();
+    bool exec(const QString &sql, const SqlValues &values = {});
+    // The new row id, 0 when the insert failed.
+    int sqlInsertAndGetLastId(const QString &sql, const SqlValues &values = {});
+    // Write transaction on the calling thread's connection; nests.
+    bool transaction();
+    bool commit();
+    void rollback();
+    // 0 at exit: the insert worker writes what is queued and ends; later
+    // inserts are written at once by their caller.
+    void setRunFlag(int flag);
+    // Writes what is queued and closes the calling thread's connection; for
+    // the end of the program.
+    void shutdown();
+
+    // The storage-path service makes a location current; it installs itself
+    // here so the start-up can apply the location it restores.
+    using LocationApplier = std::function<void(int id, const QString &path)>;
+    static void setLocationApplier(LocationApplier applier);
+    // Brand display name, for the brand that keeps stored thumbnails.
+    void setBrandName(const QString &name);
+
+    // Insert queue and item keys.
+    int libraryWithSnapshotInsert(const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                                  int noSnapshot, const QString &title, qint64 filesize, const QString &format,
+                                  const QString &meta, int medialocation, int locationId,
+                                  const QString &relativepath, const QString &duration, const QString &downloadUrl,
+                                  const QString &sourceUrl, int is_batch, int state, const QString &playlist_head);
+    void enqueueInsert(const PendingLibraryInsert &record);
+    void clearPendingInserts();
+    int pendingInsertCount();
+    // Blocks until the queue is written or the time is up.
+    bool waitForPendingInserts(int timeoutMs);
+    int takeNextIndex();
+    void pushNextIndex();
+    void initIndexFromQueue();
+    void run() override;
+    void onThreadExit() override {}
+
+    // Locations and settings.
+    int getLocationId(const QString &path);
+    int insertLocation(const QString &path);
+    int useLocation(const QString &path);
+    QString getLocationPath(int id);
+    int initDefaultLocation();
+    int getLibraryLastIndex();
+    bool hasConfigParam(const QString &param);
+    QString getConfigValue(const QString &param);
+    void setConfigValue(const QString &param, const QString &value);
+    int getDbVersion();
+    int getDownloadTipShowNum();
+    void setDownloadTipShowNum(int count);
+    int getShowSitesDownloadTip();
+    void setShowSitesDownloadTip(int value);
+
+    // Row writes, state changes and counts; rows are found by key.
+    void updateFileState(int fileId, int state);
+    void updateLibrary(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
+                       qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                       int show_snapshot, int medialocation, const QString &meta);
+    void updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
+    void updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                            const QString &duration);
+    void updateFileSize(int fileId, qint64 filesize);
+    void updateLocationId(int fileId, int locationId);
+    void markDeleted(int fileId);
+    void markDeletedBatch(const QVector<int> &fileIds);
+    void markDownloadingDeleted();
+    // Writes the row at once, with a fresh key; returns the key (0 on failure).
+    int libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,
+                      int medialocation, int locationId, const QString &relativepath, const QString &duration,
+                      int quality, const QString &downloadUrl, const QString &sourceUrl, int state);
+    int librarysCount(const QString &sql);
+    QVector<int> findInsertTimesByTitle(const QString &text);
+
+    // Reads. Items come from listed rows (state 1 or 3) with a location.
+    LibraryItemPtr getLibraryItem(int fileId);
+    LibraryItemPtr getLibraryItemByDownloadUrl(const QString &downloadUrl);
+    LibraryItemPtr getSubtitleItemOf(int fileId);
+    LibraryItemPtr getLibraryItemBySourceUrl(const QString &sourceUrl);
+    // Caller-built SELECTs (the library select head plus a fixed tail).
+    LibraryItemPtr queryLibraryItem(const QString &sql, const SqlValues &values = {});
+    QVector<LibraryItemPtr> queryLibraryItems(const QString &sql, const SqlValues &values = {});
+    QVector<int> searchLibraryFileIds(const QString &keyword, int type);
+    QVector<LibraryItemPtr> searchLibraryItems(const QString &keyword, int type);
+    QVector<QString> getLibraryFilePaths(const QVector<int> &fileIds);
+    int getLastInsertTime();
+    int getMaxInsertTime();
+    static LibraryItemPtr queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query);
+
+    // Play-queue tables.
+    int insertPlaylistMusic(int fileId, int categoryId, const QString &path, const QString &title,
+                            const QString &duration);
+    void insertPlaylistMusics(const QVector<PlaylistMusicPtr> &musics);
+    void insertPlaylistItems(const QVector<LibraryItemPtr> &items, int categoryId);
+    void clearDefaultPlaylist();
+    void clearPlaylistCategory(int categoryId);
+    void removePlaylistFile(int fileId);
+    void removePlaylistRow(int id);
+    int getPlaylistId(int fileId, int categoryId);
+    QVector<int> getPlaylistIdsOfFile(int fileId);
+    int getPlaylistFileId(int id);
+    int getPlaylistIdAt(int index, int categoryId);
+    int getPlaylistIndex(int categoryId, int id);
+    QVector<PlaylistMusicPtr> getPlaylistMusics(int categoryId);
+    PlaylistMusicPtr getPlaylistMusic(int id);
+    int insertPlaylistCategory(const QString &title);
+    void renamePlaylistCategory(const QString &oldTitle, const QString &newTitle);
+    void setPlaylistFileOpened(int id);
+
+    // Search history, sign-in e-mails and downloaded subtitles.
+    void saveLoginEmail(const QString &email, const QString &pwd);
+    QStringList getLoginEmails();
+    QVector<QString> searchLoginEmails(const QString &text);
+    void removeLoginEmail(const QString &email);
+    void insertDownloadedSubtitle(int fileId, const QString &path);
+    QVector<QString> getDownloadedSubtitles(int fileId);
+    // Changes only the row of that subtitle file.
+    void updateDownloadedSubtitle(int fileId, const QString &oldPath, const QString &newPath);
+    void removeDownloadedSubtitles(int fileId);
+    void addSearchHistory(const QString &keyword);
+    QVector<QString> searchHistoryKeywords(const QString &text);
+
+private:
+    struct ThreadConnection;
+    friend class SqlTransaction;
+
+    ThreadConnection *threadConnection();
+    void releaseThreadConnection();
+    bool beginWrite();
+    bool endWrite(bool commitIt);
+    // One statement on the calling thread's connection.
+    bool prepareAndExec(QSqlQuery &query, const QString &sql, const SqlValues &values);
+    int queryInt(const QString &sql, const SqlValues &values, int fallback);
+    // SQLite allows a limited number of bound values in one statement.
+    static constexpr int kKeysPerStatement = 500;
+    // Placeholders ":k0,:k1,..." for keys[from, from + count), bound into values.
+    static QString keyList(const QVector<int> &keys, int from, int count, SqlValues &values);
+
+    // Schema.
+    bool hasTable(const QString &table);
+    QStringList tableColumns(const QString &table);
+    void createSchema();
+    void restoreCurrentLocation();
+    void upgradeSchema(int storedVersion);
+    void ensureSchema();
+    void applyLocation(int id, const QString &path);
+
+    // Insert worker.
+    void seedKeys();
+    void startInsertWorker();
+    void stopInsertWorker();
+    int writePendingBatch(QList<PendingLibraryInsert> &batch);
+    bool writeInsert(const PendingLibraryInsert &record);
+
+    QString m_path;
+    QThreadStorage<ThreadConnection *> m_connections;
+    Stdthread m_insertThread;
+
+    QMutex m_pendingMutex;
+    QWaitCondition m_pendingChanged;
+    QList<PendingLibraryInsert> m_pendingInserts;
+    int m_writingCount = 0;
+    bool m_workerRunning = false;
+    bool m_stopWorker = false;
+
+    QMutex m_indexMutex;
+    int m_lastInsertTime = 0;
+    QList<int> m_indexQueue;
+
+    int m_runFlag = 1;
+    QString m_brandName;
+};

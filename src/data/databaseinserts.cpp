@@ -1,0 +1,266 @@
+// Keys handed out at once, library rows written later by the insert worker.
+#include "data/database.h"
+
+#include "data/libraryconnection.h"
+#include "data/sqltransaction.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char kInsertSql[] =
+    "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
+    "medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, "
+    "meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, "
+    ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, "
+    ":sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)";
+// Rows written per transaction: large enough for bulk loads, small enough
+// that other writers never wait long for the lock.
+constexpr int kInsertBatch = 500;
+// A row that still fails after this many tries is reported and given up.
+constexpr int kMaxInsertAttempts = 5;
+constexpr int kRetryDelayMs = 1000;
+
+void bindInsert(QSqlQuery &query, const PendingLibraryInsert &r)
+{
+    query.bindValue(QStringLiteral(":snapshot"), r.snapshot);
+    query.bindValue(QStringLiteral(":favicon"), r.favicon);
+    query.bindValue(QStringLiteral(":quality"), r.quality);
+    query.bindValue(QStringLiteral(":spec_quality"), r.quality);
+    query.bindValue(QStringLiteral(":has_cc"), r.has_cc);
+    query.bindValue(QStringLiteral(":title"), r.title);
+    query.bindValue(QStringLiteral(":filesize"), r.filesize);
+    query.bindValue(QStringLiteral(":format"), r.format);
+    query.bindValue(QStringLiteral(":medialocation"), r.medialocation);
+    query.bindValue(QStringLiteral(":locationId"), r.locationId);
+    query.bindValue(QStringLiteral(":relativepath"), r.relativepath);
+    query.bindValue(QStringLiteral(":duration"), r.duration);
+    query.bindValue(QStringLiteral(":show_snapshot"), r.noSnapshot == 0 ? 1 : 0);
+    query.bindValue(QStringLiteral(":downloadUrl"), encryptStoredUrl(r.downloadUrl));
+    query.bindValue(QStringLiteral(":sourceUrl"), r.sourceUrl);
+    query.bindValue(QStringLiteral(":is_batch"), r.is_batch);
+    query.bindValue(QStringLiteral(":state"), r.state);
+    query.bindValue(QStringLiteral(":meta"), r.meta);
+    query.bindValue(QStringLiteral(":playlist_head"), r.playlist_head);
+    query.bindValue(QStringLiteral(":insert_time"), r.insert_time);
+}
+} // namespace
+
+int Database::libraryWithSnapshotInsert(const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                                        int noSnapshot, const QString &title, qint64 filesize,
+                                        const QString &format, const QString &meta, int medialocation,
+                                        int locationId, const QString &relativepath, const QString &duration,
+                                        const QString &downloadUrl, const QString &sourceUrl, int is_batch,
+                                        int state, const QString &playlist_head)
+{
+    PendingLibraryInsert r;
+    r.insert_time = takeNextIndex();
+    r.snapshot = snapshot.isEmpty() ? QStringLiteral(" ") : snapshot;
+    r.favicon = favicon;
+    r.quality = quality;
+    r.has_cc = has_cc;
+    r.noSnapshot = noSnapshot;
+    r.title = title;
+    r.filesize = filesize;
+    r.format = format;
+    r.meta = meta.isEmpty() ? QStringLiteral(" ") : meta;
+    r.medialocation = medialocation;
+    r.locationId = locationId;
+    r.relativepath = relativepath;
+    r.duration = duration;
+    r.downloadUrl = downloadUrl;
+    r.sourceUrl = sourceUrl;
+    r.is_batch = is_batch;
+    r.state = state;
+    r.playlist_head = playlist_head;
+    enqueueInsert(r);
+    return r.insert_time;
+}
+
+void Database::enqueueInsert(const PendingLibraryInsert &record)
+{
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        if (m_workerRunning) {
+            m_pendingInserts.append(record);
+            m_pendingChanged.wakeAll();
+            return;
+        }
+    }
+    // No worker (not started yet, or ended at exit): write it now.
+    if (!writeInsert(record))
+        qWarning() << "Library row not written; key" << record.insert_time;
+}
+
+void Database::clearPendingInserts()
+{
+    QMutexLocker lock(&m_pendingMutex);
+    m_pendingInserts.clear();
+    m_pendingChanged.wakeAll();
+}
+
+int Database::pendingInsertCount()
+{
+    QMutexLocker lock(&m_pendingMutex);
+    return m_pendingInserts.size() + m_writingCount;
+}
+
+bool Database::waitForPendingInserts(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_pendingMutex);
+    while (!m_pendingInserts.isEmpty() || m_writingCount > 0) {
+        if (!m_pendingChanged.wait(&m_pendingMutex, deadline))
+            return m_pendingInserts.isEmpty() && m_writingCount == 0;
+    }
+    return true;
+}
+
+int Database::takeNextIndex()
+{
+    QMutexLocker lock(&m_indexMutex);
+    if (m_indexQueue.isEmpty()) {
+        // All keys of this batch are used: go on from the last one handed out.
+        for (int i = 0; i < kKeyBatch; ++i)
+            m_indexQueue.append(++m_lastInsertTime);
+    }
+    return m_indexQueue.takeFirst();
+}
+
+void Database::pushNextIndex()
+{
+    QMutexLocker lock(&m_indexMutex);
+    m_indexQueue.append(++m_lastInsertTime);
+}
+
+void Database::initIndexFromQueue()
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kKeyBatch; ++i)
+        pushNextIndex();
+    qDebug() << "initIndexFromQueue" << timer.elapsed() << "ms"
+             << "this" << static_cast<const void *>(this);
+}
+
+int Database::getMaxInsertTime()
+{
+    return queryInt(QStringLiteral("SELECT MAX(insert_time) FROM library"), {}, 0);
+}
+
+void Database::seedKeys()
+{
+    // The largest key ever stored, not the newest row's: a key must never be
+    // handed out twice, whatever the clock did since.
+    const int last = getMaxInsertTime();
+    {
+        QMutexLocker lock(&m_indexMutex);
+        if (last >= m_lastInsertTime) {
+            m_lastInsertTime = last + 1;
+            qDebug() << "getLastInsertTime" << m_lastInsertTime;
+        }
+    }
+    initIndexFromQueue();
+}
+
+void Database::startInsertWorker()
+{
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_stopWorker = false;
+        m_workerRunning = true;
+    }
+    m_insertThread.setRunner(this);
+    m_insertThread.start(QThread::InheritPriority);
+}
+
+void Database::stopInsertWorker()
+{
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_stopWorker = true;
+        m_pendingChanged.wakeAll();
+    }
+    m_insertThread.wait();
+}
+
+void Database::run()
+{
+    acquireConnection();
+    for (;;) {
+        QList<PendingLibraryInsert> batch;
+        {
+            QMutexLocker lock(&m_pendingMutex);
+            while (m_pendingInserts.isEmpty() && !m_stopWorker)
+                m_pendingChanged.wait(&m_pendingMutex);
+            if (m_pendingInserts.isEmpty()) {
+                // Stopping with nothing left; later rows are written by their callers.
+                m_workerRunning = false;
+                break;
+            }
+            const int n = qMin(kInsertBatch, m_pendingInserts.size());
+            batch = m_pendingInserts.mid(0, n);
+            m_pendingInserts.erase(m_pendingInserts.begin(), m_pendingInserts.begin() + n);
+            m_writingCount = n;
+        }
+        const int failed = writePendingBatch(batch);
+        {
+            QMutexLocker lock(&m_pendingMutex);
+            // Rows to try again go back to the front, in their order.
+            for (int i = batch.size() - 1; i >= 0; --i)
+                m_pendingInserts.prepend(batch.at(i));
+            m_writingCount = 0;
+            m_pendingChanged.wakeAll();
+            if (failed > 0)
+                m_pendingChanged.wait(&m_pendingMutex, kRetryDelayMs);
+        }
+    }
+    releaseThreadConnection();
+}
+
+int Database::writePendingBatch(QList<PendingLibraryInsert> &batch)
+{
+    // On return `batch` holds the rows to try again.
+    QList<PendingLibraryInsert> failed;
+    {
+        SqlTransaction tx(this);
+        QSqlQuery query(acquireConnection());
+        const bool prepared = query.prepare(QLatin1String(kInsertSql));
+        for (const PendingLibraryInsert &r : qAsConst(batch)) {
+            bindInsert(query, r);
+            if (!prepared || !query.exec()) {
+                qDebug() << kInsertSql;
+                qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+                failed.append(r);
+            }
+        }
+        query.finish();
+        // Without a transaction each row was committed on its own.
+        if (tx.isActive() && !tx.commit())
+            failed = batch;
+    }
+    batch.clear();
+    for (PendingLibraryInsert r : qAsConst(failed)) {
+        if (++r.attempts < kMaxInsertAttempts)
+            batch.append(r);
+        else
+            qWarning() << "Library row given up after" << r.attempts << "attempts; key" << r.insert_time;
+    }
+    return failed.size();
+}
+
+bool Database::writeInsert(const PendingLibraryInsert &record)
+{
+    QSqlQuery query(acquireConnection());
+    if (query.prepare(QLatin1String(kInsertSql))) {
+        bindInsert(query, record);
+        if (query.exec())
+            return true;
+    }
+    qDebug() << kInsertSql;
+    qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+    return false;
+}

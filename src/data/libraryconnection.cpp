@@ -1,0 +1,61 @@
+#include "data/libraryconnection.h"
+
+#include "common/textcrypto.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char kDriver[] = "QSQLITE";
+const char kUserName[] = "root";
+const char kHttp[] = "http";
+// Writers of other connections hold the lock for one batch at most; waiting
+// is better than failing a statement.
+const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=10000";
+} // namespace
+
+QString libraryDbPassword()
+{
+    return QString::fromLatin1(kDefaultLibraryDbPassword);
+}
+
+QByteArray storedUrlKey()
+{
+    return QByteArray(kStoredUrlAesKey);
+}
+
+QString encryptStoredUrl(const QString &url)
+{
+    return aesEncryptText(url, storedUrlKey());
+}
+
+QString decodeStoredUrl(const QString &stored)
+{
+    if (stored.isEmpty() || stored.startsWith(QLatin1String(kHttp)))
+        return stored;
+    const QString hashed = aesDecryptText(stored, storedUrlKey(), true);
+    if (hashed.startsWith(QLatin1String(kHttp)))
+        return hashed;
+    const QString plainKey = aesDecryptText(stored, storedUrlKey(), false);
+    if (plainKey.startsWith(QLatin1String(kHttp)))
+        return plainKey;
+    return QString();
+}
+
+QSqlDatabase openLibraryConnection(const QString &name, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(kDriver), name);
+    db.setDatabaseName(path);
+    db.setUserName(QLatin1String(kUserName));
+    db.setPassword(libraryDbPassword());
+    db.setConnectOptions(QLatin1String(kConnectOptions));
+    if (!db.open()) {
+        qDebug() << "Error: connection with database failed" << name << db.lastError().text();
+        return db;
+    }
+    QSqlQuery wal(db);
+    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        qDebug() << "journal mode not set:" << wal.lastError().text();
+    return db;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+// Password of the library file's connections. Built in so that existing
+// files keep opening; a settings store may supply another one later.
+inline constexpr char kDefaultLibraryDbPassword[] = "qwrt5836";
+QString libraryDbPassword();
+
+// Key of the stored download addresses (read through here only).
+QByteArray storedUrlKey();
+// Enciphered form written into `library.downloadUrl`; empty stays empty.
+QString encryptStoredUrl(const QString &url);
+// The address held by a stored value: plain "http..." text as it is, else
+// the deciphered text when it starts with "http" (hashed key first, then the
+// key as given), else empty text.
+QString decodeStoredUrl(const QString &stored);
+
+// Registers and opens a connection to the library file under `name`, in WAL
+// mode with a generous busy wait; it belongs to the calling thread. The
+// handle is returned even when the open failed (the error is logged).
+QSqlDatabase openLibraryConnection(const QString &name, const QString &path);

@@ -1,0 +1,73 @@
+#include "data/librarydata.h"
+
+#include "data/libraryconnection.h"
+#include "data/librarymapping.h"
+#include "engine/storagepath.h"
+
+#include <QAtomicInt>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const char kConnectionName[] = "libraryDataSqlite3";
+QAtomicInt s_readers;
+} // namespace
+
+LibraryData::LibraryData() : QObject(nullptr)
+{
+    // A second reader in the same process gets a name of its own.
+    const int n = s_readers.fetchAndAddOrdered(1);
+    m_connectionName = QLatin1String(kConnectionName);
+    if (n > 0)
+        m_connectionName += QLatin1Char('_') + QString::number(n);
+}
+
+LibraryData::~LibraryData()
+{
+    if (!m_db.isValid())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void LibraryData::doInit()
+{
+    m_db = openLibraryConnection(m_connectionName, StoragePath::libraryDbFile());
+}
+
+void LibraryData::doLibraryGet(QString sql)
+{
+    emit sLibraryGet(queryLibraryItems(sql));
+}
+
+void LibraryData::doDownloadedGet(QString sql)
+{
+    emit sDownloadedGet(queryLibraryItems(sql));
+}
+
+QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
+{
+    if (!m_db.isOpen())
+        return {};
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql) || !query.exec())
+        return {};
+    return readLibraryItems(query, LibraryRowMode::Reader);
+}
+
+void LibraryData::exec(const QString &sql)
+{
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery query(m_db);
+    if (query.prepare(sql))
+        query.exec();
+}
+
+LibraryItemPtr LibraryData::queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query)
+{
+    LibraryRowMapper(query.record(), LibraryRowMode::Reader).fill(query, *item);
+    return item;
+}

@@ -1,0 +1,92 @@
+#include "data/librarymapping.h"
+
+#include "data/libraryconnection.h"
+#include "engine/storagepath.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+const char kLibrarySelectHead[] =
+    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
+    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = "
+    "lt.id WHERE (lib.state = 1 OR lib.state = 3)";
+
+namespace {
+const char *const kColumnNames[] = {
+    "relativepath", "location", "format", "sourceUrl", "downloadUrl", "title", "medialocation", "filesize",
+    "insert_time", "state", "locationId", "duration", "createtm", "snapshot", "favicon", "quality",
+    "spec_quality", "has_cc", "show_snapshot", "is_batch", "meta", "playlist_head",
+};
+const char kCreateTimeFormat[] = "yyyy/MM/dd hh:mm";
+} // namespace
+
+QString librarySelect(const QString &tail)
+{
+    return QLatin1String(kLibrarySelectHead) + QLatin1Char(' ') + tail;
+}
+
+QString joinLocationPath(const QString &location, const QString &relativePath)
+{
+    if (location.isEmpty() || location.endsWith(QLatin1Char('/')))
+        return location + relativePath;
+    return location + QLatin1Char('/') + relativePath;
+}
+
+LibraryRowMapper::LibraryRowMapper(const QSqlRecord &record, LibraryRowMode mode) : m_mode(mode)
+{
+    static_assert(sizeof(kColumnNames) / sizeof(kColumnNames[0]) == ColumnCount, "one name per column");
+    for (int c = 0; c < ColumnCount; ++c)
+        m_index[c] = record.indexOf(QLatin1String(kColumnNames[c]));
+}
+
+void LibraryRowMapper::fill(const QSqlQuery &query, LibraryItem &item) const
+{
+    // A column the select lacks reads as NULL: empty text or 0.
+    auto value = [&](Column c) { return m_index[c] < 0 ? QVariant() : query.value(m_index[c]); };
+    auto text = [&](Column c) { return value(c).toString(); };
+    auto number = [&](Column c) { return value(c).toInt(); };
+
+    item.relativePath = text(RelativePath);
+    item.filePath = joinLocationPath(text(Location), item.relativePath);
+    item.format = text(Format);
+    item.sourceUrl = text(SourceUrl);
+    item.downloadUrl = m_mode == LibraryRowMode::Reader ? decodeStoredUrl(text(DownloadUrl)) : text(DownloadUrl);
+    item.title = text(Title);
+    item.mediaLocation = number(MediaLocation);
+    // After the type bits: the size setter consults them.
+    item.setTotalSize(value(FileSize).toLongLong());
+    item.fileId = number(InsertTime);
+    item.state = number(State);
+    item.locationId = number(LocationId);
+    item.setDuration(text(Duration));
+    const QDateTime created = value(CreateTime).toDateTime();
+    item.createTime = created.isValid() ? created.toString(QLatin1String(kCreateTimeFormat)) : QString();
+    item.snapshot = text(Snapshot);
+    item.favicon = text(Favicon);
+    item.quality = number(Quality);
+    item.specQuality = number(SpecQuality);
+    item.hasCc = number(HasCc);
+    item.showSnapshot = number(ShowSnapshot);
+    item.isBatch = number(IsBatch);
+    if (m_mode == LibraryRowMode::Reader)
+        item.playlistHead = text(PlaylistHead);
+    else
+        item.meta = text(Meta);
+    // A file still downloading lies in the work folder, whatever its location.
+    if (item.isDownloading())
+        item.filePath = StoragePath::storagePath() + item.relativePath;
+}
+
+QVector<LibraryItemPtr> readLibraryItems(QSqlQuery &query, LibraryRowMode mode)
+{
+    QVector<LibraryItemPtr> items;
+    const LibraryRowMapper mapper(query.record(), mode);
+    while (query.next()) {
+        LibraryItemPtr item(new LibraryItem);
+        mapper.fill(query, *item);
+        items.append(item);
+    }
+    return items;
+}

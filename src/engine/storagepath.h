@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Where the program keeps its per-user files. The static getters hold no
+// state and may be called from any thread, before anything else exists.
+class StoragePath : public QObject
+{
+    Q_OBJECT
+public:
+    // The writable application-local data folder, with a trailing "/".
+    static QString appDataPath();
+    // Work folder of downloads in progress; created when missing.
+    static QString storagePath();
+    // Hidden folder of the library database; created when missing.
+    static QString libraryDbFolder();
+    // Full path of the library database file (its folder is created).
+    static QString libraryDbFile();
+    // The user's Downloads folder, the application name and "/"; creates nothing.
+    static QString defaultDownloadPath();
+};

@@ -1,0 +1,258 @@
+#include "common/textcrypto.h"
+#include "data/database.h"
+#include "librarytestutil.h"
+#include "support/testmain.h"
+
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+using librarytest::Peek;
+
+namespace {
+// Collects debug messages so a test can wait for a logged failure.
+QMutex s_logMutex;
+QStringList s_log;
+QtMessageHandler s_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&s_logMutex);
+        s_log << message;
+    }
+    s_previousHandler(type, context, message);
+}
+
+bool logContains(const QString &text)
+{
+    QMutexLocker lock(&s_logMutex);
+    for (const QString &line : qAsConst(s_log)) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
+
+int queueRow(Database &db, const QString &title, const QString &url = "https://cdn.example/a.mp4",
+             const QString &source = "https://page.example/a")
+{
+    return db.libraryWithSnapshotInsert("", "fav.ico", 720, 0, 0, title, 100, "mp4", "", 18, 1, "r/" + title,
+                                        "01:00", url, source, 0, FILE_STATE_NEW, "{\"searchType\":\"playlist\"}");
+}
+} // namespace
+
+class DatabaseInsertsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_file = 0;
+
+private slots:
+    void initTestCase() { s_previousHandler = qInstallMessageHandler(recordMessage); }
+    void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
+    void init() { m_path = m_dir.filePath(QStringLiteral("i%1.db").arg(++m_file)); }
+
+    void keysComeAtOnceAndRowsFollow()
+    {
+        Database db;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        db.init(m_path);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        const int first = queueRow(db, "one it's");
+        const int second = queueRow(db, "two %1", "");
+        // On an empty table the first key is the start time plus one.
+        QVERIFY(first >= before + 1 && first <= after + 1);
+        QCOMPARE(second, first + 1);
+        QVERIFY(db.waitForPendingInserts(10000));
+
+        Peek peek(m_path);
+        const QVector<QStringList> rows = peek.rows(
+            "SELECT insert_time, title, snapshot, meta, show_snapshot, quality, spec_quality, sourceUrl, "
+            "downloadUrl, playlist_head, state FROM library ORDER BY fileId");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].mid(0, 8), (QStringList{QString::number(first), "one it's", " ", " ", "1", "720", "720",
+                                                 "https://page.example/a"}));
+        QCOMPARE(rows[0][8], aesEncryptText("https://cdn.example/a.mp4", QByteArray(kStoredUrlAesKey)));
+        QCOMPARE(rows[0][9], QStringLiteral("{\"searchType\":\"playlist\"}"));
+        QCOMPARE(rows[0][10], QStringLiteral("3"));
+        QCOMPARE(rows[1][1], QStringLiteral("two %1"));
+        QCOMPARE(rows[1][8], QString());
+    }
+
+    void hiddenThumbnailFlag()
+    {
+        Database db;
+        db.init(m_path);
+        const int key = db.libraryWithSnapshotInsert("s.png", "", 1, 2, 7, "t", 0, "mp3", "m", 1, 1, "r", "", "",
+                                                     "src", 1, 1, "");
+        QVERIFY(db.waitForPendingInserts(10000));
+        QCOMPARE(Peek(m_path).rows("SELECT show_snapshot, has_cc, is_batch, snapshot, meta FROM library WHERE "
+                                   "insert_time = ?",
+                                   {key}),
+                 (QVector<QStringList>{{"0", "2", "1", "s.png", "m"}}));
+    }
+
+    void keysAfterRestartAreNeverReused()
+    {
+        int lastKey = 0;
+        {
+            Database db;
+            db.init(m_path);
+            for (int i = 0; i < 5; ++i)
+                lastKey = queueRow(db, QString::number(i));
+        }
+        // The largest stored key wins even when the newest row holds a
+        // smaller one and the clock is behind both.
+        const int ahead = static_cast<int>(QDateTime::currentSecsSinceEpoch()) + 500000;
+        QVERIFY(Peek(m_path).exec("UPDATE library SET insert_time = ? WHERE insert_time = ?", {ahead, lastKey - 4}));
+        QCOMPARE(Peek(m_path).count("library"), 5);
+        Database again;
+        again.init(m_path);
+        QCOMPARE(again.getLastInsertTime(), lastKey);
+        QCOMPARE(queueRow(again, "next"), ahead + 2);
+    }
+
+    void queuedRowsAreWrittenBeforeTheDatabaseCloses()
+    {
+        QVector<int> keys;
+        {
+            Database db;
+            db.init(m_path);
+            for (int i = 0; i < 1500; ++i)
+                keys << queueRow(db, QString::number(i));
+        }
+        Peek peek(m_path);
+        QCOMPARE(peek.count("library"), 1500);
+        QCOMPARE(peek.value("SELECT min(insert_time) FROM library").toInt(), keys.first());
+        QCOMPARE(peek.value("SELECT max(insert_time) FROM library").toInt(), keys.last());
+    }
+
+    void insertsAfterTheExitFlagAreWrittenAtOnce()
+    {
+        Database db;
+        db.init(m_path);
+        queueRow(db, "queued");
+        db.setRunFlag(0);
+        QCOMPARE(Peek(m_path).count("library"), 1);
+        const int key = queueRow(db, "late");
+        QCOMPARE(Peek(m_path).value("SELECT title FROM library WHERE insert_time = ?", {key}).toString(),
+                 QStringLiteral("late"));
+    }
+
+    void clearedRowsAreDroppedKeysNot()
+    {
+        Database db;
+        db.init(m_path);
+        // Hold the write lock so the queue cannot drain before it is cleared.
+        Peek blocker(m_path);
+        QVERIFY(blocker.exec("BEGIN IMMEDIATE"));
+        int key = 0;
+        for (int i = 0; i < 2000; ++i)
+            key = queueRow(db, QString::number(i));
+        db.clearPendingInserts();
+        QVERIFY(blocker.exec("COMMIT"));
+        QVERIFY(db.waitForPendingInserts(20000));
+        // At most the batch the worker had already taken is written.
+        QVERIFY(Peek(m_path).count("library") <= 500);
+        QCOMPARE(queueRow(db, "after"), key + 1);
+    }
+
+    void insertsFromSeveralThreads()
+    {
+        Database db;
+        db.init(m_path);
+        constexpr int kThreads = 4;
+        constexpr int kRows = 300;
+        QVector<QVector<int>> keys(kThreads);
+        QVector<QThread *> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads << QThread::create([&db, &keys, t] {
+                for (int i = 0; i < kRows; ++i)
+                    keys[t] << queueRow(db, QStringLiteral("%1/%2").arg(t).arg(i));
+                // Reads on this thread go through its own connection.
+                db.getConfigValue("dbversion");
+            });
+        }
+        for (QThread *thread : threads)
+            thread->start();
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(60000));
+            delete thread;
+        }
+        QVERIFY(db.waitForPendingInserts(30000));
+
+        QSet<int> all;
+        for (const QVector<int> &k : keys)
+            for (int key : k)
+                all.insert(key);
+        QCOMPARE(all.size(), kThreads * kRows);
+        Peek peek(m_path);
+        QCOMPARE(peek.count("library"), kThreads * kRows);
+        for (int t = 0; t < kThreads; ++t) {
+            for (int i : {0, kRows / 2, kRows - 1}) {
+                QCOMPARE(peek.value("SELECT title FROM library WHERE insert_time = ?", {keys[t][i]}).toString(),
+                         QStringLiteral("%1/%2").arg(t).arg(i));
+            }
+        }
+    }
+
+    void connectionsStayOnTheirThread()
+    {
+        Database db;
+        db.init(m_path);
+        const QString mainName = db.acquireConnection().connectionName();
+        QCOMPARE(db.acquireConnection().connectionName(), mainName);
+        QString threadName;
+        bool threadNameRegistered = false;
+        QThread *thread = QThread::create([&] {
+            threadName = db.acquireConnection().connectionName();
+            threadNameRegistered = QSqlDatabase::contains(threadName);
+            db.setConfigValue("from thread", "yes");
+        });
+        thread->start();
+        QVERIFY(thread->wait(30000));
+        delete thread;
+        QVERIFY(threadNameRegistered);
+        QVERIFY(threadName.startsWith("Connection_"));
+        QVERIFY(threadName != mainName);
+        // The thread's connection ended with it.
+        QVERIFY(!QSqlDatabase::contains(threadName));
+        QCOMPARE(db.getConfigValue("from thread"), QStringLiteral("yes"));
+    }
+
+    void failedInsertIsRetried()
+    {
+        Database db;
+        db.init(m_path);
+        QVERIFY(Peek(m_path).exec("ALTER TABLE library RENAME TO library_away"));
+        const int key = queueRow(db, "patient");
+        QVERIFY(testsupport::waitUntil([] { return logContains("libraryWithSnapshotInsert SQL exec Error"); }, 20000));
+        QVERIFY(Peek(m_path).exec("ALTER TABLE library_away RENAME TO library"));
+        QVERIFY(db.waitForPendingInserts(30000));
+        QCOMPARE(Peek(m_path).value("SELECT title FROM library WHERE insert_time = ?", {key}).toString(),
+                 QStringLiteral("patient"));
+    }
+
+    void keysKeepComingPastOneBatch()
+    {
+        Database db;
+        db.init(m_path);
+        const int first = db.takeNextIndex();
+        int last = first;
+        for (int i = 1; i < Database::kKeyBatch + 10; ++i) {
+            const int key = db.takeNextIndex();
+            QCOMPARE(key, last + 1);
+            last = key;
+        }
+        QCOMPARE(last, first + Database::kKeyBatch + 9);
+    }
+};
+
+ZINTRA_TEST_MAIN(DatabaseInsertsTest)
+#include "tst_database_inserts.moc"
