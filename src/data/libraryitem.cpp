@@ -10,9 +10,26 @@
 
 namespace {
 const char kCreateTimeFormat[] = "yyyy/MM/dd hh:mm";
-}
 
-LibraryItem::LibraryItem() : createTime(QDateTime::currentDateTime().toString(QLatin1String(kCreateTimeFormat))) {}
+// The local time text of the current minute. Formatting local time looks at
+// the zone file each time, too slow for a library of items; zone offsets
+// change on whole minutes only, so the text of a minute stays right.
+QString currentCreateTime()
+{
+    thread_local qint64 minute = -1;
+    thread_local QString text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch() / 60;
+    if (now != minute) {
+        minute = now;
+        text = QDateTime::currentDateTime().toString(QLatin1String(kCreateTimeFormat));
+    }
+    return text;
+}
+} // namespace
+
+LibraryItem::LibraryItem() : createTime(currentCreateTime()) {}
+
+LibraryItem::~LibraryItem() = default;
 
 void LibraryItem::setTotalSize(qint64 size)
 {
@@ -50,16 +67,16 @@ void LibraryItem::setThreadProgress(int index, qint64 blockSize, qint64 done)
 {
     if (index < 0 || index >= kThreadSlots)
         return;
-    threadActive[index] = 1;
-    threadBlockSize[index] = blockSize;
-    threadDownloaded[index] = done;
+    if (!m_threads)
+        m_threads.reset(new ThreadSlots);
+    m_threads->active[index] = 1;
+    m_threads->blockSize[index] = blockSize;
+    m_threads->downloaded[index] = done;
 }
 
 void LibraryItem::clearThreadProgress()
 {
-    threadActive.fill(0);
-    threadBlockSize.fill(0);
-    threadDownloaded.fill(0);
+    m_threads.reset();
 }
 
 int LibraryItem::progress() const
@@ -103,11 +120,11 @@ QString LibraryItem::speedOrErrorText() const
 
 int LibraryItem::threadProgress(int index) const
 {
-    if (m_callbackId < 0 || index < 0 || index >= kThreadSlots || threadActive[index] != 1)
+    if (m_callbackId < 0 || index < 0 || index >= kThreadSlots || !m_threads || m_threads->active[index] != 1)
         return 0;
-    if (threadBlockSize[index] == 0)
+    if (m_threads->blockSize[index] == 0)
         return 0;
-    return static_cast<int>(100.0 * threadDownloaded[index] / threadBlockSize[index]);
+    return static_cast<int>(100.0 * m_threads->downloaded[index] / m_threads->blockSize[index]);
 }
 
 int LibraryItem::activeThreadCount() const

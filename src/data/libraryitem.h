@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 // State of a library row (column `state`).
 enum FILE_STATE {
@@ -58,6 +59,7 @@ public:
     static constexpr int kThreadSlots = 64;
 
     LibraryItem();
+    ~LibraryItem() override;
 
     bool isLive() const { return m_isLive; }
     void setLive(bool live) { m_isLive = live; }
@@ -154,12 +156,19 @@ public:
     int threadBits = 0;
     int convertPercent = -1;
     int reparseId = -1;
-    std::array<int, kThreadSlots> threadActive{};
-    std::array<qint64, kThreadSlots> threadBlockSize{};
-    std::array<qint64, kThreadSlots> threadDownloaded{};
     QString playlistHead;
 
 private:
+    // Per engine thread: reported at all, block size, bytes of the block done.
+    // Only running downloads have them; a library of finished items stays small.
+    struct ThreadSlots
+    {
+        std::array<int, kThreadSlots> active{};
+        std::array<qint64, kThreadSlots> blockSize{};
+        std::array<qint64, kThreadSlots> downloaded{};
+    };
+    std::unique_ptr<ThreadSlots> m_threads;
+
     bool m_isLive = false;
     bool m_reparsedAfter403 = false;
     qint64 m_totalSize = 0;

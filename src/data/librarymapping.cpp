@@ -3,7 +3,8 @@
 #include "data/libraryconnection.h"
 #include "engine/storagepath.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QTime>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -19,12 +20,32 @@ const char *const kColumnNames[] = {
     "insert_time", "state", "locationId", "duration", "createtm", "snapshot", "favicon", "quality",
     "spec_quality", "has_cc", "show_snapshot", "is_batch", "meta", "playlist_head",
 };
-const char kCreateTimeFormat[] = "yyyy/MM/dd hh:mm";
 } // namespace
 
 QString librarySelect(const QString &tail)
 {
     return QLatin1String(kLibrarySelectHead) + QLatin1Char(' ') + tail;
+}
+
+QString formatStoredCreateTime(const QString &stored)
+{
+    // The text is local time already: reformat it without any time-zone
+    // work, which would cost a look at the zone file for every row.
+    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    if (!date.isValid())
+        return QString();
+    QTime time(0, 0);
+    if (stored.size() > 10) {
+        const QChar separator = stored.at(10);
+        if (separator != QLatin1Char(' ') && separator != QLatin1Char('T'))
+            return QString();
+        time = QTime::fromString(stored.mid(11, 8), Qt::ISODate);
+        if (!time.isValid())
+            time = QTime::fromString(stored.mid(11, 5), QStringLiteral("hh:mm"));
+        if (!time.isValid())
+            return QString();
+    }
+    return date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm"));
 }
 
 QString joinLocationPath(const QString &location, const QString &relativePath)
@@ -61,8 +82,7 @@ void LibraryRowMapper::fill(const QSqlQuery &query, LibraryItem &item) const
     item.state = number(State);
     item.locationId = number(LocationId);
     item.setDuration(text(Duration));
-    const QDateTime created = value(CreateTime).toDateTime();
-    item.createTime = created.isValid() ? created.toString(QLatin1String(kCreateTimeFormat)) : QString();
+    item.createTime = formatStoredCreateTime(text(CreateTime));
     item.snapshot = text(Snapshot);
     item.favicon = text(Favicon);
     item.quality = number(Quality);

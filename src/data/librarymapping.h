@@ -35,6 +35,9 @@ private:
     int m_index[ColumnCount];
 };
 
+// "yyyy/MM/dd hh:mm" of a stored local time ("yyyy-MM-dd hh:mm:ss"); empty
+// for a value that is no date.
+QString formatStoredCreateTime(const QString &stored);
 // location + "/" (unless empty or already there) + relative path.
 QString joinLocationPath(const QString &location, const QString &relativePath);
 // Every row of an executed library select, in row order.

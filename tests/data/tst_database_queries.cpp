@@ -306,6 +306,27 @@ private slots:
         QCOMPARE(item->downloadUrl, stored);
     }
 
+    void storedCreateTimes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sqlite local time") << "2024-03-05 14:07:09" << "2024/03/05 14:07";
+        QTest::newRow("iso separator") << "2024-03-05T14:07:09" << "2024/03/05 14:07";
+        QTest::newRow("fractions") << "2024-03-05 14:07:09.250" << "2024/03/05 14:07";
+        QTest::newRow("no seconds") << "2024-03-05 14:07" << "2024/03/05 14:07";
+        QTest::newRow("date only") << "2024-03-05" << "2024/03/05 00:00";
+        QTest::newRow("no such month") << "2024-13-05 14:07:09" << "";
+        QTest::newRow("no such hour") << "2024-03-05 25:07:09" << "";
+        QTest::newRow("text") << "yesterday" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void storedCreateTimes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(formatStoredCreateTime(stored), shown);
+    }
+
     void listedRowsOnly()
     {
         const QString stored = aesEncryptText("http://d.example/x", QByteArray(kStoredUrlAesKey));
