@@ -161,6 +161,28 @@ int Database::queryInt(const QString &sql, const SqlValues &values, int fallback
     return fallback;
 }
 
+QVector<int> Database::queryInts(const QString &sql, const SqlValues &values, int column)
+{
+    QVector<int> result;
+    QSqlQuery query(acquireConnection());
+    if (prepareAndExec(query, sql, values)) {
+        while (query.next())
+            result << query.value(column).toInt();
+    }
+    return result;
+}
+
+QVector<QString> Database::queryTexts(const QString &sql, const SqlValues &values, int column)
+{
+    QVector<QString> result;
+    QSqlQuery query(acquireConnection());
+    if (prepareAndExec(query, sql, values)) {
+        while (query.next())
+            result << query.value(column).toString();
+    }
+    return result;
+}
+
 bool Database::beginWrite()
 {
     ThreadConnection *c = threadConnection();

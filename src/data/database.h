@@ -186,6 +186,9 @@ private:
     // One statement on the calling thread's connection.
     bool prepareAndExec(QSqlQuery &query, const QString &sql, const SqlValues &values);
     int queryInt(const QString &sql, const SqlValues &values, int fallback);
+    // One column of every row, in row order; empty when the statement fails.
+    QVector<int> queryInts(const QString &sql, const SqlValues &values, int column = 0);
+    QVector<QString> queryTexts(const QString &sql, const SqlValues &values, int column = 0);
     // SQLite allows a limited number of bound values in one statement.
     static constexpr int kKeysPerStatement = 500;
     // Placeholders ":k0,:k1,..." for keys[from, from + count), bound into values.

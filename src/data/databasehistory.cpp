@@ -3,8 +3,6 @@
 
 #include "data/sqltransaction.h"
 
-#include <QSqlQuery>
-
 namespace {
 constexpr int kEmailSuggestions = 6;
 
@@ -34,28 +32,15 @@ void Database::saveLoginEmail(const QString &email, const QString &pwd)
 
 QStringList Database::getLoginEmails()
 {
-    QStringList emails;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query, QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails ORDER BY createtm DESC"),
-                       {})) {
-        while (query.next())
-            emails << query.value(1).toString();
-    }
-    return emails;
+    return queryTexts(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails ORDER BY createtm DESC"), {}, 1)
+        .toList();
 }
 
 QVector<QString> Database::searchLoginEmails(const QString &text)
 {
-    QVector<QString> emails;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query,
-                       QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email LIKE :pattern "
-                                      "ORDER BY createtm DESC LIMIT :limit"),
-                       {{":pattern", containing(text)}, {":limit", kEmailSuggestions}})) {
-        while (query.next())
-            emails << query.value(1).toString();
-    }
-    return emails;
+    return queryTexts(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email LIKE :pattern "
+                                     "ORDER BY createtm DESC LIMIT :limit"),
+                      {{":pattern", containing(text)}, {":limit", kEmailSuggestions}}, 1);
 }
 
 void Database::removeLoginEmail(const QString &email)
@@ -71,14 +56,8 @@ void Database::insertDownloadedSubtitle(int fileId, const QString &path)
 
 QVector<QString> Database::getDownloadedSubtitles(int fileId)
 {
-    QVector<QString> paths;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query, QStringLiteral("SELECT fileId, path FROM downloaded_subtitles WHERE fileId = :fileId"),
-                       {{":fileId", fileId}})) {
-        while (query.next())
-            paths << query.value(1).toString();
-    }
-    return paths;
+    return queryTexts(QStringLiteral("SELECT fileId, path FROM downloaded_subtitles WHERE fileId = :fileId"),
+                      {{":fileId", fileId}}, 1);
 }
 
 void Database::updateDownloadedSubtitle(int fileId, const QString &oldPath, const QString &newPath)
@@ -114,14 +93,7 @@ void Database::addSearchHistory(const QString &keyword)
 
 QVector<QString> Database::searchHistoryKeywords(const QString &text)
 {
-    QVector<QString> keywords;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query,
-                       QStringLiteral("SELECT id, keyword, times, createtm FROM search_history WHERE keyword LIKE "
-                                      ":pattern ORDER BY createtm ASC"),
-                       {{":pattern", containing(text)}})) {
-        while (query.next())
-            keywords << query.value(1).toString();
-    }
-    return keywords;
+    return queryTexts(QStringLiteral("SELECT id, keyword, times, createtm FROM search_history WHERE keyword LIKE "
+                                     ":pattern ORDER BY createtm ASC"),
+                      {{":pattern", containing(text)}}, 1);
 }

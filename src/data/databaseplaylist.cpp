@@ -112,14 +112,8 @@ int Database::getPlaylistId(int fileId, int categoryId)
 
 QVector<int> Database::getPlaylistIdsOfFile(int fileId)
 {
-    QVector<int> ids;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query, QStringLiteral("SELECT id FROM playlist WHERE fileId = :fileId ORDER BY id ASC"),
-                       {{":fileId", fileId}})) {
-        while (query.next())
-            ids << query.value(0).toInt();
-    }
-    return ids;
+    return queryInts(QStringLiteral("SELECT id FROM playlist WHERE fileId = :fileId ORDER BY id ASC"),
+                     {{":fileId", fileId}});
 }
 
 int Database::getPlaylistFileId(int id)
@@ -129,26 +123,13 @@ int Database::getPlaylistFileId(int id)
 
 int Database::getPlaylistIdAt(int index, int categoryId)
 {
-    QSqlQuery query(acquireConnection());
-    if (index < 0 || !prepareAndExec(query, QLatin1String(kCategoryRows), {{":categoryId", categoryId}}))
-        return -1;
-    for (int position = 0; query.next(); ++position) {
-        if (position == index)
-            return query.value(0).toInt();
-    }
-    return -1;
+    const QVector<int> ids = queryInts(QLatin1String(kCategoryRows), {{":categoryId", categoryId}});
+    return index >= 0 && index < ids.size() ? ids.at(index) : -1;
 }
 
 int Database::getPlaylistIndex(int categoryId, int id)
 {
-    QSqlQuery query(acquireConnection());
-    if (!prepareAndExec(query, QLatin1String(kCategoryRows), {{":categoryId", categoryId}}))
-        return -1;
-    for (int position = 0; query.next(); ++position) {
-        if (query.value(0).toInt() == id)
-            return position;
-    }
-    return -1;
+    return queryInts(QLatin1String(kCategoryRows), {{":categoryId", categoryId}}).indexOf(id);
 }
 
 QVector<PlaylistMusicPtr> Database::getPlaylistMusics(int categoryId)

@@ -80,13 +80,7 @@ QVector<int> Database::searchLibraryFileIds(const QString &keyword, int type)
 {
     SqlValues values{{":pattern", pattern(keyword)}};
     const QString sql = titleSearchSql(type, values);
-    QVector<int> keys;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query, sql, values)) {
-        while (query.next())
-            keys << query.value(0).toInt();
-    }
-    return keys;
+    return queryInts(sql, values);
 }
 
 QVector<LibraryItemPtr> Database::searchLibraryItems(const QString &keyword, int type)
@@ -102,16 +96,10 @@ QVector<QString> Database::getLibraryFilePaths(const QVector<int> &fileIds)
     for (int from = 0; from < fileIds.size(); from += kKeysPerStatement) {
         SqlValues values;
         const QString keys = keyList(fileIds, from, qMin(kKeysPerStatement, fileIds.size() - from), values);
-        QSqlQuery query(acquireConnection());
-        if (!prepareAndExec(query,
-                            QStringLiteral("select ld.path || lib.relativepath as path from library lib inner "
-                                           "join location ld on lib.locationId = ld.id where lib.insert_time in "
-                                           "(%1);")
+        paths += queryTexts(QStringLiteral("select ld.path || lib.relativepath as path from library lib inner join "
+                                           "location ld on lib.locationId = ld.id where lib.insert_time in (%1);")
                                 .arg(keys),
-                            values))
-            continue;
-        while (query.next())
-            paths << query.value(0).toString();
+                            values);
     }
     return paths;
 }

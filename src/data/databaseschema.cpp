@@ -99,13 +99,7 @@ bool Database::hasTable(const QString &table)
 
 QStringList Database::tableColumns(const QString &table)
 {
-    QStringList columns;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query, QStringLiteral("SELECT name FROM pragma_table_info(:table)"), {{":table", table}})) {
-        while (query.next())
-            columns << query.value(0).toString();
-    }
-    return columns;
+    return queryTexts(QStringLiteral("SELECT name FROM pragma_table_info(:table)"), {{":table", table}}).toList();
 }
 
 void Database::createSchema()

@@ -181,17 +181,10 @@ int Database::librarysCount(const QString &sql)
 
 QVector<int> Database::findInsertTimesByTitle(const QString &text)
 {
-    QVector<int> keys;
-    QSqlQuery query(acquireConnection());
-    if (prepareAndExec(query,
-                       QStringLiteral("SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId "
-                                      "= lt.id WHERE (lib.state = 1 OR lib.state = 3) AND title like :pattern "
-                                      "AND medialocation in (:music, :video)  ORDER BY createtm "),
-                       {{":pattern", QLatin1Char('%') + text + QLatin1Char('%')},
-                        {":music", int(FILE_TYPE_MUSIC)},
-                        {":video", int(FILE_TYPE_VIDEO)}})) {
-        while (query.next())
-            keys << query.value(0).toInt();
-    }
-    return keys;
+    return queryInts(QStringLiteral("SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId = "
+                                    "lt.id WHERE (lib.state = 1 OR lib.state = 3) AND title like :pattern AND "
+                                    "medialocation in (:music, :video)  ORDER BY createtm "),
+                     {{":pattern", QLatin1Char('%') + text + QLatin1Char('%')},
+                      {":music", int(FILE_TYPE_MUSIC)},
+                      {":video", int(FILE_TYPE_VIDEO)}});
 }
