@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+#include "app/appinfo.h"
 #include "data/libraryconnection.h"
 #include "data/sqltransaction.h"
 #include "engine/storagepath.h"
@@ -81,6 +82,7 @@ void Database::applyLocation(int id, const QString &path)
 void Database::init(const QString &path)
 {
     m_path = path;
+    m_brandName = AppInfo::instance()->appName();
     m_lastInsertTime = static_cast<int>(QDateTime::currentSecsSinceEpoch());
     // An empty file (left by an interrupted first start) counts as new.
     const bool existed = QFileInfo(path).isFile();

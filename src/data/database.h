@@ -71,7 +71,8 @@ public:
     // here so the start-up can apply the location it restores.
     using LocationApplier = std::function<void(int id, const QString &path)>;
     static void setLocationApplier(LocationApplier applier);
-    // Brand display name, for the brand that keeps stored thumbnails.
+    // Brand display name (from the brand configuration at init); one brand
+    // keeps stored thumbnails when a row is refreshed.
     void setBrandName(const QString &name);
 
     // Insert queue and item keys.

@@ -176,6 +176,7 @@ private slots:
         QCOMPARE(column("title", 1).toString(), QString::fromUtf8("Tom & Jerry - [Live] it's  end "));
         QCOMPARE(column("duration", 1).toString(), QStringLiteral("4'33\""));
         QCOMPARE(column("favicon", 1).toString(), QStringLiteral("fav.ico"));
+        // This build's brand writes the thumbnail.
         QCOMPARE(column("snapshot", 1).toString(), QStringLiteral("new snap"));
         QCOMPARE(column("filesize", 1).toLongLong(), 123456);
         QCOMPARE(column("quality", 1).toInt(), 1080);
