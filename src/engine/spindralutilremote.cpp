@@ -1,0 +1,50 @@
+// The bridge's own JSON web request, on its Qt network manager.
+#include "engine/spindralutil.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+const char kCallbackIdProperty[] = "callbackId";
+}
+
+int Spindralutil::performRemoteUrl(QString url, QString body, bool post)
+{
+    const int id = ++m_remoteCounter;
+    if (QThread::currentThread() == thread()) {
+        sendRemote(id, url, body, post);
+    } else {
+        // The network manager belongs to the bridge's thread.
+        QMetaObject::invokeMethod(this, [this, id, url, body, post] { sendRemote(id, url, body, post); },
+                                  Qt::QueuedConnection);
+    }
+    return id;
+}
+
+void Spindralutil::sendRemote(int id, QString url, QString body, bool post)
+{
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(m_remoteTimeoutMs);
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkReply *reply = post ? m_network->post(request, body.toUtf8()) : m_network->get(request);
+    reply->setProperty(kCallbackIdProperty, id);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onRemoteFinished(reply); });
+}
+
+void Spindralutil::onRemoteFinished(QNetworkReply *reply)
+{
+    const int id = reply->property(kCallbackIdProperty).toInt();
+    // The server's own status, 201 included; 0 when there was none
+    // (time-out, connection failure).
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
+    const int nul = bytes.indexOf('\0');
+    const QString text = QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+    reply->deleteLater();
+    emit sPerformRemoteUrl(id, status, text);
+}
