@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/spindralutilapi.h"
+#include "engine/spindralutilexports.h"
 
 #include <QByteArray>
 #include <QLibrary>
@@ -27,44 +27,13 @@ struct EngineEvent
 };
 
 // The real engine library, loaded the way the program loads it: by absolute
-// path from the program folder. Callbacks are recorded for assertions.
-class EngineLibrary
+// path from the program folder, every export resolved by its exact name.
+// Callbacks are recorded for assertions.
+class EngineLibrary : public SpindralExports
 {
 public:
     bool load();
     QString errorString() const { return m_library.errorString(); }
-
-    // Exports, resolved by their exact names.
-    decltype(&::downloadFile) downloadFile = nullptr;
-    decltype(&::pauseDownload) pauseDownload = nullptr;
-    decltype(&::goonDownload) goonDownload = nullptr;
-    decltype(&::cancelDownoad) cancelDownoad = nullptr;
-    decltype(&::stopDownload) stopDownload = nullptr;
-    decltype(&::terminationAll) terminationAll = nullptr;
-    decltype(&::setDownloadTask) setDownloadTask = nullptr;
-    decltype(&::setProxyServer) setProxyServer = nullptr;
-    decltype(&::checkUpdateYoutbueDl) checkUpdateYoutbueDl = nullptr;
-    decltype(&::parseUtubedlUrl) parseUtubedlUrl = nullptr;
-    decltype(&::requestFromRemoteWwebServer) requestFromRemoteWwebServer = nullptr;
-    decltype(&::parseUrl) parseUrl = nullptr;
-    decltype(&::clearBatchParse) clearBatchParse = nullptr;
-    decltype(&::search) search = nullptr;
-    decltype(&::associate) associate = nullptr;
-    decltype(&::associateHistory) associateHistory = nullptr;
-    decltype(&::saveAssociateHistory) saveAssociateHistory = nullptr;
-    decltype(&::eraseAssociateHistory) eraseAssociateHistory = nullptr;
-    decltype(&::isSearchlistUrl) isSearchlistUrl = nullptr;
-    decltype(&::isSearchMixedUlr) isSearchMixedUlr = nullptr;
-    decltype(&::isUrlInSupportedSites) isUrlInSupportedSites = nullptr;
-    decltype(&::isLoginCookiesTagMatched) isLoginCookiesTagMatched = nullptr;
-    decltype(&::getMediaDuration) getMediaDuration = nullptr;
-    decltype(&::setMediaMetadatas) setMediaMetadatas = nullptr;
-    decltype(&::convertSubtitleToLyrics) convertSubtitleToLyrics = nullptr;
-    decltype(&::convertVideoToMp3) convertVideoToMp3 = nullptr;
-    decltype(&::rsaEncrypt) rsaEncrypt = nullptr;
-    decltype(&::rsaDecrypt) rsaDecrypt = nullptr;
-    decltype(&::unzipfile) unzipfile = nullptr;
-    decltype(&::performRemoteUrl) performRemoteUrl = nullptr;
 
     // Recorded callbacks.
     static QList<EngineEvent> events();
