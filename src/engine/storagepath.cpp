@@ -1,5 +1,7 @@
 #include "engine/storagepath.h"
 
+#include "common/textcrypto.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,6 +12,9 @@ namespace {
 const char kStorageFolder[] = "storage/";
 const char kLibraryDbFolder[] = ".10c5d0172/dd03a29b/257bd3/ef764b/";
 const char kLibraryDbFileName[] = ".dovel.db";
+// Reached from the storage folder with "..", which stays in the returned text.
+const char kSnapshotFolder[] = "../.10c5d0172/5a869/58bb80/snapshot/";
+const char kSnapshotSuffix[] = ".png";
 
 QString ensureFolder(const QString &path)
 {
@@ -42,4 +47,11 @@ QString StoragePath::defaultDownloadPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
         + QCoreApplication::applicationName() + QLatin1Char('/');
+}
+
+QString StoragePath::snapshotFile(const QString &pictureUrl)
+{
+    const QString folder = storagePath() + QLatin1String(kSnapshotFolder);
+    QDir().mkpath(QDir::cleanPath(folder));
+    return folder + md5Hex(pictureUrl) + QLatin1String(kSnapshotSuffix);
 }

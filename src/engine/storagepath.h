@@ -19,4 +19,7 @@ public:
     static QString libraryDbFile();
     // The user's Downloads folder, the application name and "/"; creates nothing.
     static QString defaultDownloadPath();
+    // Cache name of a cover picture: the snapshot folder (created when
+    // missing), the MD5 hex of the address and ".png". The file need not exist.
+    static QString snapshotFile(const QString &pictureUrl);
 };
