@@ -326,6 +326,25 @@ private slots:
         QCOMPARE(m_engine.downloadFile("", "/tmp/x", false, 0, 0, ""), -1);
     }
 
+    void proxyCarriesTransfers()
+    {
+        // The test server stands in for the proxy: it sees the full target
+        // and the proxy credentials.
+        m_server.clearRequests();
+        const QByteArray proxy = "127.0.0.1:" + QByteArray::number(m_server.port());
+        m_engine.setProxyServer(proxy.constData(), "user:pw");
+        const QString target = m_dir.filePath("proxied.bin");
+        const int id = m_engine.downloadFile("http://zintra-proxy-test.invalid/small.bin", QFile::encodeName(target).constData(),
+                                             false, 0, 0, "");
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &e) { return e.id == id && (e.type == EngineEvent::State || (e.type == EngineEvent::Done && e.code == -1)); }));
+        m_engine.setProxyServer("", "");
+        QCOMPARE(countDone(id, -1), 1);
+        QCOMPARE(testsupport::readFile(target), m_small);
+        const RecordedRequest request = m_server.requests("/small.bin").first();
+        QCOMPARE(request.target, QByteArray("http://zintra-proxy-test.invalid/small.bin"));
+        QCOMPARE(request.header("Proxy-Authorization"), QByteArray("Basic ") + QByteArray("user:pw").toBase64());
+    }
+
     void idsComeFromOneCounter()
     {
         const QString target = m_dir.filePath("counter.bin");
