@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include <QMutex>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -131,6 +132,23 @@ private slots:
         QCOMPARE(peek.count("library"), 1500);
         QCOMPARE(peek.value("SELECT min(insert_time) FROM library").toInt(), keys.first());
         QCOMPARE(peek.value("SELECT max(insert_time) FROM library").toInt(), keys.last());
+    }
+
+    void programExitWritesTheQueue()
+    {
+        QTemporaryDir home;
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
+        probe.setProcessEnvironment(env);
+        probe.start(QCoreApplication::applicationDirPath() + "/libraryexitprobe", {"3000"});
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        const QString file = QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+        QVERIFY2(file.startsWith(home.path()), qPrintable(file));
+        QCOMPARE(Peek(file).count("library"), 3000);
     }
 
     void insertsAfterTheExitFlagAreWrittenAtOnce()
