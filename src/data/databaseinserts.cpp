@@ -228,14 +228,19 @@ int Database::writePendingBatch(QList<PendingLibraryInsert> &batch)
     {
         SqlTransaction tx(this);
         QSqlQuery query(acquireConnection());
-        const bool prepared = query.prepare(QLatin1String(kInsertSql));
-        for (const PendingLibraryInsert &r : qAsConst(batch)) {
-            bindInsert(query, r);
-            if (!prepared || !query.exec()) {
-                qDebug() << kInsertSql;
-                qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
-                failed.append(r);
+        if (query.prepare(QLatin1String(kInsertSql))) {
+            for (const PendingLibraryInsert &r : qAsConst(batch)) {
+                bindInsert(query, r);
+                if (!query.exec())
+                    failed.append(r);
             }
+        } else {
+            failed = batch;
+        }
+        if (!failed.isEmpty()) {
+            qDebug() << kInsertSql;
+            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text()
+                     << failed.size() << "of" << batch.size() << "rows";
         }
         query.finish();
         // Without a transaction each row was committed on its own.
