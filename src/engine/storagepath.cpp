@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -15,6 +16,46 @@ const char kLibraryDbFileName[] = ".dovel.db";
 // Reached from the storage folder with "..", which stays in the returned text.
 const char kSnapshotFolder[] = "../.10c5d0172/5a869/58bb80/snapshot/";
 const char kSnapshotSuffix[] = ".png";
+
+const char kLanguageFile[] = ".lan";
+const char kEnglish[] = "en";
+
+// Display names older versions stored instead of codes.
+const struct
+{
+    const char *name;
+    const char *code;
+} kStoredLanguageNames[] = {
+    {"English", ""},     {"Italian", "it"},    {"German", "de"},    {"French", "fr"},       {"Polish", "pl"},
+    {"Portuguese", "pt"}, {"Swedish", "sv"},   {"Spanish", "es"},   {"Netherlands", "nl"}, {"Japanese", "ja"},
+    {"Korean", "ko"},    {"CN-Chinese", "zh-cn"}, {"TC-Chinese", "zh-tw"},
+};
+
+QString languageFile()
+{
+    return StoragePath::storagePath() + QLatin1String(kLanguageFile);
+}
+
+// The first line of the language file; false when it cannot be opened.
+bool readLanguageFile(QString &code)
+{
+    QFile file(languageFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString line = QString::fromUtf8(file.readLine());
+    file.close();
+    QString name = line;
+    name.remove(QLatin1String("\r\n"));
+    name.remove(QLatin1Char('\n'));
+    for (const auto &row : kStoredLanguageNames) {
+        if (name == QLatin1String(row.name)) {
+            code = QLatin1String(row.code);
+            return true;
+        }
+    }
+    code = name;
+    return true;
+}
 
 QString ensureFolder(const QString &path)
 {
@@ -54,4 +95,24 @@ QString StoragePath::snapshotFile(const QString &pictureUrl)
     const QString folder = storagePath() + QLatin1String(kSnapshotFolder);
     QDir().mkpath(QDir::cleanPath(folder));
     return folder + md5Hex(pictureUrl) + QLatin1String(kSnapshotSuffix);
+}
+
+QString StoragePath::readLanguage()
+{
+    QString code;
+    return readLanguageFile(code) ? code : QString();
+}
+
+QString StoragePath::language(const QString &lan)
+{
+    if (lan.isEmpty()) {
+        QString code;
+        return readLanguageFile(code) ? code : QString::fromLatin1(kEnglish);
+    }
+    QFile file(languageFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return QString();
+    if (lan != QLatin1String(kEnglish))
+        file.write(lan.toUtf8());
+    return lan;
 }

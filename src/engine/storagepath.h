@@ -22,4 +22,13 @@ public:
     // Cache name of a cover picture: the snapshot folder (created when
     // missing), the MD5 hex of the address and ".png". The file need not exist.
     static QString snapshotFile(const QString &pictureUrl);
+
+    // The stored interface language code (empty for English; older files may
+    // hold a display name, read as its code); empty text when the language
+    // file cannot be read.
+    static QString readLanguage();
+    // With empty text: the stored code, or "en" when the file cannot be read.
+    // With a code: stores it (English as an empty file) and returns it, or
+    // empty text when the file cannot be written.
+    static QString language(const QString &lan);
 };
