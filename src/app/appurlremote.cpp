@@ -1,0 +1,128 @@
+// The remote client configuration: asked for once at start-up, it may
+// replace the compiled-in URL configuration for the rest of the run.
+#include "app/appurl.h"
+
+#include "aes/qaesencryption.h"
+#include "app/appinfo.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "common/jsonutils.h"
+#include "engine/storagepath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+constexpr char kRequestPath[] = "/cliconf/";
+constexpr char kVersionHeader[] = "X-Version";
+constexpr char kLangMember[] = "lang";
+constexpr char kDataMember[] = "data";
+constexpr char kDefaultLanguage[] = "en";
+// Only this many characters of the key text form the AES-256 key.
+constexpr int kKeyBytes = 32;
+
+int s_timeoutMs = kRemoteConfigTimeoutMs;
+} // namespace
+
+QString remoteConfigProductKey(const QString &applicationName)
+{
+    // Products that share this code base under another service name.
+    static const struct
+    {
+        const char *name;
+        const char *key;
+    } kProductKeys[] = {
+        {"pellyra", "tovrisk"},
+        {"dorsetta", "brannic"},
+        {"haskow", "haskow"},
+        {"grastow", "wendle"},
+    };
+    const QString name = applicationName.toLower();
+    for (const auto &row : kProductKeys) {
+        if (name == QLatin1String(row.name))
+            return QString::fromLatin1(row.key);
+    }
+    return name;
+}
+
+QByteArray decryptRemoteConfigData(const QString &base64, const QString &keyText, const QString &ivText)
+{
+    const QByteArray cipher = QByteArray::fromBase64(base64.toUtf8());
+    const QAESEncryption aes(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    QByteArray plain = aes.decode(cipher, keyText.left(kKeyBytes).toLatin1(), ivText.toLatin1());
+    if (plain.isEmpty())
+        return plain;
+    const int pad = static_cast<signed char>(plain.at(plain.size() - 1));
+    if (pad >= 1 && pad <= plain.size())
+        plain.chop(pad);
+    return plain;
+}
+
+void AppUrl::setRemoteConfigTimeout(int ms)
+{
+    s_timeoutMs = ms;
+}
+
+bool AppUrl::requestRemoteConfig()
+{
+    const QString server = clientConfigServer();
+    if (server.isEmpty())
+        return false;
+    const QString productKey = remoteConfigProductKey(QCoreApplication::applicationName());
+    QString language = StoragePath::language(QString());
+    if (language.isEmpty())
+        language = QLatin1String(kDefaultLanguage);
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(
+        QUrl(server + QLatin1String(kRequestPath) + productKey, QUrl::TolerantMode));
+    request.setRawHeader(kVersionHeader, AppInfo::instance()->version().toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject body{{QLatin1String(kLangMember), language}};
+    QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        reply->abort();
+        loop.quit();
+    });
+    timer.start(s_timeoutMs);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::AllEvents);
+    timer.stop();
+
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "[RemoteConfig] request failed:" << reply->errorString();
+        return false;
+    }
+    parseRemoteConfig(QString::fromUtf8(reply->readAll()));
+    return true;
+}
+
+bool AppUrl::parseRemoteConfig(const QString &replyBody)
+{
+    const QString data = stringToJsonObject(replyBody).value(QLatin1String(kDataMember)).toString();
+    if (data.isEmpty())
+        return false;
+    Config *config = Config::instance();
+    const QByteArray plain = decryptRemoteConfigData(data, config->remoteConfigKey(), config->remoteConfigIv());
+    const QJsonObject served = stringToJsonObject(QString::fromUtf8(plain));
+    // A reply that cannot be read must not leave the program without servers.
+    if (served.isEmpty()) {
+        qWarning() << "[RemoteConfig] served configuration unreadable; keeping the built-in one";
+        return false;
+    }
+    setAppUrlJson(served);
+    // The served values are not logged: they may carry private addresses.
+    qDebug() << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
+    return true;
+}
