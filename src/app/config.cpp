@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/configkeys.h"
+#include "common/ganalytics.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
 
@@ -180,7 +181,7 @@ void Config::checkFirstInstall()
 
 void Config::sendEventWin(const QString &name)
 {
-    emit toSendEvent(name + QLatin1String(kEventSuffix));
+    GAnalytics::instance()->sendEventByName(name + QLatin1String(kEventSuffix));
 }
 
 void Config::showAdWidget()

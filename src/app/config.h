@@ -234,8 +234,6 @@ signals:
     void toCloseAllPages();
     // and, after the event loop was told to quit, the engine ends all transfers.
     void toTerminateAllTransfers();
-    // The analytics client sends the event by name.
-    void toSendEvent(const QString &name);
 
 private:
     Config();

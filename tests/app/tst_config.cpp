@@ -4,11 +4,15 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/configkeys.h"
+#include "common/ganalytics.h"
+#include "common/ganalyticsworker.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -151,6 +155,19 @@ private:
     QtMessageHandler m_previous;
 };
 QStringList LogCapture::s_lines;
+
+// Names of the analytics events waiting to be posted, oldest first.
+QStringList queuedEventNames()
+{
+    QStringList names;
+    const QStringList entries = GAnalytics::instance()->worker()->queueToStringList();
+    for (int i = 0; i < entries.size(); i += 2) {
+        const QJsonArray events = QJsonDocument::fromJson(entries.at(i).toUtf8()).object().value("events").toArray();
+        for (const QJsonValue &event : events)
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}
 } // namespace
 
 class ConfigTest : public QObject
@@ -521,21 +538,18 @@ private slots:
     void firstInstall()
     {
         Config *config = Config::instance();
-        QSignalSpy events(config, &Config::toSendEvent);
+        int queued = queuedEventNames().size();
         const qint64 before = std::time(nullptr);
         config->checkFirstInstall();
         const qint64 after = std::time(nullptr);
-        QCOMPARE(events.count(), 2);
-        QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("new_user_win"));
-        QCOMPARE(events.at(1).at(0).toString(), QStringLiteral("total_user_win"));
+        QCOMPARE(queuedEventNames().mid(queued), QStringList({"new_user_win", "total_user_win"}));
         const int first = config->firstTimeInstall();
         QVERIFY(first >= before && first <= after);
 
-        events.clear();
+        queued = queuedEventNames().size();
         storeRaw(ConfigKeys::kFirstTimeInstall, "1700000000");
         config->checkFirstInstall();
-        QCOMPARE(events.count(), 1);
-        QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("total_user_win"));
+        QCOMPARE(queuedEventNames().mid(queued), QStringList({"total_user_win"}));
         QCOMPARE(config->firstTimeInstall(), 1700000000);
     }
 
