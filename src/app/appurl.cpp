@@ -56,6 +56,8 @@ constexpr char kNoticeOpen[] = "open";
 constexpr char kApiServer[] = "apiServer";
 constexpr char kJsServer[] = "jsServer";
 constexpr char kClientConfigServer[] = "clientConfigServer";
+constexpr char kGeolocationServer[] = "geolocationServer";
+constexpr char kAnalyticsServer[] = "analyticsServer";
 
 constexpr char kEnglish[] = "en";
 constexpr char kSimplifiedChinese[] = "zh-cn";
@@ -100,6 +102,16 @@ QString AppUrl::apiBase() const
 QString AppUrl::clientConfigServer() const
 {
     return text(kClientConfigServer);
+}
+
+QString AppUrl::geolocationServer() const
+{
+    return text(kGeolocationServer);
+}
+
+QString AppUrl::analyticsServer() const
+{
+    return text(kAnalyticsServer);
 }
 
 QString AppUrl::pageServer() const { return text(kPageServer); }

@@ -82,6 +82,10 @@ public:
     // Origin of the client-configuration service ("clientConfigServer" of
     // the compiled-in configuration).
     QString clientConfigServer() const;
+    // Origins of the IP-geolocation service ("geolocationServer") and of the
+    // analytics collection service ("analyticsServer").
+    QString geolocationServer() const;
+    QString analyticsServer() const;
 
     // Asks the client-configuration service for this product's URL
     // configuration and applies the reply. Blocks the caller (running its

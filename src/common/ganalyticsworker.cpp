@@ -1,5 +1,6 @@
 #include "common/ganalyticsworker.h"
 
+#include "app/appurl.h"
 #include "common/ganalytics.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ void GAnalyticsWorker::setNetworkManager(QNetworkAccessManager *manager)
 
 QString GAnalyticsWorker::collectionServer() const
 {
-    return m_collectionServer;
+    return m_collectionServer.isEmpty() ? AppUrl::instance()->analyticsServer() : m_collectionServer;
 }
 
 void GAnalyticsWorker::setClock(std::function<QDateTime()> clock)

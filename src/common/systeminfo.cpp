@@ -1,5 +1,7 @@
 #include "common/systeminfo.h"
 
+#include "app/config.h"
+
 #include "os/autostart.h"
 #include "os/machineid.h"
 #include "os/osversion.h"
@@ -16,6 +18,17 @@ namespace {
 const QLatin1String kNoSerial("serialnumber");
 constexpr double kMinimumAvailableRatio = 0.1;
 } // namespace
+
+QString ensureDeviceCode()
+{
+    Config *config = Config::instance();
+    const QString stored = config->deviceCode();
+    if (!stored.trimmed().isEmpty())
+        return stored;
+    const QString code = diskSerialNumber();
+    config->setDeviceCode(code);
+    return code;
+}
 
 QString diskSerialNumber()
 {

@@ -1,3 +1,4 @@
+#include "app/brandconfig.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 #include "support/testhttpserver.h"
@@ -80,6 +81,18 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("category")).toString(), QString());
         QCOMPARE(eventName(requests.at(3)), QStringLiteral("one_arg"));
         QVERIFY(testsupport::waitUntil([&] { return analytics->worker()->queueSize() == 0; }, kWaitMs));
+    }
+
+    void endpointFromBrandConfiguration()
+    {
+        setAppUrlJson(QJsonObject{{QStringLiteral("analyticsServer"), m_server.baseUrl()}});
+        QScopedPointer<GAnalytics> analytics(makeAnalytics());
+        analytics->worker()->setCollectionServer(QString());
+        analytics->sendEventByName(QStringLiteral("configured"));
+        analytics->setSendingEnabled(true);
+        QVERIFY(m_server.waitForRequests(1, kWaitMs, kCollect));
+        QCOMPARE(eventName(m_server.requests(kCollect).first()), QStringLiteral("configured"));
+        setAppUrlJson(QJsonObject());
     }
 
     void connectionHeaderFollowsQueue()
