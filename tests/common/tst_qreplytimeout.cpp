@@ -26,12 +26,14 @@ private slots:
     void runningReplyIsAborted()
     {
         QNetworkReply *reply = m_nam.get(QNetworkRequest(m_server.url(QStringLiteral("/hang"))));
+        // Started before the guard arms its timer, so a busy machine cannot
+        // make the limit look early.
+        QElapsedTimer clock;
+        clock.start();
         auto *guard = new QReplyTimeout(reply, 300);
         QSignalSpy timeouts(guard, &QReplyTimeout::timeout);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QPointer<QNetworkReply> alive(reply);
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(timeouts.wait(20000));
         QVERIFY(clock.elapsed() >= 290);
         // The abort came first: the reply had finished with an error when the
