@@ -189,6 +189,7 @@ public:
     void setCity(const QString &city);
     QString lastOpentime();
     void setLastOpentime(const QString &time);
+    void setFirstSetupDone();
 
     // Built-in keys and secrets; unset reads as the built-in value.
     QString storedUrlAesKey();

@@ -93,6 +93,8 @@ inline constexpr char kCountry[] = "country";
 inline constexpr char kCity[] = "city";
 inline constexpr char kLastOpentime[] = "lastOpentime";
 inline constexpr char kFirstTimeInstall[] = "first_time_install";
+// Written "no" once the account pop-up of the classic shell was used.
+inline constexpr char kFirstSetup[] = "first_setup";
 
 // Written only through the generic slot.
 inline constexpr const char *kClearWebCacheFlag = DbKeys::kClearWebCacheFlag;

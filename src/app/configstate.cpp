@@ -7,6 +7,7 @@
 namespace {
 // The download tip is shown this many times.
 constexpr int kDownloadTipShowings = 3;
+constexpr char kFirstSetupDoneWord[] = "no";
 } // namespace
 
 int Config::firstTimeShowHowToDownloadTooltip() { return fetchNumber(ConfigKeys::kFirstTimeShowHowToDownloadTooltip); }
@@ -147,3 +148,5 @@ void Config::setLastOpentime(const QString &time)
 {
     setConfigKeyValue(QLatin1String(ConfigKeys::kLastOpentime), time);
 }
+
+void Config::setFirstSetupDone() { store(ConfigKeys::kFirstSetup, QLatin1String(kFirstSetupDoneWord)); }

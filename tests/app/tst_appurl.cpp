@@ -241,6 +241,26 @@ private slots:
         QTEST(AppUrl::instance()->webLanguagePath(), "path");
     }
 
+    // Older versions stored display names; a line end may follow.
+    void storedLanguageFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("empty file is English") << QByteArray() << "en";
+        QTest::newRow("code") << QByteArray("pt") << "pt";
+        QTest::newRow("German") << QByteArray("German") << "de";
+        QTest::newRow("TC-Chinese with line end") << QByteArray("TC-Chinese\r\n") << "zh-tw";
+        QTest::newRow("English name") << QByteArray("English") << "en";
+        QTest::newRow("unknown name kept") << QByteArray("Klingon") << "Klingon";
+    }
+
+    void storedLanguageFile()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(testsupport::writeFile(StoragePath::storagePath() + ".lan", content));
+        QTEST(AppUrl::instance()->language(), "language");
+    }
+
     void repairNotices_data()
     {
         QTest::addColumn<QJsonValue>("open");

@@ -405,6 +405,7 @@ private slots:
         row("country", "country", "DE", [](Config *c) { c->setCountry("DE"); });
         row("lyrics tag off", "save_lyrics_tag", "no", [](Config *c) { c->setSaveLyricsTag(false); });
         row("autostart", "auto_sys_startup", "yes", [](Config *c) { c->setAutoSysStartup(true); });
+        row("first setup done", "first_setup", "no", [](Config *c) { c->setFirstSetupDone(); });
     }
 
     void settersStore()
