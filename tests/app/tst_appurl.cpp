@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "engine/storagepath.h"
 #include "support/testhttpserver.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
@@ -39,23 +40,6 @@ void setLanguage(const QString &code)
         StoragePath::language(code);
 }
 
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join('\n'); }
-
-private:
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-QStringList LogCapture::s_lines;
 } // namespace
 
 class AppUrlTest : public QObject
@@ -336,7 +320,7 @@ private slots:
         // Only the served keys remain.
         QCOMPARE(AppUrl::instance()->argSite(), 0);
         QCOMPARE(AppUrl::instance()->supportEmail(), QString());
-        QVERIFY(!log.all().contains("served.example"));
+        QVERIFY(!log.text().contains("served.example"));
 
         const QList<RecordedRequest> requests = m_server.requests("/cliconf/tovrisk");
         QCOMPARE(requests.size(), 1);

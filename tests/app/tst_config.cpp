@@ -8,6 +8,7 @@
 #include "common/ganalyticsworker.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
@@ -135,26 +136,6 @@ bool hasRow(const QString &key)
 {
     return db()->hasConfigParam(key);
 }
-
-// Captures the debug log while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
-            s_lines << message;
-        });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join('\n'); }
-
-private:
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-QStringList LogCapture::s_lines;
 
 // Names of the analytics events waiting to be posted, oldest first.
 QStringList queuedEventNames()
@@ -587,7 +568,7 @@ private slots:
         QCOMPARE(db()->getConfigValue("accounts_youtube_account"), QStringLiteral("me@tube.example"));
         QCOMPARE(db()->getConfigValue("security/remote_config_key"), QStringLiteral("custom-remote-key"));
 
-        const QString logged = log.all();
+        const QString logged = log.text();
         for (const char *secret : {"tok-123456", "hunter2-pw", "yt-secret-pw", "slot-pw-77", "cookie-99",
                                    "custom-remote-key"})
             QVERIFY2(!logged.contains(secret), secret);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects every Qt log message while it lives (from any thread), so tests
+// can check what was or was not written to the log. One at a time.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+
+    QStringList lines() const;
+    // All messages, one per line.
+    QString text() const;
+    bool contains(const QString &needle) const;
+
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
