@@ -100,10 +100,10 @@ bool AppUrl::requestRemoteConfig()
         loop.exec(QEventLoop::AllEvents);
     timer.stop();
 
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "[RemoteConfig] request failed:" << reply->errorString();
+    // Unreachable, refused, an error status or too slow: start-up goes on
+    // quietly with the compiled-in configuration.
+    if (reply->error() != QNetworkReply::NoError)
         return false;
-    }
     parseRemoteConfig(QString::fromUtf8(reply->readAll()));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/ganalytics.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
+#include "engine/spindralutil.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -194,7 +195,7 @@ void Config::exitApp()
     emit toReleaseAds();
     emit toCloseAllPages();
     QCoreApplication::quit();
-    emit toTerminateAllTransfers();
+    Spindralutil::instance()->terminationAll();
 }
 
 QString Config::storedUrlAesKey()

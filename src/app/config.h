@@ -222,19 +222,17 @@ signals:
     void sSettingDownloadQualityChanged();
     void sSkipDownloadChange();
 
-    // Requests to subsystems that are not part of the settings store. Their
-    // owners connect to these with direct connections, so the request is
-    // carried out before the emitting call returns:
-    // the page bridge runs the default-quality script in the search page,
+    // Connection points for the page bridge and the banner service, which
+    // connect here with direct connections so each request is carried out
+    // before the emitting call returns:
+    // WebFunctions::downloadDefaultQuality (after setDownloadQuality stored),
     void toDownloadDefaultQuality(int quality);
-    // and the subtitle-language script;
+    // WebFunctions::downloadSubtitles (after setSubtitleLanguage stored),
     void toDownloadSubtitles(const QString &code);
-    // exitApp: the banner service releases itself,
+    // Ad::release, first step of exitApp,
     void toReleaseAds();
-    // the page bridge closes every page view,
+    // CefBridge::closeAllPages, second step of exitApp.
     void toCloseAllPages();
-    // and, after the event loop was told to quit, the engine ends all transfers.
-    void toTerminateAllTransfers();
 
 private:
     Config();

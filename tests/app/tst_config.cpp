@@ -599,7 +599,6 @@ private slots:
         QList<QMetaObject::Connection> links{
             connect(config, &Config::toReleaseAds, this, [&] { order << "ads"; }),
             connect(config, &Config::toCloseAllPages, this, [&] { order << "pages"; }),
-            connect(config, &Config::toTerminateAllTransfers, this, [&] { order << "transfers"; }),
         };
         QSignalSpy shown(config, &Config::sShowAdWidget);
         config->showAdWidget();
@@ -615,7 +614,7 @@ private slots:
         QVERIFY(elapsed.elapsed() < 60000);
         for (const auto &link : links)
             disconnect(link);
-        QCOMPARE(order, QStringList({"ads", "pages", "transfers"}));
+        QCOMPARE(order, QStringList({"ads", "pages"}));
     }
 };
 
