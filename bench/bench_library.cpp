@@ -2,7 +2,8 @@
 // through the reader thread, then does the same work with plain sqlite3
 // calls on another file, and prints both times and their ratio.
 //
-// Usage: bench_library [rows]
+// Build with -DZINTRA_BENCH=ON (for example into build-bench), then run
+// build-bench/bin/bench_library [rows]
 
 #include "data/database.h"
 #include "data/libraryconnection.h"
@@ -39,18 +40,60 @@ Row makeRow(int i)
             QStringLiteral("https://video.example/watch?v=%1").arg(n), QStringLiteral("music/Track %1.mp3").arg(n)};
 }
 
-// Loads the whole library the way the download manager does.
+// Loads the whole library the way the download manager does: one reader on
+// a thread of its own for the whole run, answering queued requests.
 class Loader : public QObject
 {
     Q_OBJECT
 public:
-    // Kept until the timing is done, as the plain load keeps its items.
-    QVector<LibraryItemPtr> m_items;
+    Loader()
+    {
+        qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
+        qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+        m_reader = new LibraryData;
+        m_reader->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+        connect(this, &Loader::sInit, m_reader, &LibraryData::doInit);
+        connect(this, &Loader::sGetAll, m_reader, &LibraryData::doLibraryGet);
+        connect(m_reader, &LibraryData::sLibraryGet, this, &Loader::onLibrary);
+        m_thread.start();
+        emit sInit();
+    }
+    ~Loader() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    qint64 load(int expected)
+    {
+        // Waits in an event loop, not a polling one that would compete with
+        // the reader for the processor.
+        QEventLoop wait;
+        connect(m_reader, &LibraryData::sLibraryGet, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+        QElapsedTimer timer;
+        timer.start();
+        emit sGetAll(librarySelect(QStringLiteral("ORDER BY fileId DESC")));
+        wait.exec();
+        const qint64 elapsed = timer.elapsed();
+        if (m_items.size() != expected)
+            std::fprintf(stderr, "reader returned %d rows, expected %d\n", int(m_items.size()), expected);
+        // Freed after the timing, as the plain load frees its items.
+        m_items.clear();
+        return elapsed;
+    }
+
 signals:
     void sInit();
     void sGetAll(QString sql);
-public slots:
+
+private slots:
     void onLibrary(QVector<LibraryItemPtr> vec) { m_items = vec; }
+
+private:
+    QThread m_thread;
+    LibraryData *m_reader;
+    QVector<LibraryItemPtr> m_items;
 };
 
 qint64 libraryThroughQueue(Database &db, int rows)
@@ -65,37 +108,6 @@ qint64 libraryThroughQueue(Database &db, int rows)
     }
     db.waitForPendingInserts(-1);
     return timer.elapsed();
-}
-
-qint64 loadThroughReader(int expected)
-{
-    qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
-    qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
-    QThread thread;
-    auto *reader = new LibraryData;
-    reader->moveToThread(&thread);
-    Loader loader;
-    QObject::connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
-    QObject::connect(&loader, &Loader::sInit, reader, &LibraryData::doInit);
-    QObject::connect(&loader, &Loader::sGetAll, reader, &LibraryData::doLibraryGet);
-    QObject::connect(reader, &LibraryData::sLibraryGet, &loader, &Loader::onLibrary);
-    thread.start();
-    emit loader.sInit();
-
-    // Waits in an event loop, not a polling one that would compete with the
-    // reader for the processor.
-    QEventLoop wait;
-    QObject::connect(reader, &LibraryData::sLibraryGet, &wait, &QEventLoop::quit, Qt::QueuedConnection);
-    QElapsedTimer timer;
-    timer.start();
-    emit loader.sGetAll(librarySelect(QStringLiteral("ORDER BY fileId DESC")));
-    wait.exec();
-    const qint64 elapsed = timer.elapsed();
-    thread.quit();
-    thread.wait();
-    if (loader.m_items.size() != expected)
-        std::fprintf(stderr, "reader returned %d rows, expected %d\n", int(loader.m_items.size()), expected);
-    return elapsed;
 }
 
 void run(sqlite3 *db, const char *sql)
@@ -221,12 +233,13 @@ int main(int argc, char *argv[])
     const qint64 plainInsertMs = plainInsert(plain, rows);
 
     // Loads alternate, so neither side alone pays for growing the heap; the
-    // better of two runs counts.
+    // best of three runs counts.
+    Loader loader;
     qint64 readerMs = std::numeric_limits<qint64>::max();
     qint64 plainLoadMs = readerMs;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         plainLoadMs = qMin(plainLoadMs, plainLoad(plain, rows));
-        readerMs = qMin(readerMs, loadThroughReader(rows));
+        readerMs = qMin(readerMs, loader.load(rows));
     }
     sqlite3_close(plain);
 
