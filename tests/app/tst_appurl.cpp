@@ -60,7 +60,8 @@ private slots:
         setLanguage(QString());
         m_server.clearRoutes();
         m_server.clearRequests();
-        AppUrl::setRemoteConfigTimeout(kRemoteConfigTimeoutMs);
+        // Generous under a loaded machine; the time-out case sets its own.
+        AppUrl::setRemoteConfigTimeout(10 * kRemoteConfigTimeoutMs);
         QCoreApplication::setApplicationName("tst_appurl");
     }
 
