@@ -5,6 +5,7 @@
 #include "common/ganalytics.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
+#include "data/libraryconnection.h"
 #include "engine/spindralutil.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,10 @@ bool looksSecret(const QString &key)
 }
 } // namespace
 
-Config::Config() : m_database(Database::instance()) {}
+Config::Config() : m_database(Database::instance())
+{
+    setStoredUrlKey(storedUrlAesKey().toUtf8());
+}
 
 Config *Config::instance()
 {
@@ -206,6 +210,7 @@ QString Config::storedUrlAesKey()
 void Config::setStoredUrlAesKey(const QString &key)
 {
     store(ConfigKeys::kStoredUrlAesKeySetting, key);
+    setStoredUrlKey(key.toUtf8());
 }
 
 QString Config::remoteConfigKey()

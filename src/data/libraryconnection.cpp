@@ -3,6 +3,8 @@
 #include "common/textcrypto.h"
 
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -20,9 +22,22 @@ QString libraryDbPassword()
     return QString::fromLatin1(kDefaultLibraryDbPassword);
 }
 
+namespace {
+// Read for every stored address, from the reader thread too.
+QMutex s_storedUrlKeyMutex;
+QByteArray s_storedUrlKey(kStoredUrlAesKey);
+} // namespace
+
 QByteArray storedUrlKey()
 {
-    return QByteArray(kStoredUrlAesKey);
+    QMutexLocker lock(&s_storedUrlKeyMutex);
+    return s_storedUrlKey;
+}
+
+void setStoredUrlKey(const QByteArray &key)
+{
+    QMutexLocker lock(&s_storedUrlKeyMutex);
+    s_storedUrlKey = key.isEmpty() ? QByteArray(kStoredUrlAesKey) : key;
 }
 
 QString encryptStoredUrl(const QString &url)

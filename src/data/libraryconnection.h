@@ -9,8 +9,11 @@
 inline constexpr char kDefaultLibraryDbPassword[] = "qwrt5836";
 QString libraryDbPassword();
 
-// Key of the stored download addresses (read through here only).
+// Key of the stored download addresses (read through here only). The
+// settings store hands in the configured key when it starts; until then the
+// built-in one applies, which is also the setting's default.
 QByteArray storedUrlKey();
+void setStoredUrlKey(const QByteArray &key);
 // Enciphered form written into `library.downloadUrl`; empty stays empty.
 QString encryptStoredUrl(const QString &url);
 // The address held by a stored value: plain "http..." text as it is, else

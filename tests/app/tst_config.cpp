@@ -8,6 +8,7 @@
 #include "common/ganalyticsworker.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
+#include "data/libraryconnection.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
@@ -578,6 +579,19 @@ private slots:
         struct stat info;
         QCOMPARE(::stat(QFile::encodeName(SecretStore::defaultKeyFile()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    }
+
+    void storedAddressesUseTheConfiguredKey()
+    {
+        const QString url = QStringLiteral("https://media.example/a?b=1");
+        Config *config = Config::instance();
+        QCOMPARE(encryptStoredUrl(url), aesEncryptText(url, QByteArray(kStoredUrlAesKey)));
+        config->setStoredUrlAesKey(QStringLiteral("another-key-1234"));
+        const QString stored = encryptStoredUrl(url);
+        QCOMPARE(stored, aesEncryptText(url, QByteArray("another-key-1234")));
+        QCOMPARE(decodeStoredUrl(stored), url);
+        config->setStoredUrlAesKey(QString());
+        QCOMPARE(encryptStoredUrl(url), aesEncryptText(url, QByteArray(kStoredUrlAesKey)));
     }
 
     void workerThreadSeesWrites()
