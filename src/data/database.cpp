@@ -31,6 +31,9 @@ struct Database::ThreadConnection
 namespace {
 Database *s_instance = nullptr;
 Database::LocationApplier s_locationApplier;
+// Until someone installs an applier (tests install none), the storage-path
+// service applies the location.
+bool s_applierInstalled = false;
 // Process-wide, so connection names stay unique whatever number of
 // Database objects a process makes.
 QAtomicInt s_connectionCount;
@@ -42,6 +45,15 @@ void shutdownInstance()
         s_instance->shutdown();
 }
 } // namespace
+
+QVariant storedValue(const QVariant &value)
+{
+    // A null QString binds as NULL, which the NOT NULL text columns refuse;
+    // missing text is stored as empty text.
+    if (value.type() == QVariant::String && value.isNull())
+        return QVariant(QString::fromLatin1(""));
+    return value;
+}
 
 Database *Database::instance()
 {
@@ -66,6 +78,7 @@ Database::~Database()
 void Database::setLocationApplier(LocationApplier applier)
 {
     s_locationApplier = std::move(applier);
+    s_applierInstalled = true;
 }
 
 void Database::setBrandName(const QString &name)
@@ -75,7 +88,9 @@ void Database::setBrandName(const QString &name)
 
 void Database::applyLocation(int id, const QString &path)
 {
-    if (s_locationApplier)
+    if (!s_applierInstalled)
+        StoragePath::instance()->applyLocation(id, path);
+    else if (s_locationApplier)
         s_locationApplier(id, path);
 }
 
@@ -129,7 +144,7 @@ bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const SqlVal
     if (!query.prepare(sql))
         return false;
     for (const SqlValue &v : values)
-        query.bindValue(v.name, v.value);
+        query.bindValue(v.name, storedValue(v.value));
     return query.exec();
 }
 

@@ -26,6 +26,8 @@ struct SqlValue
     QVariant value;
 };
 using SqlValues = QVector<SqlValue>;
+// The value as it is bound: null text becomes empty text.
+QVariant storedValue(const QVariant &value);
 
 // The library database: one SQLite file holding the media library, the save
 // locations, the play queues, the settings table and a few small lists.
@@ -67,8 +69,8 @@ public:
     // the end of the program.
     void shutdown();
 
-    // The storage-path service makes a location current; it installs itself
-    // here so the start-up can apply the location it restores.
+    // The location the start-up restores is made current by the storage-path
+    // service; a test may install its own applier (or none, with nullptr).
     using LocationApplier = std::function<void(int id, const QString &path)>;
     static void setLocationApplier(LocationApplier applier);
     // Brand display name (from the brand configuration at init); one brand
@@ -97,6 +99,8 @@ public:
     int insertLocation(const QString &path);
     int useLocation(const QString &path);
     QString getLocationPath(int id);
+    // Every stored save folder, in id order.
+    QVector<QString> getLocationPaths();
     int initDefaultLocation();
     int getLibraryLastIndex();
     bool hasConfigParam(const QString &param);

@@ -26,26 +26,26 @@ constexpr int kRetryDelayMs = 1000;
 
 void bindInsert(QSqlQuery &query, const PendingLibraryInsert &r)
 {
-    query.bindValue(QStringLiteral(":snapshot"), r.snapshot);
-    query.bindValue(QStringLiteral(":favicon"), r.favicon);
-    query.bindValue(QStringLiteral(":quality"), r.quality);
-    query.bindValue(QStringLiteral(":spec_quality"), r.quality);
-    query.bindValue(QStringLiteral(":has_cc"), r.has_cc);
-    query.bindValue(QStringLiteral(":title"), r.title);
-    query.bindValue(QStringLiteral(":filesize"), r.filesize);
-    query.bindValue(QStringLiteral(":format"), r.format);
-    query.bindValue(QStringLiteral(":medialocation"), r.medialocation);
-    query.bindValue(QStringLiteral(":locationId"), r.locationId);
-    query.bindValue(QStringLiteral(":relativepath"), r.relativepath);
-    query.bindValue(QStringLiteral(":duration"), r.duration);
+    query.bindValue(QStringLiteral(":snapshot"), storedValue(r.snapshot));
+    query.bindValue(QStringLiteral(":favicon"), storedValue(r.favicon));
+    query.bindValue(QStringLiteral(":quality"), storedValue(r.quality));
+    query.bindValue(QStringLiteral(":spec_quality"), storedValue(r.quality));
+    query.bindValue(QStringLiteral(":has_cc"), storedValue(r.has_cc));
+    query.bindValue(QStringLiteral(":title"), storedValue(r.title));
+    query.bindValue(QStringLiteral(":filesize"), storedValue(r.filesize));
+    query.bindValue(QStringLiteral(":format"), storedValue(r.format));
+    query.bindValue(QStringLiteral(":medialocation"), storedValue(r.medialocation));
+    query.bindValue(QStringLiteral(":locationId"), storedValue(r.locationId));
+    query.bindValue(QStringLiteral(":relativepath"), storedValue(r.relativepath));
+    query.bindValue(QStringLiteral(":duration"), storedValue(r.duration));
     query.bindValue(QStringLiteral(":show_snapshot"), r.noSnapshot == 0 ? 1 : 0);
     query.bindValue(QStringLiteral(":downloadUrl"), encryptStoredUrl(r.downloadUrl));
-    query.bindValue(QStringLiteral(":sourceUrl"), r.sourceUrl);
-    query.bindValue(QStringLiteral(":is_batch"), r.is_batch);
-    query.bindValue(QStringLiteral(":state"), r.state);
-    query.bindValue(QStringLiteral(":meta"), r.meta);
-    query.bindValue(QStringLiteral(":playlist_head"), r.playlist_head);
-    query.bindValue(QStringLiteral(":insert_time"), r.insert_time);
+    query.bindValue(QStringLiteral(":sourceUrl"), storedValue(r.sourceUrl));
+    query.bindValue(QStringLiteral(":is_batch"), storedValue(r.is_batch));
+    query.bindValue(QStringLiteral(":state"), storedValue(r.state));
+    query.bindValue(QStringLiteral(":meta"), storedValue(r.meta));
+    query.bindValue(QStringLiteral(":playlist_head"), storedValue(r.playlist_head));
+    query.bindValue(QStringLiteral(":insert_time"), storedValue(r.insert_time));
 }
 } // namespace
 

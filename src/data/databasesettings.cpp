@@ -40,6 +40,11 @@ QString Database::getLocationPath(int id)
     return QString();
 }
 
+QVector<QString> Database::getLocationPaths()
+{
+    return queryTexts(QStringLiteral("SELECT path FROM location ORDER BY id"), {});
+}
+
 int Database::initDefaultLocation()
 {
     int id = 1;

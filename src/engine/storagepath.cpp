@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 // Names of stored files and folders: existing installs find their data here,
@@ -13,9 +14,16 @@ namespace {
 const char kStorageFolder[] = "storage/";
 const char kLibraryDbFolder[] = ".10c5d0172/dd03a29b/257bd3/ef764b/";
 const char kLibraryDbFileName[] = ".dovel.db";
+const char kDownloadingFolder[] = ".10c5d0172/5a869/58bb80/downloading/";
 // Reached from the storage folder with "..", which stays in the returned text.
 const char kSnapshotFolder[] = "../.10c5d0172/5a869/58bb80/snapshot/";
 const char kSnapshotSuffix[] = ".png";
+const char kWebCookiesFile[] = "QtWebEngine/Default/Cookies";
+const char kHistoryFile[] = ".dovel/results/history.txt";
+const char kLogsFolder[] = "logs/";
+const char kCurrentMusicFile[] = "curnMusic.data";
+const char kPlayerFolder[] = "/player/";
+const char kLegacyPackageFile[] = "/.morvane/package.json";
 
 const char kLanguageFile[] = ".lan";
 const char kEnglish[] = "en";
@@ -82,6 +90,41 @@ QString StoragePath::libraryDbFolder()
 QString StoragePath::libraryDbFile()
 {
     return libraryDbFolder() + QLatin1String(kLibraryDbFileName);
+}
+
+QString StoragePath::downloadingPath()
+{
+    return ensureFolder(appDataPath() + QLatin1String(kDownloadingFolder));
+}
+
+QString StoragePath::webCookiesFile()
+{
+    return appDataPath() + QLatin1String(kWebCookiesFile);
+}
+
+QString StoragePath::historyFile()
+{
+    return appDataPath() + QLatin1String(kHistoryFile);
+}
+
+QString StoragePath::logsPath()
+{
+    return ensureFolder(appDataPath() + QLatin1String(kLogsFolder));
+}
+
+QString StoragePath::currentMusicFile()
+{
+    return storagePath() + QLatin1String(kCurrentMusicFile);
+}
+
+QString StoragePath::playerUrl()
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1String(kPlayerFolder)).toString();
+}
+
+QString StoragePath::legacyPackageFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1String(kLegacyPackageFile);
 }
 
 QString StoragePath::defaultDownloadPath()

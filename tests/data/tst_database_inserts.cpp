@@ -59,6 +59,21 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
     void init() { m_path = m_dir.filePath(QStringLiteral("i%1.db").arg(++m_file)); }
 
+    void missingTextsAreStoredEmpty()
+    {
+        // Callers pass null texts for what a request does not carry; the
+        // NOT NULL columns must still take the row.
+        Database db;
+        db.init(m_path);
+        const int key = db.libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, "t", 0, "mp3", QString(), 17, 1,
+                                                     "r/t", QString(), QString(), QString(), 0, FILE_STATE_NEW,
+                                                     QString());
+        QVERIFY(db.waitForPendingInserts(10000));
+        Peek peek(m_path);
+        QCOMPARE(peek.rows("SELECT favicon, playlist_head, title FROM library WHERE insert_time = ?", {key}),
+                 QVector<QStringList>{QStringList({"", "", "t"})});
+    }
+
     void keysComeAtOnceAndRowsFollow()
     {
         Database db;

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "common/stdthread.h"
+#include "common/threadrunclass.h"
+#include "data/libraryitem.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class QNetworkAccessManager;
+class QWidget;
+
+// A picture saved straight from a result row; the manager deletes it once
+// its download has ended.
+struct ImageDownloadRecord
+{
+    QString filePath;
+    QString title;
+    QString folder;
+    QString relativePath;
+    QString sourceUrl;
+};
+
+// The download and library manager: turns download requests into library
+// items and engine tasks, follows each task through the engine's reports
+// until its file is filed into the library, deletes items, and feeds the
+// lists through its signals.
+//
+// Threads: the object lives on the application's thread, where its slots
+// (engine reports, queued) run. The task loop runs on its own thread and
+// creates and starts items from there, so the registries are touched only
+// under their mutexes; no two of them are held at once and no signal is
+// emitted under itemMutex.
+class DataManage : public QObject, public threadRunClass
+{
+    Q_OBJECT
+public:
+    // Status of an item whose finished file could not be put in place (the
+    // transfer error named "WRITE ERROR").
+    static constexpr int kWriteErrorCode = 23;
+
+    static DataManage *instance(QObject *parent = nullptr);
+    static void releaseInstance();
+    ~DataManage() override;
+
+    // Registries and look-ups; any thread.
+    LibraryItemPtr getLibraryItem(int fileId, bool cacheOnly);
+    LibraryItemPtr itemByCallbackId(int callbackId);
+    void cacheLibraryItem(const LibraryItemPtr &item);
+    void registerReparseItem(int key, const LibraryItemPtr &item);
+    int getLinkedCallbackId(int fileId);
+    void setLinkedCallbackId(int fileId, int id);
+    LibraryItemPtr getLibraryItemByDownloadUrl(const QString &downloadUrl);
+    QVector<int> searchLibraryFileIds(const QString &keyword, int type);
+    bool subtitleFileExists(int fileId);
+    int activeItemCount();
+
+    // Flags.
+    int runFlag() const { return m_runFlag; }
+    void setRunFlag(int flag) { m_runFlag = flag; }
+    bool isBatchDownloading() const { return m_batchDownloading; }
+    void setStopBatch(bool stop);
+    bool isHoldQueue() const { return m_holdQueue; }
+    void setHoldQueue(bool hold) { m_holdQueue = hold; }
+    bool isAllPaused() const { return m_allPaused; }
+    void setAllPaused(bool paused) { m_allPaused = paused; }
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+    int preparedQueueSize();
+    int batchQueueSize();
+    // Wakes a task loop held between items.
+    void wakeTaskLoop();
+
+    // Library reader bridge.
+    void loadAllLibrary();
+
+    // Forwarders.
+    void changeFileState(int fileId, int fileState);
+    void viewItemSourceLink(int fileId);
+    void copyItemSourceLink(int fileId);
+    void viewSourceLink(const QString &url);
+    void browseAdultPage();
+    void searchPlaylistUrl(const QString &url);
+    void removeVirtualLibraryItem(const LibraryItemPtr &item);
+    void updateDurationAndUrl(const LibraryItemPtr &item);
+    void updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl, int mediaLocation);
+    void updateLibrary(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
+                       qint64 size, const QString &snapshot, const QString &favicon, int quality, int hasCc,
+                       int showSnapshot, int mediaLocation, const QString &meta);
+
+    // Library insertion and archiving.
+    LibraryItemPtr insertLibrary(const QString &snapshot, const QString &favicon, int quality, int hasCc,
+                                 int hideThumbnail, const QString &title, qint64 size, const QString &duration,
+                                 const QString &downloadUrl, const QString &sourceUrl, const QString &format,
+                                 const QString &folder, int mediaLocation, int isBatch, const QString &meta,
+                                 bool clearCountOnInsert, const QString &playlistHead);
+    LibraryItemPtr insertImageLibrary(const QString &filePath, const QString &favicon, const QString &title,
+                                      const QString &downloadUrl, const QString &sourceUrl, const QString &format,
+                                      const QString &folder, const QString &relativePath);
+    LibraryItemPtr insertPlaylistLoadItem(const QString &url, bool showAnimation, QPoint point);
+    LibraryItemPtr ArchiveLibrary(int fileId);
+    void checkLargeDownloadTip();
+    // Where a finished item goes below its save location, without extension.
+    static QString archiveRelativePath(const LibraryItem &item);
+    // A save folder from a request when it is an existing writable folder
+    // (with a trailing "/"); else empty text, which stands for the current
+    // save location.
+    static QString usableRequestFolder(const QString &folder);
+
+    // Completion: final name, tags, move, subtitle names. False when the
+    // file could not be put in place; the work file is then kept and the
+    // item left as it was.
+    bool finishDownloadedFile(const LibraryItemPtr &item);
+
+    // Deleting.
+    void stopItemTask(const LibraryItemPtr &item);
+    void removeLibraryItem(const LibraryItemPtr &item);
+    void removeLibraryItemById(int fileId);
+    void removeDownloadingItems(const QVector<int> &fileIds);
+    void removeLibraryItems(const QVector<int> &fileIds, bool oneByOne);
+    void removeMissingFiles(const QVector<LibraryItemPtr> &items);
+
+    // Finished items for the repeat check.
+    void addDownloadedItem(const LibraryItemPtr &item);
+    void removeDownloadedItem(const LibraryItemPtr &item);
+    void removeDownloadedItemById(int fileId);
+    QMap<int, LibraryItemPtr> reloadDownloadedItems(bool keep);
+
+    // threadRunClass: the task loop.
+    void run() override;
+    void onThreadExit() override {}
+
+signals:
+    void sChangeFileState(int nFileId, FILE_STATE fileState);
+    void sInsertLibraryBatchItems(QVector<LibraryItemPtr> items);
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sRemoVevirtualLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItems(QVector<int> fileIds);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sViewSourceLink(QString url, bool bnew);
+    void sBrowseAdultPage();
+    void sDownloadComplete(LibraryItemPtr item);
+    void sAllTaskComplete();
+    void sDownloadedCountChange(int nCount);
+    void sDownloaded10CountChange(int nCount);
+    void sMusicCountChange(int nCount);
+    void sVideoCountChange(int nCount);
+    void sSubtitlesCountChange(int nCount);
+    void sShowBallAnimation(QPoint point);
+    void sShowBallAnimation();
+    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    void sLibraryDataInit();
+    void sLibraryDataGetAllLibrary(QString sql);
+    void sLibraryDataGetDownloaded(QString sql);
+    void sSearchPlaylistUrl(QString url);
+    void sShowSettingPage();
+    void sBatchNewItemCount(int conut);
+    void sUpdateBatchNewItemCount();
+    void sUpdateRepeatDownState();
+    void sReparseAllItems();
+    void sPlayMusic(int fileId);
+    void sShowLargeDownloadTip(bool visible);
+
+public slots:
+    void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
+    void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
+
+private:
+    explicit DataManage(QObject *parent);
+
+    // The listed-rows query of the library.
+    static QString allLibrarySql();
+    // Removes the folder that held a deleted file when it is an emptied
+    // playlist or channel folder.
+    void removeEmptyCollectionFolder(const QString &folder, const QStringList &roots);
+    void removeItemFiles(const LibraryItemPtr &item, const QStringList &roots);
+
+    QMutex m_itemMutex;
+    QMap<int, LibraryItemPtr> m_taskItems;    // by engine task id
+    QMap<int, LibraryItemPtr> m_reparseItems; // by pending request id
+    QMap<int, LibraryItemPtr> m_activeItems;  // by fileId, until archived
+    QMap<int, ImageDownloadRecord *> m_imageDownloads;
+    QMutex m_linkedIdMutex;
+    QMap<int, int> m_linkedCallbackIds;
+    QMutex m_downloadedMutex;
+    QMap<int, LibraryItemPtr> m_downloadedItems;
+    QThreadPool m_importPool;
+    QThread m_libraryDataThread;
+    QNetworkAccessManager *m_recordManager = nullptr;
+    std::atomic<bool> m_batchDownloading = false;
+    std::atomic<bool> m_stopBatch = false;
+    QMutex m_batchMutex;
+    Stdthread m_taskThread;
+    QList<QJsonObject> m_batchQueue;
+    QMutex m_preparedMutex;
+    QList<LibraryItemPtr> m_preparedQueue;
+    QWidget *m_mainWindow = nullptr;
+    std::atomic<int> m_runFlag = 0;
+    std::atomic<bool> m_holdQueue = false;
+    std::atomic<bool> m_allPaused = false;
+    QMutex m_waitMutex;
+    QWaitCondition m_waitCondition;
+};

@@ -1,0 +1,368 @@
+// The download manager files downloads into the library: insertion in the
+// work folder, archive folders by kind and collection, completion with real
+// ffmpeg tags, subtitle names and failures that keep the file. Real
+// database, real engine library, real files in a private home.
+#include "data/datamanage.h"
+
+#include "app/config.h"
+#include "data/database.h"
+#include "engine/storagepath.h"
+#include "engine/subtitledownloader.h"
+
+#include "librarytestutil.h"
+#include "support/mediafiles.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+namespace {
+constexpr int kVideoDownloading = 18;
+constexpr int kMusicDownloading = 17;
+
+QString canonicalFolderOf(const QString &path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+}
+} // namespace
+
+class DataManageLibraryTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer m_server;
+    DataManage *m_dm = nullptr;
+    QString m_lib;
+    int m_locationId = -1;
+
+    LibraryItemPtr newItem(const QString &title, const QString &format, int mediaLocation,
+                           const QString &folder = QString(), const QString &meta = QString(),
+                           const QString &head = QString())
+    {
+        return m_dm->insertLibrary(QString(), QString(), 720, 0, 0, title, 0, QString(), "http://h/media",
+                                   "http://h/page", format, folder, mediaLocation, 0, meta, false, head);
+    }
+
+    // The row of an item as the database holds it.
+    QStringList row(int fileId)
+    {
+        Database::instance()->waitForPendingInserts(20000);
+        librarytest::Peek peek(StoragePath::libraryDbFile());
+        const auto rows = peek.rows(QStringLiteral("SELECT state, medialocation, relativepath, filesize, locationId "
+                                                   "FROM library WHERE insert_time = ?"),
+                                    {fileId});
+        return rows.isEmpty() ? QStringList() : rows.first();
+    }
+
+    QString freshFolder(const QString &name)
+    {
+        const QString path = QDir::homePath() + QLatin1Char('/') + name + QLatin1Char('/');
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_server.route("/sub.vtt", HttpResponse::text("WEBVTT\n\n00:00:00.500 --> 00:00:01.000\nHi\n", "text/vtt"));
+        m_dm = DataManage::instance();
+        QCOMPARE(DataManage::instance(this), m_dm);
+        StoragePath::instance()->setAnnounceDelayMs(10);
+        SubtitleDownloader::instance()->setFinishDelayMs(50);
+        m_lib = freshFolder(QStringLiteral("lib"));
+        m_locationId = StoragePath::instance()->setGlobalLocation(m_lib);
+        QVERIFY(m_locationId > 0);
+    }
+
+    void insertedItemWaitsInTheWorkFolder()
+    {
+        const LibraryItemPtr item = newItem("Song", "mp3", kMusicDownloading);
+        const LibraryItemPtr second = newItem("Song", "mp3", kMusicDownloading);
+        QVERIFY(item->fileId > 0);
+        QVERIFY(second->fileId != item->fileId);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_WAITING));
+        QCOMPARE(canonicalFolderOf(item->filePath), QFileInfo(StoragePath::downloadingPath()).canonicalFilePath());
+        QVERIFY(item->relativePath.endsWith(".mp3"));
+        QVERIFY(item->relativePath != second->relativePath);
+        QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
+        QCOMPARE(row(item->fileId),
+                 QStringList({"3", "17", item->relativePath, "0", QString::number(m_locationId)}));
+        QVERIFY(!m_dm->getLibraryItem(987654, true));
+        QVERIFY(!m_dm->getLibraryItem(987654, false));
+        QCOMPARE(m_dm->getLinkedCallbackId(item->fileId), -1);
+    }
+
+    void requestFolderMustBeUsable_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("taken");
+        const QString file = QDir::homePath() + "/plain-file";
+        testsupport::writeFile(file, "x");
+        QTest::newRow("existing folder") << freshFolder("chosen") << true;
+        QTest::newRow("missing folder") << QDir::homePath() + "/not-there/" << false;
+        QTest::newRow("folder below a file") << file + "/sub/" << false;
+        if (::geteuid() != 0) {
+            const QString locked = freshFolder("locked");
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QTest::newRow("read-only folder") << locked << false;
+        }
+    }
+
+    void requestFolderMustBeUsable()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, taken);
+        const LibraryItemPtr item = newItem("Where", "mp4", kVideoDownloading, folder);
+        if (taken) {
+            QVERIFY(item->locationId != m_locationId);
+            QCOMPARE(Database::instance()->getLocationPath(item->locationId), folder);
+        } else {
+            QCOMPARE(item->locationId, m_locationId);
+            QCOMPARE(Database::instance()->getLocationId(folder), -1);
+        }
+    }
+
+    void archiveFolders_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("expected");
+        auto head = [](const QString &title, const QString &type) {
+            return QString("{\"playlistTitle\": \"%1\", \"searchType\": \"%2\"}").arg(title, type);
+        };
+        QTest::newRow("music") << "Song" << "mp3" << 17 << "" << "music/Song";
+        QTest::newRow("video title with a colon") << "a:b" << "mp4" << 18 << "" << "video/a b";
+        QTest::newRow("hls video") << "Live" << "mp4" << 50 << "" << "video/Live";
+        QTest::newRow("image") << "Pic" << "jpg" << 24 << "" << "image/Pic";
+        QTest::newRow("lyrics") << "Words" << "lrc" << 20 << "" << "music/Words";
+        QTest::newRow("subtitles") << "Words" << "vtt" << 20 << "" << "video/Words";
+        QTest::newRow("playlist") << "Song" << "mp3" << 17 << head("My List", "playlist") << "playlist/My List/Song";
+        QTest::newRow("youtube channel") << "Clip" << "mp4" << 18 << head("Chan", "channel") << "channel/Chan/Clip";
+        QTest::newRow("tiktok account") << "Clip" << "mp4" << 18 << head("Me", "tiktok_account") << "account/Me/Clip";
+        QTest::newRow("tiktok hashtag") << "Clip" << "mp4" << 18 << head("Tag", "tiktok_tag") << "hashtag/Tag/Clip";
+        QTest::newRow("dot-dot playlist title") << "Song" << "mp3" << 17 << head("..", "playlist")
+                                                << "playlist/file/Song";
+        QTest::newRow("climbing playlist title") << "../x" << "mp3" << 17 << head("../../etc", "playlist")
+                                                 << "playlist/.. .. etc/.. x";
+    }
+
+    void archiveFolders()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, format);
+        QFETCH(int, mediaLocation);
+        QFETCH(QString, head);
+        LibraryItem item;
+        item.title = title;
+        item.format = format;
+        item.mediaLocation = mediaLocation;
+        item.playlistHead = head;
+        QTEST(DataManage::archiveRelativePath(item), "expected");
+    }
+
+    void completionMovesTaggedMusicIntoPlace()
+    {
+        const LibraryItemPtr item = newItem("Song", "mp3", kMusicDownloading, QString(),
+                                            R"({"title": "Tagged", "artist": "Band", "album": "Rec", "track": "3"})");
+        const QString workFile = item->filePath;
+        QVERIFY(testmedia::make(workFile, 2));
+        QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
+        QSignalSpy complete(m_dm, &DataManage::sDownloadComplete);
+
+        QCOMPARE(m_dm->ArchiveLibrary(item->fileId), item);
+        QCOMPARE(item->mediaLocation, 1);
+        QCOMPARE(item->filePath, m_lib + "music/Song.mp3");
+        QCOMPARE(item->relativePath, QStringLiteral("music/Song.mp3"));
+        QCOMPARE(item->progressState(), 0);
+        QVERIFY(!QFileInfo::exists(workFile));
+        QCOMPARE(testmedia::tag(item->filePath, "title"), QStringLiteral("Tagged"));
+        QCOMPARE(testmedia::tag(item->filePath, "artist"), QStringLiteral("Band"));
+        QCOMPARE(testmedia::tag(item->filePath, "album"), QStringLiteral("Rec"));
+        QCOMPARE(item->duration(), QStringLiteral("00:02"));
+        QCOMPARE(item->totalSize(), QFileInfo(item->filePath).size());
+        QCOMPARE(archived.count(), 1);
+        QCOMPARE(archived.at(0).at(0).value<LibraryItemPtr>(), item);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(row(item->fileId), QStringList({"3", "1", "music/Song.mp3",
+                                                 QString::number(QFileInfo(item->filePath).size()),
+                                                 QString::number(m_locationId)}));
+        QVERIFY(!m_dm->getLibraryItem(item->fileId, true));
+        const LibraryItemPtr stored = m_dm->getLibraryItem(item->fileId, false);
+        QVERIFY(stored);
+        QCOMPARE(stored->filePath, item->filePath);
+        // Archived once; a second report changes nothing.
+        QCOMPARE(m_dm->ArchiveLibrary(item->fileId), LibraryItemPtr());
+        QCOMPARE(archived.count(), 1);
+    }
+
+    void untaggedFormatsAreMovedUnchanged()
+    {
+        const LibraryItemPtr item = newItem("Tone", "m4a", kMusicDownloading, QString(), R"({"title": "Never"})");
+        QVERIFY(testmedia::make(item->filePath));
+        const QByteArray content = testsupport::readFile(item->filePath);
+        m_dm->ArchiveLibrary(item->fileId);
+        QCOMPARE(item->filePath, m_lib + "music/Tone.m4a");
+        QCOMPARE(testsupport::readFile(item->filePath), content);
+    }
+
+    void completionRenamesTheSubtitles()
+    {
+        const LibraryItemPtr item = newItem("Clip", "mp4", kVideoDownloading);
+        const QString wanted = StoragePath::instance()->videoLocationDir() + "/Clip.vtt";
+        SubtitleDownloader *subs = SubtitleDownloader::instance();
+        QVERIFY(subs->download(item->fileId, m_server.url("/sub.vtt").toString(), wanted, 0) > 0);
+        QVERIFY(testsupport::waitUntil([subs] { return subs->pendingJobCount() == 0; }, 30000));
+        QVERIFY(QFileInfo(m_lib + "video/Clip_temp.vtt").isFile());
+
+        QVERIFY(testmedia::make(item->filePath));
+        m_dm->ArchiveLibrary(item->fileId);
+        QCOMPARE(item->filePath, m_lib + "video/Clip.mp4");
+        QVERIFY(QFileInfo(m_lib + "video/Clip.vtt").isFile());
+        QVERIFY(!QFileInfo::exists(m_lib + "video/Clip_temp.vtt"));
+        QCOMPARE(Database::instance()->getDownloadedSubtitles(item->fileId), QVector<QString>{m_lib + "video/Clip.vtt"});
+    }
+
+    void sameTitleGetsACounterAndCollectionsTheirFolder()
+    {
+        const LibraryItemPtr first = newItem("Twin", "mp4", kVideoDownloading);
+        const LibraryItemPtr second = newItem("Twin", "mp4", kVideoDownloading);
+        const LibraryItemPtr listed = newItem("Track", "mp3", kMusicDownloading, QString(), QString(),
+                                              R"({"playlistTitle": "Road/Trip", "searchType": "playlist"})");
+        for (const LibraryItemPtr &item : {first, second, listed}) {
+            QVERIFY(testsupport::writeFile(item->filePath, "media of " + item->title.toUtf8()));
+            m_dm->ArchiveLibrary(item->fileId);
+        }
+        QCOMPARE(first->filePath, m_lib + "video/Twin.mp4");
+        QCOMPARE(second->filePath, m_lib + "video/Twin(1).mp4");
+        QCOMPARE(listed->filePath, m_lib + "playlist/Road Trip/Track.mp3");
+        QCOMPARE(testsupport::readFile(second->filePath), QByteArray("media of Twin"));
+    }
+
+    void blockedTargetFailsTheItemAndKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("video folder is a file") << false;
+        if (::geteuid() != 0)
+            QTest::newRow("read-only video folder") << true;
+    }
+
+    void blockedTargetFailsTheItemAndKeepsTheFile()
+    {
+        QFETCH(bool, readOnly);
+        const QString location = freshFolder(readOnly ? "readonly-location" : "blocked-location");
+        if (readOnly) {
+            QDir().mkpath(location + "video");
+            QFile::setPermissions(location + "video", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        } else {
+            QVERIFY(testsupport::writeFile(location + "video", "in the way"));
+        }
+        const LibraryItemPtr item = newItem("Stuck", "mp4", kVideoDownloading, location);
+        QCOMPARE(Database::instance()->getLocationPath(item->locationId), location);
+        const QString workFile = item->filePath;
+        const QString workRelative = item->relativePath;
+        QVERIFY(testsupport::writeFile(workFile, "every byte of it"));
+        QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
+        QSignalSpy updated(m_dm, &DataManage::sUpdateLibraryItem);
+
+        m_dm->ArchiveLibrary(item->fileId);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(item->statusCode(), DataManage::kWriteErrorCode);
+        QCOMPARE(item->filePath, workFile);
+        QCOMPARE(item->mediaLocation, int(kVideoDownloading));
+        QCOMPARE(testsupport::readFile(workFile), QByteArray("every byte of it"));
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(row(item->fileId).mid(0, 3), QStringList({"3", "18", workRelative}));
+        QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
+        if (readOnly)
+            QFile::setPermissions(location + "video", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void missingLocationFallsBackToTheDownloadFolder()
+    {
+        const QString location = freshFolder("drive");
+        const LibraryItemPtr item = newItem("Away", "mp4", kVideoDownloading, location);
+        QVERIFY(testsupport::writeFile(item->filePath, "clip"));
+        // The drive is gone: a file stands where the folder was.
+        QDir(location).removeRecursively();
+        QVERIFY(testsupport::writeFile(QDir::cleanPath(location), "x"));
+        QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
+
+        m_dm->ArchiveLibrary(item->fileId);
+        QCOMPARE(item->filePath, StoragePath::defaultDownloadPath() + "video/Away.mp4");
+        QCOMPARE(testsupport::readFile(item->filePath), QByteArray("clip"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(StoragePath::instance()->locationPath(item->locationId), StoragePath::defaultDownloadPath());
+        QCOMPARE(StoragePath::instance()->locationId(QString()), item->locationId);
+        QCOMPARE(row(item->fileId).value(4), QString::number(item->locationId));
+        QFile::remove(QDir::cleanPath(location));
+        m_locationId = StoragePath::instance()->setGlobalLocation(m_lib);
+    }
+
+    void imagesAndPlaylistPlaceholders()
+    {
+        const QString picture = m_lib + "image/cat.jpg";
+        QVERIFY(testsupport::writeFile(picture, "jpeg bytes"));
+        const LibraryItemPtr image = m_dm->insertImageLibrary(picture, QString(), "cat", QString(), "http://h/p",
+                                                              "JPG", m_lib, "image/cat.jpg");
+        QVERIFY(image->fileId > 0);
+        QCOMPARE(image->mediaLocation, int(FILE_TYPE_IMAGE));
+        QCOMPARE(image->totalSize(), 10);
+        QVERIFY(!m_dm->getLibraryItem(image->fileId, true));
+        QCOMPARE(row(image->fileId), QStringList({"3", "8", "image/cat.jpg", "10", QString::number(m_locationId)}));
+
+        QSignalSpy ball(m_dm, qOverload<QPoint>(&DataManage::sShowBallAnimation));
+        QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);
+        const LibraryItemPtr placeholder = m_dm->insertPlaylistLoadItem("http://h/list", true, QPoint(3, 4));
+        QCOMPARE(ball.count(), 1);
+        QCOMPARE(ball.at(0).at(0).toPoint(), QPoint(3, 4));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(placeholder->mediaLocation, int(FILE_TYPE_PLAYLIST_PLACEHOLDER));
+        QVERIFY(placeholder->isPlaylistPlaceholder());
+        QCOMPARE(placeholder->title, QStringLiteral("http://h/list"));
+    }
+
+    void readerBridgeDeliversTheLibrary()
+    {
+        const LibraryItemPtr item = newItem("Listed", "mp4", kVideoDownloading);
+        QVERIFY(testsupport::writeFile(item->filePath, "x"));
+        m_dm->ArchiveLibrary(item->fileId);
+        Database::instance()->waitForPendingInserts(20000);
+        QSignalSpy all(m_dm, &DataManage::sAllLibraryData);
+        m_dm->loadAllLibrary();
+        QVERIFY(all.wait(20000));
+        const auto items = all.at(0).at(0).value<QVector<LibraryItemPtr>>();
+        const bool found = std::any_of(items.begin(), items.end(),
+                                       [&](const LibraryItemPtr &i) { return i->fileId == item->fileId; });
+        QVERIFY(found);
+        QVERIFY(m_dm->reloadDownloadedItems(true).contains(item->fileId));
+    }
+
+    void largeDownloadListShowsTheTipOncePerDay()
+    {
+        Config::instance()->setLargeDownloadTipTime(0);
+        QSignalSpy tip(m_dm, &DataManage::sShowLargeDownloadTip);
+        while (m_dm->activeItemCount() <= 301)
+            newItem("Many", "mp3", kMusicDownloading);
+        QCOMPARE(tip.count(), 1);
+        QVERIFY(qAbs(Config::instance()->largeDownloadTipTime() - QDateTime::currentSecsSinceEpoch()) < 60);
+        Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86390);
+        newItem("Many", "mp3", kMusicDownloading);
+        QCOMPARE(tip.count(), 1);
+        Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86401);
+        newItem("Many", "mp3", kMusicDownloading);
+        QCOMPARE(tip.count(), 2);
+    }
+};
+
+ZINTRA_TEST_MAIN(DataManageLibraryTest)
+#include "tst_datamanage_library.moc"

@@ -1,0 +1,83 @@
+// The navigation hub relays each request as exactly its own signal.
+#include "engine/pages.h"
+
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+class PagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emitterRaisesItsSignalOnly_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QVariantList>("args");
+        QTest::newRow("browseFirstPage") << "sBrowseFirstPage()" << QVariantList{};
+        QTest::newRow("openFrameUrl") << "sOpenFrameUrl(QString)" << QVariantList{"http://a/"};
+        QTest::newRow("openGiftWebView") << "sOpenGiftWebView()" << QVariantList{};
+        QTest::newRow("openFullWebviewUrl") << "sOpenFullWebviewUrl(QString)" << QVariantList{"http://b/"};
+        QTest::newRow("gotoHome") << "sGotoHome()" << QVariantList{};
+        QTest::newRow("gotoDownloaded") << "sGotoDownloaded()" << QVariantList{};
+        QTest::newRow("gotoHelp") << "sGotoHelp()" << QVariantList{};
+        QTest::newRow("openAboutDialog") << "sOpenAboutDialog()" << QVariantList{};
+        QTest::newRow("showSettingPage") << "sShowSettingPage()" << QVariantList{};
+        QTest::newRow("searchPlaylistUrl") << "sSearchPlaylistUrl(QString)" << QVariantList{"http://c/"};
+        QTest::newRow("browseUrl") << "sBrowseUrl(QString,bool)" << QVariantList{"http://d/", true};
+    }
+
+    void emitterRaisesItsSignalOnly()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QVariantList, args);
+        Pages *pages = Pages::instance();
+        const QMetaObject *meta = pages->metaObject();
+        // One spy per signal of the hub, to see that only one fires.
+        QList<QSharedPointer<QSignalSpy>> spies;
+        QStringList names;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal)
+                continue;
+            names << QString::fromLatin1(method.methodSignature());
+            spies << QSharedPointer<QSignalSpy>::create(pages, ("2" + method.methodSignature()).constData());
+        }
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const QMap<QString, std::function<void()>> emitters = {
+            {"browseFirstPage", [=] { pages->browseFirstPage(); }},
+            {"openFrameUrl", [=] { pages->openFrameUrl(args.value(0).toString()); }},
+            {"openGiftWebView", [=] { pages->openGiftWebView(); }},
+            {"openFullWebviewUrl", [=] { pages->openFullWebviewUrl(args.value(0).toString()); }},
+            {"gotoHome", [=] { pages->gotoHome(); }},
+            {"gotoDownloaded", [=] { pages->gotoDownloaded(); }},
+            {"gotoHelp", [=] { pages->gotoHelp(); }},
+            {"openAboutDialog", [=] { pages->openAboutDialog(); }},
+            {"showSettingPage", [=] { pages->showSettingPage(); }},
+            {"searchPlaylistUrl", [=] { pages->searchPlaylistUrl(args.value(0).toString()); }},
+            {"browseUrl", [=] { pages->browseUrl(args.value(0).toString(), args.value(1).toBool()); }},
+        };
+        QVERIFY(emitters.contains(name));
+        emitters.value(name)();
+        for (int i = 0; i < spies.size(); ++i) {
+            const bool mine = names.at(i) == signal;
+            QCOMPARE(spies.at(i)->count(), mine ? 1 : 0);
+            if (mine)
+                QCOMPARE(spies.at(i)->at(0), args);
+        }
+    }
+
+    void receiverConnectedTwiceIsCalledTwice()
+    {
+        int calls = 0;
+        QObject receiver;
+        connect(Pages::instance(), &Pages::sBrowseUrl, &receiver, [&](QString, bool bnew) { calls += bnew ? 1 : 100; });
+        connect(Pages::instance(), &Pages::sBrowseUrl, &receiver, [&](QString, bool bnew) { calls += bnew ? 1 : 100; });
+        Pages::instance()->browseUrl(QStringLiteral("http://e/"), true);
+        QCOMPARE(calls, 2);
+    }
+};
+
+ZINTRA_TEST_MAIN(PagesTest)
+#include "tst_pages.moc"

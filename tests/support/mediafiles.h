@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Real media files made by ffmpeg from its lavfi sources, and what ffprobe
+// reads back from them.
+namespace testmedia {
+// A tone (mp3 for ".mp3", aac for ".m4a") or a test picture with sound
+// (".mp4", H.264 and AAC) of `seconds` length. False when ffmpeg failed.
+bool make(const QString &path, int seconds = 1);
+// ffprobe's "format" object of the file; empty when it is no media.
+QJsonObject probeFormat(const QString &path);
+// One tag of the container, empty when absent.
+QString tag(const QString &path, const QString &name);
+} // namespace testmedia
