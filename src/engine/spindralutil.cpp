@@ -1,6 +1,7 @@
 #include "engine/spindralutil.h"
 
 #include "engine/spindralutilexports.h"
+#include "web/cefcookiesmanage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -106,6 +107,17 @@ Spindralutil::Spindralutil() : m_exports(new SpindralExports)
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
     loadLibrary();
+
+    // Requests carry a site's login cookies; a login that arrives later has
+    // the failed operation repeated here.
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    setSiteCookieSource([cookies](const QString &url) {
+        QString text;
+        cookies->getSiteLoginCookies(url, text);
+        return text;
+    });
+    connect(cookies, &CefCookiesManage::toSpindralOpearate, this, &Spindralutil::onToSpindralOpearate);
+    connect(this, &Spindralutil::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
 }
 
 Spindralutil::~Spindralutil()
