@@ -48,30 +48,30 @@ bool CookiesManage::getSiteLoginCookies(const QString &url, QString &cookies)
         return true;
     }
     cookies.clear();
-    if (!openCookieFile())
-        return false;
 
     // The pattern narrows the read; rows are then kept only when their host
     // is the site's domain or one of its sub-domains ("notsite.com" and
     // "site.com.evil" are other sites).
     const QString domain = record->domain;
-    QSqlQuery query(QSqlDatabase::database(QLatin1String(kCookieConnection)));
-    query.prepare(QStringLiteral("SELECT name,value,host_key from cookies where host_key like ?;"));
-    query.addBindValue(QLatin1Char('%') + domain + QLatin1Char('%'));
-    if (!query.exec()) {
-        qDebug() << "[CookiesManage] cookie file:" << query.lastError().text();
-        return false;
-    }
     QStringList pairs;
-    while (query.next()) {
-        if (!hostKeyOfDomain(query.value(2).toString(), domain))
-            continue;
-        const QString name = query.value(0).toString();
-        const QString value = query.value(1).toString();
-        record->pushCookies(name, value);
-        pairs << name + QLatin1Char('=') + value;
-    }
-    if (!record->hasLoginTag())
+    const bool read = withCookieFile([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT name,value,host_key from cookies where host_key like ?;"));
+        query.addBindValue(QLatin1Char('%') + domain + QLatin1Char('%'));
+        if (!query.exec()) {
+            qDebug() << "[CookiesManage] cookie file:" << query.lastError().text();
+            return;
+        }
+        while (query.next()) {
+            if (!hostKeyOfDomain(query.value(2).toString(), domain))
+                continue;
+            const QString name = query.value(0).toString();
+            const QString value = query.value(1).toString();
+            record->pushCookies(name, value);
+            pairs << name + QLatin1Char('=') + value;
+        }
+    });
+    if (!read || !record->hasLoginTag())
         return false;
     cookies = pairs.join(QLatin1Char(';'));
     return true;

@@ -4,6 +4,7 @@
 #include "engine/storagepath.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@ const char kSignInCookieDomain[] = "google.com";
 const char kVideoSiteDomain[] = "youtube.com";
 const char kSecureIdCookie[] = "SAPISID";
 const QLatin1String kWww("www.");
+const char kCookieConnection[] = "cookies";
 
 const int kSearchPage = 2;
 const int kBrowserPage = 4;
@@ -44,8 +46,6 @@ QString publicSuffixOf(const QString &host)
     return suffix;
 }
 } // namespace
-
-const char CookiesManageBase::kCookieConnection[] = "cookies";
 
 CookiesManageBase::CookiesManageBase(QObject *parent) : QObject(parent) {}
 
@@ -87,14 +87,15 @@ QString CookiesManageBase::domainKey(const QString &site)
     const QString host = siteHost(site);
     if (host.isEmpty() || QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
         return host;
+    const QString suffix = publicSuffixOf(host);
+    // A public suffix is no site: its key would cover every site below it.
+    if (host == suffix)
+        return QString();
     const QStringList labels = host.split(QLatin1Char('.'));
     if (labels.size() < 2)
         return host;
-    const QString suffix = publicSuffixOf(host);
     if (suffix.isEmpty()) // unknown ending: its last label is the suffix
         return labels.mid(labels.size() - 2).join(QLatin1Char('.'));
-    if (host == suffix)
-        return host;
     const int suffixLabels = suffix.count(QLatin1Char('.')) + 1;
     return labels.mid(labels.size() - suffixLabels - 1).join(QLatin1Char('.'));
 }
@@ -127,32 +128,34 @@ bool CookiesManageBase::hasCookie(const QNetworkCookie &cookie)
     return false;
 }
 
-bool CookiesManageBase::openCookieFile()
+bool CookiesManageBase::withCookieFile(const std::function<void(QSqlDatabase &db)> &work)
 {
-    const QString name = QLatin1String(kCookieConnection);
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (db.isOpen())
-        return true;
-    db.setDatabaseName(StoragePath::webCookiesFile());
-    // The browser writes the same file; wait for its lock rather than fail.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-    if (!db.open()) {
-        qDebug() << "[CookiesManage] cookie file:" << db.lastError().text();
-        return false;
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCookieConnection));
+        db.setDatabaseName(StoragePath::webCookiesFile());
+        // The browser may be writing; wait for its lock rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        opened = QFileInfo::exists(db.databaseName()) && db.open();
+        if (opened)
+            work(db);
+        else
+            qDebug() << "[CookiesManage] cookie file not readable:" << db.lastError().text();
+        db.close();
     }
-    return true;
+    QSqlDatabase::removeDatabase(QLatin1String(kCookieConnection));
+    return opened;
 }
 
 void CookiesManageBase::clearSignInCookies()
 {
-    if (!openCookieFile())
-        return;
-    QSqlQuery query(QSqlDatabase::database(QLatin1String(kCookieConnection)));
-    query.prepare(QStringLiteral("DELETE from cookies where host_key like ?;"));
-    query.addBindValue(QLatin1Char('%') + QLatin1String(kSignInCookieDomain) + QLatin1Char('%'));
-    if (!query.exec())
-        qDebug() << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
+    withCookieFile([](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE from cookies where host_key like ?;"));
+        query.addBindValue(QLatin1Char('%') + QLatin1String(kSignInCookieDomain) + QLatin1Char('%'));
+        if (!query.exec())
+            qDebug() << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
+    });
 }
 
 void CookiesManageBase::requestWebLogin(const QString &loginUrl, const QString &webUrl, const QString &param,

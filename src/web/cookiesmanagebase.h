@@ -8,6 +8,10 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
+class QSqlDatabase;
+
 struct CookieInfo;
 
 // What the two site-login cookie managers share: the per-domain records with
@@ -81,10 +85,11 @@ protected:
     // The whole cookie text of a site, for an operation whose page is not on
     // the domain where the login was seen.
     virtual QString ownCookieText(const QString &url) = 0;
-    // The browser's cookie file, opened on first use on the calling thread.
-    bool openCookieFile();
-
-    static const char kCookieConnection[];
+    // Runs work on the browser's cookie file and closes it again. The file
+    // is never held open: the browser writes it from its own copy of SQLite
+    // in this process, and a connection kept open here stops it from ever
+    // saving its cookies. False when the file cannot be opened.
+    bool withCookieFile(const std::function<void(QSqlDatabase &db)> &work);
 
 private:
     QMutex m_mutex;
