@@ -1,8 +1,10 @@
 #include "web/cefbridge.h"
 
+#include "app/config.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefviewwidget.h"
 #include "web/jsliteral.h"
+#include "web/webfunctions.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -90,6 +92,14 @@ CefBridge::CefBridge(QObject *parent) : QObject(parent)
     m_sizeTimer->setSingleShot(true);
     m_sizeTimer->setInterval(kSizeDebounceMs);
     connect(m_sizeTimer, &QTimer::timeout, this, &CefBridge::onTimeSizeChange);
+
+    // Saved settings reach the pages, and the end of the program releases
+    // the site-browser tabs, before the settings store's call returns.
+    Config *config = Config::instance();
+    connect(config, &Config::toDownloadDefaultQuality, this, &WebFunctions::downloadDefaultQuality,
+            Qt::DirectConnection);
+    connect(config, &Config::toDownloadSubtitles, this, &WebFunctions::downloadSubtitles, Qt::DirectConnection);
+    connect(config, &Config::toCloseAllPages, this, &CefBridge::closeAllPages, Qt::DirectConnection);
 }
 
 CefBridge::~CefBridge()

@@ -1,5 +1,6 @@
 #include "web/cookiesmanagebase.h"
 
+#include "app/appurl.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
@@ -29,9 +30,14 @@ const int kSearchPage = 2;
 const int kBrowserPage = 4;
 
 // The maker's own sites: their cookies are the account's, not a site login.
-QStringList serviceDomainKeys()
+bool isServiceDomain(const QString &domainKey)
 {
-    return {QStringLiteral("zintra.example")};
+    AppUrl *urls = AppUrl::instance();
+    for (const QString &origin : {urls->apiBase(), urls->jsServer(), urls->pageServer()}) {
+        if (!domainKey.isEmpty() && CookiesManageBase::domainKey(origin) == domainKey)
+            return true;
+    }
+    return false;
 }
 
 QString publicSuffixOf(const QString &host)
@@ -190,7 +196,7 @@ void CookiesManageBase::onCookieAdded(const QNetworkCookie &cookie)
 {
     // Names only: cookie values are credentials.
     qDebug() << "[CookiesManage] onCookieAdded" << cookie.domain() + QLatin1Char(':') + QString::fromUtf8(cookie.name());
-    if (serviceDomainKeys().contains(domainKey(cookie.domain())))
+    if (isServiceDomain(domainKey(cookie.domain())))
         return;
     getCookieInfo(cookie.domain())->pushCookies(QString::fromUtf8(cookie.name()), QString::fromUtf8(cookie.value()));
     QMutexLocker lock(&m_mutex);

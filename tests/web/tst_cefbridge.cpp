@@ -6,6 +6,7 @@
 // same server stands for an outside site.
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/config.h"
 #include "cef/qcefcontext.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -26,7 +27,7 @@ namespace {
 // Every page function the program calls records its arguments.
 const QByteArray kRecorder = R"(<script>
 window.calls = [];
-['languageChange', 'downloadSubtitles', 'getUserInfo', 'setVideoData', 'gtagClientEvent', 'searchResult',
+['languageChange', 'downloadSubtitles', 'downloadDefaultQuality', 'getUserInfo', 'setVideoData', 'gtagClientEvent', 'searchResult',
  'saveLocation', 'popup'].forEach(function (name) {
     window[name] = function () { window.calls.push([name].concat(Array.prototype.slice.call(arguments))); };
 });
@@ -60,6 +61,7 @@ private slots:
     void indexSizeDebounced();
     void downloadReachesHook();
     void webBoard();
+    void settingsReachPages();
 
 private:
     CefViewWidget *makeView(int pageType, bool appView);
@@ -359,6 +361,30 @@ void CefBridgeTest::webBoard()
     QVERIFY(done.wait(30000));
     QCOMPARE(board.webView()->pageType(), int(PAGE_FRAME));
     QCOMPARE(failed.size(), 1);
+}
+
+void CefBridgeTest::settingsReachPages()
+{
+    // Saved settings go to the search page once it is ready; the end of the
+    // program closes the site-browser tabs.
+    Config *config = Config::instance();
+    config->setDownloadQuality(1080);
+    QTest::qWait(200);
+    QVERIFY(!calls(m_search).contains(QJsonArray{"downloadDefaultQuality", "1080"}));
+    WebFunctions::setSearchPageReady(true);
+    config->setDownloadQuality(720);
+    QTRY_COMPARE_WITH_TIMEOUT(calls(m_search).last().toArray(), (QJsonArray{"downloadDefaultQuality", "720"}), 10000);
+    config->setSubtitleLanguage("de");
+    QTRY_COMPARE_WITH_TIMEOUT(calls(m_search).last().toArray(), (QJsonArray{"downloadSubtitles", "de"}), 10000);
+    WebFunctions::resetState();
+
+    QPointer<CefViewWidget> tab = m_tab;
+    const int tabId = m_tab->pageId();
+    m_tab = nullptr;
+    emit config->toCloseAllPages();
+    QTRY_VERIFY_WITH_TIMEOUT(tab.isNull(), 5000);
+    QVERIFY(!m_bridge->pageView(tabId));
+    QVERIFY(m_search && m_bridge->appView(m_search->pageId(), -1));
 }
 
 ZINTRA_WEB_TEST_MAIN(CefBridgeTest)

@@ -2,6 +2,7 @@
 // lists, the login-URL table from the real engine, the older manager reading
 // a real cookie file in the browser's format, and its login cycle with the
 // real engine deciding which cookie proves a login.
+#include "app/brandconfig.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/testmain.h"
@@ -92,6 +93,7 @@ private slots:
     void clearSignInCookies();
     void classicLoginCycle();
     void otherSiteKeepsItsCookies();
+    void serviceCookiesAreNoSiteLogin();
     void cookieValuesStayOutOfLog();
 };
 
@@ -294,6 +296,19 @@ void CookiesManageTest::otherSiteKeepsItsCookies()
     QString table;
     manager->getCookieInfo("vimeo.com")->cookieString(table);
     QVERIFY(table.isEmpty());
+}
+
+void CookiesManageTest::serviceCookiesAreNoSiteLogin()
+{
+    setAppUrlJson(QJsonObject{{"apiServer", "https://api.zintra.example:8086"}, {"jsServer", "https://app.zintra.example"}});
+    CookiesManage *manager = CookiesManage::instance();
+    manager->onCookieAdded(cookie(".api.zintra.example", "token", "account"));
+    manager->onCookieAdded(cookie("app.zintra.example", "session", "web"));
+    manager->onCookieAdded(cookie("zintra.example.evil.net", "c", "kept"));
+    QString table;
+    QVERIFY(!manager->getCookieInfo("zintra.example")->cookieString(table));
+    QVERIFY(!manager->hasCookie(cookie(".api.zintra.example", "token", "")));
+    QVERIFY(manager->getCookieInfo("evil.net")->cookieString(table));
 }
 
 void CookiesManageTest::cookieValuesStayOutOfLog()

@@ -1,5 +1,7 @@
 // Page messages through the notification worker (parsing, order, page ids,
 // stopping), text made safe for scripts, and the browser cache helpers.
+#include "app/brandconfig.h"
+#include "engine/storagepath.h"
 #include "support/testmain.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefbridge.h"
@@ -34,6 +36,12 @@ private slots:
     void stoppedWorkerHandlesNothing();
     void workerStopsWithItsOwner();
     void bridgeRelaysOnGuiThread();
+
+    void routeTable_data();
+    void routeTable();
+    void oemRoutes();
+    void ownPages_data();
+    void ownPages();
 
     void jsLiteral_data();
     void jsLiteral();
@@ -148,6 +156,97 @@ void PageMessagesTest::bridgeRelaysOnGuiThread()
     delete bridge;
     QVERIFY(guard.isNull());
     QVERIFY(!CefBridge::instance());
+}
+
+void PageMessagesTest::routeTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("query");
+    const QString base = "https://app.zintra.example/client-zintra/11.0.0";
+    QTest::newRow("download") << int(PAGE_DOWNLOAD) << base + "/download2/#/index" << true;
+    QTest::newRow("index") << int(PAGE_INDEX) << base + "/download2/#/index" << true;
+    QTest::newRow("home") << int(PAGE_HOME) << base + "/download2/#/index" << true;
+    QTest::newRow("search") << int(PAGE_SEARCH) << base + "/download2/#/search2" << true;
+    QTest::newRow("discover") << int(PAGE_DISCOVER) << base + "/download2/#/discover-download" << true;
+    QTest::newRow("user") << int(PAGE_USER) << base + "/user2/#/index" << true;
+    QTest::newRow("help") << int(PAGE_HELP) << base + "/user2/#/help-exe" << true;
+    QTest::newRow("associate") << int(PAGE_SEARCH_ASSOCIATE) << base + "/download2/#/search-associate" << true;
+    QTest::newRow("history") << int(PAGE_SEARCH_HISTORY) << base + "/download2/#/search-history" << true;
+    QTest::newRow("playlist") << int(PAGE_PLAYLIST) << base + "/download2/#/playlist-all?type=all" << false;
+    QTest::newRow("update info") << int(PAGE_UPDATE_INFO)
+                                 << "https://app.zintra.example/download-software/updates/Zintra-win.json" << false;
+    QTest::newRow("product tab") << int(PAGE_PRODUCT_TAB) << "https://tab.zintra.example/p" << true;
+    QTest::newRow("player") << int(PAGE_PLAYER) << StoragePath::playerUrl() + "play.html" << false;
+    QTest::newRow("frame") << int(PAGE_FRAME) << "https://sites.zintra.example/" << false;
+    QTest::newRow("full frame") << int(PAGE_FULL_FRAME) << "https://sites.zintra.example/" << false;
+    QTest::newRow("no kind") << -1 << "https://sites.zintra.example/" << false;
+}
+
+void PageMessagesTest::routeTable()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, url);
+    QFETCH(bool, query);
+    setAppUrlJson(QJsonObject{{"jsServer", "https://app.zintra.example"},
+                              {"jsServerDirectory", "/client-zintra/11.0.0"},
+                              {"sitesDefaultUrl", "https://sites.zintra.example/"},
+                              {"productTabUrl", "https://tab.zintra.example/p"}});
+    setAppInfoJson(QJsonObject{{"appName", "Zintra"}, {"appFileName", "Zintra"}});
+    CefBridge::init();
+    CefBridge *bridge = CefBridge::instance();
+    bridge->setLanguage(QString());
+    const QString got = bridge->pageUrl(kind);
+    if (!query) {
+        QCOMPARE(got, url);
+        return;
+    }
+    const QRegularExpression form("^" + QRegularExpression::escape(url)
+                                  + R"(\?language=en&dt=\d{10}&Version=3\.1\.0&product=)"
+                                  + QRegularExpression::escape(QCoreApplication::applicationName()) + "$");
+    QVERIFY2(form.match(got).hasMatch(), qPrintable(got));
+    // The time stamp is the local time now.
+    QVERIFY(got.contains("dt=" + QDateTime::currentDateTime().toString("yyMMdd")));
+}
+
+void PageMessagesTest::oemRoutes()
+{
+    setAppUrlJson(QJsonObject{{"useOemSitePage", true}, {"oemJsServer", "https://oem.example"},
+                              {"jsServerDirectory", "/d"}, {"productTabUrl", "https://tab.zintra.example/p"}});
+    setAppInfoJson(QJsonObject{{"appName", "Sapphel"}});
+    CefBridge::init();
+    CefBridge *bridge = CefBridge::instance();
+    bridge->setLanguage("fr");
+    QVERIFY(bridge->pageUrl(PAGE_PRODUCT_TAB).isEmpty());
+    QVERIFY(bridge->pageUrl(PAGE_SEARCH).startsWith("https://oem.example/d/download2/#/search2?language=fr&"));
+    QCOMPARE(bridge->pageUrl(PAGE_HOME), QStringLiteral("https://www.tiktok.com/explore"));
+    bridge->setLanguage(QString());
+}
+
+void PageMessagesTest::ownPages_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("own");
+    const QString player = StoragePath::playerUrl();
+    QTest::newRow("web application") << "https://app.zintra.example/client/download2/#/index" << true;
+    QTest::newRow("host case") << "https://APP.zintra.example/" << true;
+    QTest::newRow("other scheme") << "http://app.zintra.example/" << false;
+    QTest::newRow("other port") << "https://app.zintra.example:444/" << false;
+    QTest::newRow("look-alike host") << "https://app.zintra.example.evil.com/" << false;
+    QTest::newRow("named in query") << "https://evil.com/?u=https://app.zintra.example/" << false;
+    QTest::newRow("player page") << player + "play.html" << true;
+    QTest::newRow("beside the player") << player + "../secret.html" << false;
+    QTest::newRow("other file") << "file:///etc/passwd" << false;
+    QTest::newRow("blank") << "about:blank" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void PageMessagesTest::ownPages()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, own);
+    setAppUrlJson(QJsonObject{{"jsServer", "https://app.zintra.example"}});
+    QCOMPARE(CefBridge::isOwnPageUrl(url), own);
 }
 
 void PageMessagesTest::jsLiteral_data()
