@@ -5,37 +5,17 @@
 #include "app/brandconfig.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
 #include "web/cookiesmanage.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-QString loggedText()
-{
-    QMutexLocker lock(&g_logMutex);
-    return g_log.join('\n');
-}
-
 QNetworkCookie cookie(const QByteArray &domain, const QByteArray &name, const QByteArray &value)
 {
     QNetworkCookie c(name, value);
@@ -95,11 +75,13 @@ private slots:
     void otherSiteKeepsItsCookies();
     void serviceCookiesAreNoSiteLogin();
     void cookieValuesStayOutOfLog();
+
+private:
+    LogCapture m_log;
 };
 
 void CookiesManageTest::initTestCase()
 {
-    g_previous = qInstallMessageHandler(captureLog);
     qRegisterMetaType<CookiesManageBase::SpindralOperate>();
     QVERIFY(Spindralutil::instance()->isLoaded());
     CookiesManage::instance()->setCompletionDelay(50);
@@ -313,7 +295,7 @@ void CookiesManageTest::serviceCookiesAreNoSiteLogin()
 
 void CookiesManageTest::cookieValuesStayOutOfLog()
 {
-    const QString log = loggedText();
+    const QString log = m_log.text();
     QVERIFY(log.contains("[CookiesManage] onCookieAdded"));
     for (const char *secret : {"sid-value", "insta-secret"})
         QVERIFY2(!log.contains(QLatin1String(secret)), secret);

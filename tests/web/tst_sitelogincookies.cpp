@@ -8,30 +8,16 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/testhttpserver.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
 #include "web/cefviewwidget.h"
 #include "web/cookiesmanage.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QSignalSpy>
 
 namespace {
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 HttpResponse html(const QByteArray &body, const QByteArray &setCookie = QByteArray())
 {
     HttpResponse response = HttpResponse::text("<!doctype html><html><body>" + body + "</body></html>", "text/html");
@@ -62,6 +48,7 @@ private slots:
 private:
     bool load(const QString &url);
 
+    LogCapture m_log;
     QElapsedTimer m_clock;
     TestHttpServer m_server;
     QCefContext *m_context = nullptr;
@@ -71,7 +58,6 @@ private:
 void SiteLoginCookiesTest::initTestCase()
 {
     m_clock.start();
-    g_previous = qInstallMessageHandler(captureLog);
     qRegisterMetaType<CookiesManageBase::SpindralOperate>();
     QVERIFY(m_server.start());
     m_server.route("/share/login", html("signed in", QByteArray("Login=") + kShareValue + "; Path=/; Max-Age=3600"));
@@ -205,8 +191,7 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
 
 void SiteLoginCookiesTest::cookieValuesStayOutOfLog()
 {
-    QMutexLocker lock(&g_logMutex);
-    const QString log = g_log.join('\n');
+    const QString log = m_log.text();
     QVERIFY(log.contains("vimeo.com"));
     for (const char *secret : {kLoginValue, kShareValue, "bbc-only"})
         QVERIFY2(!log.contains(QLatin1String(secret)), secret);
