@@ -3,9 +3,7 @@
 #include "cef/qcefcontext.h"
 #include "engine/spindralutil.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QThread>
 
 CefCookiesManage *CefCookiesManage::instance()
 {
@@ -16,10 +14,6 @@ CefCookiesManage *CefCookiesManage::instance()
 
 CefCookiesManage::CefCookiesManage()
 {
-    // Its slots and completion timers belong to the GUI thread, whichever
-    // thread asked first.
-    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
-        moveToThread(QCoreApplication::instance()->thread());
     if (QCefContext *context = QCefContext::instance()) {
         connect(context, &QCefContext::sGetUrlCookiesComplete, this, &CefCookiesManage::onGetUrlCookiesComplete);
         connect(context, &QCefContext::sGetAllCookiesComplete, this, &CefCookiesManage::onGetAllCookiesComplete);

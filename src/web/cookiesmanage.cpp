@@ -1,11 +1,9 @@
 #include "web/cookiesmanage.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 namespace {
 // Pages of the audio site never complete a pending operation.
@@ -27,11 +25,7 @@ CookiesManage *CookiesManage::instance()
     return manager;
 }
 
-CookiesManage::CookiesManage()
-{
-    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
-        moveToThread(QCoreApplication::instance()->thread());
-}
+CookiesManage::CookiesManage() = default;
 
 bool CookiesManage::getSiteLoginCookies(const QString &url, QString &cookies)
 {

@@ -4,6 +4,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -53,7 +55,13 @@ QString publicSuffixOf(const QString &host)
 }
 } // namespace
 
-CookiesManageBase::CookiesManageBase(QObject *parent) : QObject(parent) {}
+CookiesManageBase::CookiesManageBase(QObject *parent) : QObject(parent)
+{
+    // Slots and completion timers belong to the GUI thread, whichever thread
+    // asked for the manager first.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+}
 
 QString CookiesManageBase::appendParam(const QString &text, QString &list)
 {

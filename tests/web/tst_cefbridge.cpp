@@ -10,6 +10,7 @@
 #include "cef/qcefcontext.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/webfunctions.h"
@@ -137,19 +138,12 @@ CefViewWidget *CefBridgeTest::makeView(int pageType, bool appView)
 
 bool CefBridgeTest::load(CefViewWidget *view, const QString &url)
 {
-    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
-    view->navigateToUrl(url);
-    return finished.wait(30000) && finished.at(0).at(0).toBool();
+    return testsupport::loadPage(view, url);
 }
 
 QVariant CefBridgeTest::evaluate(CefViewWidget *view, const QString &js)
 {
-    QSignalSpy results(view, &QCefView::reportJavascriptResult);
-    static int serial = 0;
-    const QString context = QStringLiteral("eval-%1").arg(++serial);
-    view->executeJavascriptWithResult(QCefView::MainFrameID, js, QString(), context);
-    testsupport::waitUntil([&] { return !results.isEmpty() && results.last().at(2) == context; }, 10000);
-    return results.isEmpty() ? QVariant() : results.last().at(3);
+    return testsupport::evaluateInPage(view, js);
 }
 
 QJsonArray CefBridgeTest::calls(CefViewWidget *view)

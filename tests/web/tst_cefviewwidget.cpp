@@ -5,6 +5,7 @@
 #include "cef/qcefdownloaditem.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 #include "web/cefviewwidget.h"
 
 #include <QFileDialog>
@@ -138,12 +139,7 @@ bool CefViewWidgetTest::load(const QString &path)
 
 QVariant CefViewWidgetTest::evaluate(const QString &js)
 {
-    QSignalSpy results(m_view, &QCefView::reportJavascriptResult);
-    static int serial = 0;
-    const QString context = QStringLiteral("eval-%1").arg(++serial);
-    m_view->executeJavascriptWithResult(QCefView::MainFrameID, js, QString(), context);
-    testsupport::waitUntil([&] { return !results.isEmpty() && results.last().at(2) == context; }, 10000);
-    return results.isEmpty() ? QVariant() : results.last().at(3);
+    return testsupport::evaluateInPage(m_view, js);
 }
 
 void CefViewWidgetTest::pageCallCarriesKindAndId()

@@ -11,6 +11,8 @@
 #include "web/cookiesmanage.h"
 
 #include <QSignalSpy>
+
+#include <memory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -77,11 +79,13 @@ private slots:
     void cookieValuesStayOutOfLog();
 
 private:
-    LogCapture m_log;
+    // Installed once the test runner has set up its own log handling.
+    std::unique_ptr<LogCapture> m_log;
 };
 
 void CookiesManageTest::initTestCase()
 {
+    m_log = std::make_unique<LogCapture>();
     qRegisterMetaType<CookiesManageBase::SpindralOperate>();
     QVERIFY(Spindralutil::instance()->isLoaded());
     CookiesManage::instance()->setCompletionDelay(50);
@@ -295,7 +299,7 @@ void CookiesManageTest::serviceCookiesAreNoSiteLogin()
 
 void CookiesManageTest::cookieValuesStayOutOfLog()
 {
-    const QString log = m_log.text();
+    const QString log = m_log->text();
     QVERIFY(log.contains("[CookiesManage] onCookieAdded"));
     for (const char *secret : {"sid-value", "insta-secret"})
         QVERIFY2(!log.contains(QLatin1String(secret)), secret);

@@ -10,12 +10,15 @@
 #include "support/testhttpserver.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 #include "web/cefcookiesmanage.h"
 #include "web/cefviewwidget.h"
 #include "web/cookiesmanage.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 HttpResponse html(const QByteArray &body, const QByteArray &setCookie = QByteArray())
@@ -48,7 +51,8 @@ private slots:
 private:
     bool load(const QString &url);
 
-    LogCapture m_log;
+    // Installed once the test runner has set up its own log handling.
+    std::unique_ptr<LogCapture> m_log;
     QElapsedTimer m_clock;
     TestHttpServer m_server;
     QCefContext *m_context = nullptr;
@@ -58,6 +62,7 @@ private:
 void SiteLoginCookiesTest::initTestCase()
 {
     m_clock.start();
+    m_log = std::make_unique<LogCapture>();
     qRegisterMetaType<CookiesManageBase::SpindralOperate>();
     QVERIFY(m_server.start());
     m_server.route("/share/login", html("signed in", QByteArray("Login=") + kShareValue + "; Path=/; Max-Age=3600"));
@@ -95,9 +100,7 @@ void SiteLoginCookiesTest::cleanupTestCase()
 
 bool SiteLoginCookiesTest::load(const QString &url)
 {
-    QSignalSpy finished(m_view, &CefViewWidget::sLoadFinished);
-    m_view->navigateToUrl(url);
-    return finished.wait(30000) && finished.at(0).at(0).toBool();
+    return testsupport::loadPage(m_view, url);
 }
 
 void SiteLoginCookiesTest::serverCookieInCopyAndLogin()
@@ -191,7 +194,7 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
 
 void SiteLoginCookiesTest::cookieValuesStayOutOfLog()
 {
-    const QString log = m_log.text();
+    const QString log = m_log->text();
     QVERIFY(log.contains("vimeo.com"));
     for (const char *secret : {kLoginValue, kShareValue, "bbc-only"})
         QVERIFY2(!log.contains(QLatin1String(secret)), secret);
