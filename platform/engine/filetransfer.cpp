@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace spindral {
@@ -47,8 +48,10 @@ FileTransfer::~FileTransfer()
 QStringList FileTransfer::files() const
 {
     QStringList list;
-    for (const Part &part : m_parts)
+    for (const Part &part : m_parts) {
         list.append(part.target.path);
+        list.append(ResumeRecord::pathFor(part.target.path));
+    }
     return list;
 }
 
@@ -115,7 +118,7 @@ TaskOutcome FileTransfer::runPart(Part &part)
             fail(kOpenFileError, 0);
             return TaskOutcome::Failed;
         }
-        if (!part.probed && ::ftruncate(part.fd, 0) != 0) {
+        if (!part.probed && !prepareResume(part) && ::ftruncate(part.fd, 0) != 0) {
             fail(kOpenFileError, 0);
             return TaskOutcome::Failed;
         }
@@ -136,14 +139,24 @@ TaskOutcome FileTransfer::runPart(Part &part)
         sleepFor(250);
 
         // The begin report comes before any progress or done of the run.
-        if (!part.probed && !part.fetchers.empty()) {
+        if (!part.probed && part.resuming) {
+            for (auto &fetcher : part.fetchers) {
+                if (!fetcher->headersSeen())
+                    continue;
+                if (!acceptResumed(part, *fetcher))
+                    restartSingle(part);
+                break;
+            }
+        } else if (!part.probed && !part.fetchers.empty()) {
             RangeFetcher &first = *part.fetchers.front();
             if (first.headersSeen() && first.status() >= 200 && first.status() < 300) {
                 part.probed = true;
                 part.total = first.resourceSize();
                 reportBegin(first.status());
+                startRecording(part, first);
                 if (first.acceptsRanges() && first.isRunning())
                     splitIfWorthwhile(part);
+                saveRecord(part);
             }
         } else if (!m_begunThisRun) {
             for (auto &fetcher : part.fetchers) {
@@ -195,7 +208,86 @@ TaskOutcome FileTransfer::runPart(Part &part)
     ::close(part.fd);
     part.fd = -1;
     part.complete = true;
+    part.recording = false;
+    ResumeRecord::remove(part.target.path);
     return TaskOutcome::Finished;
+}
+
+bool FileTransfer::prepareResume(Part &part)
+{
+    ResumeRecord record;
+    struct stat info;
+    const bool partial = ::fstat(part.fd, &info) == 0 && info.st_size > 0;
+    if (!partial || !record.load(part.target.path) || !record.hasValidator()) {
+        ResumeRecord::remove(part.target.path);
+        return false;
+    }
+    // Bytes the record counts must be in the file.
+    for (const ResumeRecord::Range &range : record.ranges) {
+        if (range.pos > info.st_size) {
+            ResumeRecord::remove(part.target.path);
+            return false;
+        }
+    }
+    bool unfinished = false;
+    for (const ResumeRecord::Range &range : record.ranges) {
+        auto fetcher = std::make_unique<RangeFetcher>(m_nextIndex++, range.start, range.end);
+        fetcher->restartFrom(range.pos);
+        fetcher->setIfRange(record.ifRange());
+        const qint64 last = range.end >= 0 ? range.end : record.total - 1;
+        if (range.pos > last)
+            m_state[fetcher->index()].doneReported = true;
+        else
+            unfinished = true;
+        part.fetchers.push_back(std::move(fetcher));
+    }
+    part.record = record;
+    part.recording = true;
+    part.resuming = unfinished;
+    if (!unfinished) {
+        // Every byte was written before the earlier process ended.
+        part.probed = true;
+        part.total = record.total;
+    }
+    return true;
+}
+
+bool FileTransfer::acceptResumed(Part &part, const RangeFetcher &fetcher)
+{
+    if (fetcher.status() != 206 || !part.record.sameFile(fetcher.etag(), fetcher.lastModified(), fetcher.resourceSize()))
+        return false;
+    part.resuming = false;
+    part.probed = true;
+    part.total = part.record.total;
+    reportBegin(fetcher.status());
+    return true;
+}
+
+void FileTransfer::startRecording(Part &part, const RangeFetcher &fetcher)
+{
+    // Without a validator a changed file could not be told apart later.
+    if (!fetcher.acceptsRanges() || part.total <= 0 || (fetcher.etag().isEmpty() && fetcher.lastModified().isEmpty()))
+        return;
+    part.record = ResumeRecord();
+    part.record.etag = fetcher.etag();
+    part.record.lastModified = fetcher.lastModified();
+    part.record.total = part.total;
+    part.recording = true;
+}
+
+void FileTransfer::saveRecord(Part &part)
+{
+    if (!part.recording || part.complete)
+        return;
+    part.record.ranges.clear();
+    for (const auto &fetcher : part.fetchers) {
+        ResumeRecord::Range range;
+        range.start = fetcher->start();
+        range.end = fetcher->end();
+        range.pos = fetcher->position();
+        part.record.ranges.append(range);
+    }
+    part.record.save(part.target.path);
 }
 
 bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
@@ -213,6 +305,8 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
     }
     if (fetcher.shouldAbort())
         return true; // a pause or cancel is on its way
+    if (part.resuming && fetcher.headersSeen())
+        return true; // the first answer of a continued file decides (acceptResumed)
     if (fetcher.rangeIgnored()) {
         restartSingle(part);
         restructured = true;
@@ -249,6 +343,11 @@ void FileTransfer::restartSingle(Part &part)
     const int index = m_nextIndex++;
     part.fetchers.push_back(std::make_unique<RangeFetcher>(index, 0, -1));
     part.probed = false;
+    // What was kept belongs to another file, or the server will not serve
+    // ranges of it: the record goes with the bytes.
+    part.resuming = false;
+    part.recording = false;
+    ResumeRecord::remove(part.target.path);
     if (::ftruncate(part.fd, 0) != 0) {
         fail(kOpenFileError, 0);
         return;
@@ -344,6 +443,8 @@ void FileTransfer::reportProgress(bool force)
             callbacks.downloading(m_id, fetcher->index(), total, block, fetchedBytes(*fetcher), speed);
         }
     }
+    for (Part &part : m_parts)
+        saveRecord(part);
     const int speed = int(qMax<qint64>(0, bytes - m_lastReportBytes) / seconds);
     m_lastReportBytes = bytes;
     m_lastReport = now;

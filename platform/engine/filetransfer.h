@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resumerecord.h"
 #include "transfertask.h"
 
 #include <QList>
@@ -16,6 +17,8 @@ class RangeFetcher;
 // A plain HTTP download of one or two files (video and audio part). A large
 // file on a server that takes ranges is split across several connections;
 // pause keeps every connection's position and resume continues with Range.
+// A target left partial by an earlier process is continued the same way
+// when its resume record says the server still has the same file.
 class FileTransfer : public TransferTask
 {
 public:
@@ -34,6 +37,11 @@ private:
         bool complete = false;
         qint64 total = -1;
         std::vector<std::unique_ptr<RangeFetcher>> fetchers;
+        // The partial file of an earlier process is being continued; its
+        // first answer must show the same file before anything counts.
+        bool resuming = false;
+        bool recording = false;
+        ResumeRecord record;
     };
     struct FetchState
     {
@@ -49,6 +57,13 @@ private:
     void stopAll(Part &part);
     void splitIfWorthwhile(Part &part);
     void restartSingle(Part &part);
+    // Sets up connections for the ranges an earlier process left unfinished;
+    // false when the file has to start from its first byte.
+    bool prepareResume(Part &part);
+    // Checks the first answer of a continued file; false when it changed.
+    bool acceptResumed(Part &part, const RangeFetcher &fetcher);
+    void startRecording(Part &part, const RangeFetcher &fetcher);
+    void saveRecord(Part &part);
     // Evaluates an ended connection; returns false when the task failed.
     bool settle(Part &part, RangeFetcher &fetcher, bool &changed);
     void fail(int code, qint64 total);

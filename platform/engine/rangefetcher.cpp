@@ -50,6 +50,8 @@ void RangeFetcher::launch(const QByteArray &url, int fd, std::function<void()> n
     m_ioError = 0;
     m_bodyChecked = false;
     m_contentRangeTotal = -1;
+    m_etag.clear();
+    m_lastModified.clear();
     m_thread = std::thread([this, url, fd] {
         runConnection(url, fd);
         m_running = false;
@@ -66,6 +68,8 @@ size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
         // A new response (after a redirect): forget the previous headers.
         self->m_contentRangeTotal = -1;
         self->m_acceptRanges = false;
+        self->m_etag.clear();
+        self->m_lastModified.clear();
         return bytes;
     }
     const int colon = line.indexOf(':');
@@ -73,7 +77,11 @@ size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
         return bytes;
     const QByteArray name = line.left(colon).trimmed().toLower();
     const QByteArray value = line.mid(colon + 1).trimmed();
-    if (name == "accept-ranges") {
+    if (name == "etag") {
+        self->m_etag = value;
+    } else if (name == "last-modified") {
+        self->m_lastModified = value;
+    } else if (name == "accept-ranges") {
         self->m_acceptRanges = value.toLower().contains("bytes");
     } else if (name == "content-range") {
         self->m_acceptRanges = true;
@@ -182,12 +190,18 @@ void RangeFetcher::runConnection(QByteArray url, int fd)
     m_rangeRequested = !range.isEmpty();
     if (m_rangeRequested)
         curl_easy_setopt(curl, CURLOPT_RANGE, range.constData());
+    struct curl_slist *headers = nullptr;
+    if (m_rangeRequested && !m_ifRange.isEmpty()) {
+        headers = curl_slist_append(headers, ("If-Range: " + m_ifRange).constData());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    }
 
     const CURLcode code = curl_easy_perform(curl);
     if (!m_bodyChecked)
         checkResponse(); // empty bodies never reach onBody
     m_curl = nullptr;
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
 
     const bool httpOk = m_status >= 200 && m_status < 300 && !m_rangeIgnored;
     if (m_reachedEnd && httpOk) {

@@ -24,6 +24,10 @@ public:
     qint64 position() const { return m_pos.load(); }
     void restartFrom(qint64 pos) { m_pos = pos; }
 
+    // Sent as If-Range with the next connections, so a server whose file
+    // changed answers with the whole new file instead of a range of it.
+    void setIfRange(const QByteArray &validator) { m_ifRange = validator; }
+
     // Starts a connection from position() to end(); notify runs on the
     // fetch thread when the response headers are in and when it is over.
     void launch(const QByteArray &url, int fd, std::function<void()> notify);
@@ -37,6 +41,9 @@ public:
     int status() const { return m_status.load(); }
     qint64 resourceSize() const { return m_resourceSize.load(); } // -1 unknown
     bool acceptsRanges() const { return m_acceptRanges.load(); }
+    // Validators of the response; read once headersSeen() is true.
+    QByteArray etag() const { return m_etag; }
+    QByteArray lastModified() const { return m_lastModified; }
     bool rangeIgnored() const { return m_rangeIgnored; }
     int curlCode() const { return m_curlCode; }
     int ioError() const { return m_ioError; }
@@ -71,6 +78,9 @@ private:
     int m_curlCode = 0;
     int m_ioError = 0;
     qint64 m_contentRangeTotal = -1;
+    QByteArray m_etag;
+    QByteArray m_lastModified;
+    QByteArray m_ifRange;
     std::thread m_thread;
 };
 

@@ -29,6 +29,14 @@ extern "C" {
 /* Size of the output buffer of rsaEncrypt and rsaDecrypt. */
 #define SPINDRAL_RSA_BUFFER 4096
 
+/* A partial download keeps what it needs to go on after the process ended
+ * (the server's validators and the byte ranges written) in a file named
+ * after its target with this suffix, until the target is complete or the
+ * task is cancelled. A later downloadFile to the same target continues
+ * with Range requests when the server still serves the same file (same
+ * entity tag or date and size); otherwise it starts again from the start. */
+#define SPINDRAL_RESUME_SUFFIX ".resume"
+
 /* Codes of the operate-state callback. */
 #define SPINDRAL_STATE_PAUSED 2
 #define SPINDRAL_STATE_FAILED 64
