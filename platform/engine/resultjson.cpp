@@ -295,7 +295,8 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
     request.insert(key::name, media.title);
     request.insert(key::thumbnail, media.thumbnail);
     request.insert(key::duration, durationText(media.durationSec));
-    request.insert(key::totalSize, size > 0 && size < 0x7fffffff ? int(size) : 0);
+    // Whole 64-bit sizes: video files pass 2 GiB.
+    request.insert(key::totalSize, size > 0 ? double(size) : 0.0);
     request.insert(key::downloadUrl, media.pageUrl);
     request.insert(key::subtitles, subtitleUrl);
     request.insert(key::downloadInfo, info);

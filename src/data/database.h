@@ -212,6 +212,8 @@ private:
     void seedKeys();
     void startInsertWorker();
     void stopInsertWorker();
+    // Waits until none of the keys is still queued for the insert worker.
+    void waitForQueuedRows(const QVector<int> &keys);
     int writePendingBatch(QList<PendingLibraryInsert> &batch);
     bool writeInsert(const PendingLibraryInsert &record);
 

@@ -23,6 +23,8 @@ constexpr int kInsertBatch = 500;
 // A row that still fails after this many tries is reported and given up.
 constexpr int kMaxInsertAttempts = 5;
 constexpr int kRetryDelayMs = 1000;
+// Longest wait of a row change for its queued row.
+constexpr int kQueuedRowWaitMs = 10000;
 
 void bindInsert(QSqlQuery &query, const PendingLibraryInsert &r)
 {
@@ -117,6 +119,23 @@ bool Database::waitForPendingInserts(int timeoutMs)
             return m_pendingInserts.isEmpty() && m_writingCount == 0;
     }
     return true;
+}
+
+void Database::waitForQueuedRows(const QVector<int> &keys)
+{
+    // A key is handed out before its row is written; a change made to the
+    // key meanwhile would find no row and be lost.
+    QMutexLocker lock(&m_pendingMutex);
+    bool queued = m_writingCount > 0;
+    for (int i = 0; !queued && i < m_pendingInserts.size(); ++i)
+        queued = keys.contains(m_pendingInserts.at(i).insert_time);
+    if (!queued)
+        return;
+    QDeadlineTimer deadline(kQueuedRowWaitMs);
+    while (!m_pendingInserts.isEmpty() || m_writingCount > 0) {
+        if (!m_pendingChanged.wait(&m_pendingMutex, deadline))
+            return;
+    }
 }
 
 int Database::takeNextIndex()

@@ -37,6 +37,7 @@ QString Database::keyList(const QVector<int> &keys, int from, int count, SqlValu
 
 void Database::updateFileState(int fileId, int state)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET state = :state where insert_time = :key"),
          {{":state", state}, {":key", fileId}});
 }
@@ -45,6 +46,7 @@ void Database::updateLibrary(int fileId, const QString &duration, const QString 
                              qint64 filesize, const QString &snapshot, const QString &favicon, int quality,
                              int has_cc, int show_snapshot, int medialocation, const QString &meta)
 {
+    waitForQueuedRows({fileId});
     SqlValues values{{":duration", duration},
                      {":downloadUrl", encryptStoredUrl(downloadUrl)},
                      {":title", cleanTitle(title)},
@@ -73,6 +75,7 @@ void Database::updateLibrary(int fileId, const QString &duration, const QString 
 void Database::updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl,
                                     int medialocation)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET duration=:duration, medialocation=:medialocation, "
                         "downloadUrl=:downloadUrl where insert_time = :key"),
          {{":duration", duration},
@@ -84,6 +87,7 @@ void Database::updateDurationAndUrl(int fileId, const QString &duration, const Q
 void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                                   const QString &duration)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
                         "relativepath=:relativepath, createtm=datetime('now', 'localtime'), duration=:duration "
                         "WHERE insert_time=:key"),
@@ -96,18 +100,21 @@ void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation
 
 void Database::updateFileSize(int fileId, qint64 filesize)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET filesize=:filesize WHERE insert_time=:key"),
          {{":filesize", filesize}, {":key", fileId}});
 }
 
 void Database::updateLocationId(int fileId, int locationId)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET locationId=:locationId WHERE insert_time=:key"),
          {{":locationId", locationId}, {":key", fileId}});
 }
 
 void Database::markDeleted(int fileId)
 {
+    waitForQueuedRows({fileId});
     exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=:key"), {{":key", fileId}});
 }
 
@@ -115,6 +122,7 @@ void Database::markDeletedBatch(const QVector<int> &fileIds)
 {
     if (fileIds.isEmpty())
         return;
+    waitForQueuedRows(fileIds);
     SqlTransaction tx(this);
     for (int from = 0; from < fileIds.size(); from += kKeysPerStatement) {
         SqlValues values;

@@ -63,6 +63,7 @@ DataManage::DataManage(QObject *parent) : QObject(parent), m_recordManager(new Q
     m_libraryDataThread.start();
     emit sLibraryDataInit();
 
+    connectEngine();
     m_runFlag = 1;
 }
 
@@ -290,9 +291,4 @@ QMap<int, LibraryItemPtr> DataManage::reloadDownloadedItems(bool keep)
     }
     QMutexLocker lock(&m_downloadedMutex);
     return m_downloadedItems;
-}
-
-void DataManage::run()
-{
-    // The task loop comes with batch downloads.
 }

@@ -85,6 +85,49 @@ public:
     // Library reader bridge.
     void loadAllLibrary();
 
+    // Single downloads from parse results.
+    void addDownloadTask(const QJsonObject &request, bool defaultAudioQuality);
+    void postDownloadRecord(const QString &quality);
+
+    // Batch downloads and the task loop.
+    void batchDownload(const QJsonObject &request, bool showAnimation);
+    void clearBatchQueue();
+    void clearPreparedQueue();
+    static QString buildPlaylistHead(const QJsonObject &entry);
+    void postBatchDownloadRecords(const QStringList &qualities);
+    void countBatchNewItems(const QJsonObject &request);
+    static int audioQualityOfText(const QString &text);
+    static int videoQualityOfText(const QString &text);
+    // The quality number of a "checkedQuality" text for a media type.
+    static int qualityNumber(const QString &text, const QString &type);
+    // The remote request of an entry: source URL, fileId, audio track.
+    static QString remoteRequestText(const LibraryItem &item, bool withAudioTrack);
+
+    // Engine failures reported by whoever reads the page-request answers.
+    void setCallbackItemFailed(int callbackId, int ignored, int status);
+    void setItemFailedWithSource(int fileId, int status, const QString &redirectUrl);
+    void setItemFailed(int fileId, int status);
+
+    // Starting, pausing and re-parsing.
+    void startDownload(const LibraryItemPtr &item);
+    void pauseDownload(const LibraryItemPtr &item);
+    void reparseItem(const LibraryItemPtr &item);
+    void reparseFailedItem(const LibraryItemPtr &item);
+    void removeReparseItem(int requestId);
+    bool hasActiveDownloads();
+    bool isInDownloadQueue(const QString &sourceUrl, const QString &downloadUrl, const QString &format, int quality);
+    bool isRepeatDownload(const QString &url, const QString &format);
+    static int mediaKindOfFormat(const QString &format);
+    static QString pageUrlOf(const QString &sourceUrl);
+
+    // Old-store import and image files.
+    void importOldStore();
+    void importOldStoreFolders();
+    void importOldStoreFolder(const QString &folder, int type);
+    void downloadImageFile(const QString &folder, const QString &title, const QString &extension, const QString &url);
+    // Takes over a picture download started by a result row.
+    void addImageDownload(int callbackId, ImageDownloadRecord *record);
+
     // Forwarders.
     void changeFileState(int fileId, int fileState);
     void viewItemSourceLink(int fileId);
@@ -177,9 +220,41 @@ signals:
 public slots:
     void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
     void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
+    void onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
+                        qlonglong downloadedSize, int downloadSpeed);
+    void onSDownloadDone(int callbackId, int threadIdx);
+    void onSDownloadDoneByImgae(int callbackId, int threadIdx);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onConvertForWaiting(int fileId);
+    void onConvertProgress(int fileId, int progress);
+    void onConvertMusicProgress(int fileId, int progress);
+    void onConvertFinish(int fileId, QString resultfile);
+    void onConvertPause(int fileId);
+    void onDovelConvertProgress(int callbackId, int filetype, int progress);
+    void onReparseDownloadItem(int fileId);
+    // The engine's answer to a page request of an item: failures go to the
+    // item, a resolved page becomes its download.
+    void onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response);
 
 private:
     explicit DataManage(QObject *parent);
+
+    void connectEngine();
+    // Sends a request for the item and registers it under the request id in
+    // one step, so an answer cannot arrive before the item is found.
+    void requestRemote(const LibraryItemPtr &item, const QString &text);
+    void requestParse(const LibraryItemPtr &item, const QString &folder);
+    void appendPreparedItem(const LibraryItemPtr &item);
+    LibraryItemPtr takePreparedItem();
+    // Drops the items not yet announced: out of the queue, the registry and
+    // (their rows being written or not) the library.
+    void dropPreparedItems(const LibraryItemPtr &taken = LibraryItemPtr());
+    void waitForWake();
+    void leaveLoop();
+    void postRecord(const QString &url, const QByteArray &body, const QByteArray &contentType);
+    void sendAnalytics(const QString &eventName);
+    void showAddAnimation();
 
     // The listed-rows query of the library.
     static QString allLibrarySql();
@@ -187,6 +262,7 @@ private:
     // playlist or channel folder.
     void removeEmptyCollectionFolder(const QString &folder, const QStringList &roots);
     void removeItemFiles(const LibraryItemPtr &item, const QStringList &roots);
+    void removeWorkParts(const LibraryItemPtr &item, const QStringList &roots);
 
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskItems;    // by engine task id
@@ -205,6 +281,7 @@ private:
     QMutex m_batchMutex;
     Stdthread m_taskThread;
     QList<QJsonObject> m_batchQueue;
+    bool m_loopActive = false; // under m_batchMutex
     QMutex m_preparedMutex;
     QList<LibraryItemPtr> m_preparedQueue;
     QWidget *m_mainWindow = nullptr;

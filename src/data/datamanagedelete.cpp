@@ -6,6 +6,7 @@
 #include "data/libraryfiles.h"
 #include "data/playlist.h"
 #include "engine/spindralutil.h"
+#include "engine/spindralutilapi.h"
 #include "engine/subtitledownloader.h"
 
 #include <QDir>
@@ -43,10 +44,21 @@ void DataManage::removeEmptyCollectionFolder(const QString &folder, const QStrin
     removeEmptyLibraryFolder(folder, roots);
 }
 
+void DataManage::removeWorkParts(const LibraryItemPtr &item, const QStringList &roots)
+{
+    if (!item->isDownloading())
+        return;
+    // The audio part of a combined download, and the engine's resume
+    // records of both parts.
+    const QString audio = item->filePath + QLatin1String(kAudioPartSuffix);
+    removeLibraryFile(audio, roots);
+    removeLibraryFile(item->filePath + QLatin1String(SPINDRAL_RESUME_SUFFIX), roots);
+    removeLibraryFile(audio + QLatin1String(SPINDRAL_RESUME_SUFFIX), roots);
+}
+
 void DataManage::removeItemFiles(const LibraryItemPtr &item, const QStringList &roots)
 {
-    if (item->isDownloading())
-        removeLibraryFile(item->filePath + QLatin1String(kAudioPartSuffix), roots);
+    removeWorkParts(item, roots);
     removeLibraryFile(item->filePath, roots);
 }
 
@@ -57,8 +69,7 @@ void DataManage::removeLibraryItem(const LibraryItemPtr &item)
     stopItemTask(item);
     Database::instance()->markDeleted(item->fileId);
     const QStringList roots = libraryRoots();
-    if (item->isDownloading())
-        removeLibraryFile(item->filePath + QLatin1String(kAudioPartSuffix), roots);
+    removeWorkParts(item, roots);
     emit sRemoveLibraryItem(item);
     Playlist::instance()->removeMusic(item->fileId);
     removeLibraryFile(item->filePath, roots);

@@ -196,6 +196,23 @@ private slots:
         QCOMPARE(queueRow(db, "after"), key + 1);
     }
 
+    void changesWaitForTheirQueuedRow()
+    {
+        Database db;
+        db.init(m_path);
+        // Each row is changed at once, mostly before the worker has written it.
+        QVector<int> keys;
+        for (int i = 0; i < 50; ++i) {
+            keys << queueRow(db, QString::number(i));
+            db.updateFileSize(keys.last(), 5000000000LL + i);
+        }
+        QVERIFY(db.waitForPendingInserts(60000));
+        Peek peek(m_path);
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(peek.value("SELECT filesize FROM library WHERE insert_time = ?", {keys.at(i)}).toLongLong(),
+                     5000000000LL + i);
+    }
+
     void insertsFromSeveralThreads()
     {
         Database db;

@@ -1,0 +1,359 @@
+// Batch requests: queued by the front ends, turned by the task loop (on its
+// own thread) into downloading items and paced engine page requests.
+#include "data/datamanage.h"
+
+#include "app/appinfo.h"
+#include "app/appurl.h"
+#include "common/fileutils.h"
+#include "common/jsonutils.h"
+#include "common/packedurlparams.h"
+#include "common/pagekinds.h"
+#include "common/systeminfo.h"
+#include "data/database.h"
+#include "data/downloadkeys.h"
+#include "engine/spindralutil.h"
+#include "engine/storagepath.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+const char kUrl[] = "url";
+const char kAllPause[] = "allPause";
+const char kYes[] = "yes";
+const char kCheckedTitle[] = "checkedTitle";
+const char kCheckedUrl[] = "checkedUrl";
+const char kCheckedType[] = "checkedType";
+const char kCheckedQuality[] = "checkedQuality";
+const char kSubtitleLanguage[] = "subtitleLanguage";
+const char kAudioTrackLanguage[] = "audioTrackLanguage";
+const char kDuration[] = "duration";
+const char kCheckedLocation[] = "checkedLocation";
+const char kCheckedThumbnail[] = "checkedThumbnail";
+const char kCheckedFavicon[] = "checkedFavicon";
+const char kIsInstagram[] = "isInstagram";
+const char kDownloadUrl[] = "downloadUrl";
+const char kNoSubtitles[] = "none";
+const char kMusic[] = "music";
+const char kVideo[] = "video";
+const char kImage[] = "image";
+const char kOriginalAudio[] = "Original Audio";
+const char kAudioTrackMark[] = "#audiotrack:";
+const char kRecords[] = "records";
+const char kBatchRecordPath[] = "/batchDownloadRecord";
+constexpr int kRequestPauseMs = 100;
+constexpr int kPendingRowsWaitMs = 30000;
+constexpr unsigned long kHoldRecheckMs = 500;
+
+QString str(const char *text) { return QString::fromLatin1(text); }
+QString textOf(const QJsonObject &object, const char *key) { return object.value(QLatin1String(key)).toString(); }
+
+QString qualitySuffix(const QString &type)
+{
+    if (type == QLatin1String(kMusic))
+        return QStringLiteral("k");
+    if (type == QLatin1String(kVideo))
+        return QStringLiteral("p");
+    return QString();
+}
+} // namespace
+
+int DataManage::audioQualityOfText(const QString &text)
+{
+    if (text.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0)
+        return 192;
+    if (text.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0)
+        return 128;
+    return 320;
+}
+
+int DataManage::videoQualityOfText(const QString &text)
+{
+    if (text.compare(QLatin1String("medium"), Qt::CaseInsensitive) == 0)
+        return 720;
+    if (text.compare(QLatin1String("low"), Qt::CaseInsensitive) == 0)
+        return 360;
+    return 1080;
+}
+
+int DataManage::qualityNumber(const QString &text, const QString &type)
+{
+    QString digits = text;
+    if (digits.endsWith(QLatin1Char('k')) || digits.endsWith(QLatin1Char('p')))
+        digits.chop(1);
+    const int number = digits.toInt();
+    if (number != 0)
+        return number;
+    if (type == QLatin1String(kMusic))
+        return audioQualityOfText(text);
+    if (type == QLatin1String(kVideo))
+        return videoQualityOfText(text);
+    return 0;
+}
+
+QString DataManage::buildPlaylistHead(const QJsonObject &entry)
+{
+    const QString searchType = textOf(entry, DownloadKeys::kSearchType);
+    if (searchType != QLatin1String(DownloadKeys::kSearchTypePlaylist) && !isYouTubeChannelPage(searchType)
+        && searchType != QLatin1String(DownloadKeys::kSearchTypeTikTokTag) && !isTikTokAccountPage(searchType))
+        return {};
+    const QString title = sanitizeFileName(textOf(entry, DownloadKeys::kPlaylistTitle).simplified());
+    return jsonObjectToString(QJsonObject{{str(DownloadKeys::kPlaylistTitle), title},
+                                          {str(DownloadKeys::kSearchType), searchType}});
+}
+
+QString DataManage::remoteRequestText(const LibraryItem &item, bool withAudioTrack)
+{
+    QString text = item.sourceUrl + QString::number(item.fileId);
+    if (withAudioTrack && !item.audioTrack().isEmpty() && item.audioTrack() != QLatin1String(kOriginalAudio))
+        text += QLatin1String(kAudioTrackMark) + item.audioTrack();
+    return text;
+}
+
+void DataManage::batchDownload(const QJsonObject &request, bool showAnimation)
+{
+    qDebug() << "[DataManage::batchDownload]" << request;
+    m_batchDownloading = true;
+    bool startLoop = false;
+    {
+        QMutexLocker lock(&m_batchMutex);
+        m_batchQueue.append(request);
+        // Decided under the lock the loop leaves under, so a request that
+        // comes while the loop is ending still gets a loop.
+        startLoop = !m_loopActive;
+        m_loopActive = true;
+    }
+    if (showAnimation)
+        emit sShowBallAnimation(QPoint(0, 0));
+    if (startLoop) {
+        m_taskThread.wait();
+        m_taskThread.start(QThread::InheritPriority);
+    }
+}
+
+void DataManage::leaveLoop()
+{
+    QMutexLocker lock(&m_batchMutex);
+    m_loopActive = false;
+}
+
+void DataManage::clearBatchQueue()
+{
+    QMutexLocker lock(&m_batchMutex);
+    m_batchQueue.clear();
+}
+
+void DataManage::clearPreparedQueue()
+{
+    dropPreparedItems();
+}
+
+void DataManage::appendPreparedItem(const LibraryItemPtr &item)
+{
+    QMutexLocker lock(&m_preparedMutex);
+    m_preparedQueue.append(item);
+}
+
+LibraryItemPtr DataManage::takePreparedItem()
+{
+    QMutexLocker lock(&m_preparedMutex);
+    return m_preparedQueue.isEmpty() ? LibraryItemPtr() : m_preparedQueue.takeFirst();
+}
+
+void DataManage::dropPreparedItems(const LibraryItemPtr &taken)
+{
+    QList<LibraryItemPtr> dropped;
+    if (taken)
+        dropped.append(taken);
+    {
+        QMutexLocker lock(&m_preparedMutex);
+        dropped.append(m_preparedQueue);
+        m_preparedQueue.clear();
+    }
+    if (dropped.isEmpty())
+        return;
+    QVector<int> fileIds;
+    {
+        QMutexLocker lock(&m_itemMutex);
+        for (const LibraryItemPtr &item : qAsConst(dropped)) {
+            m_activeItems.remove(item->fileId);
+            fileIds.append(item->fileId);
+        }
+    }
+    // Their rows must not come back as downloads nobody sees; the rows of
+    // every other download, written or still queued, stay as they are.
+    Database::instance()->waitForPendingInserts(kPendingRowsWaitMs);
+    Database::instance()->markDeletedBatch(fileIds);
+}
+
+void DataManage::waitForWake()
+{
+    // The flag is checked again after each wake-up, and now and then, so a
+    // wake-up that came before the wait does not hold the loop for ever.
+    QMutexLocker lock(&m_waitMutex);
+    while (m_holdQueue && m_runFlag != 0 && !m_stopBatch)
+        m_waitCondition.wait(&m_waitMutex, kHoldRecheckMs);
+}
+
+void DataManage::countBatchNewItems(const QJsonObject &request)
+{
+    int count = 0;
+    for (const QJsonValue &value : request.value(str(kUrl)).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (textOf(entry, kCheckedType) == QLatin1String(kImage) && !textOf(entry, kDownloadUrl).isEmpty())
+            continue;
+        ++count;
+    }
+    emit sBatchNewItemCount(count);
+}
+
+void DataManage::postBatchDownloadRecords(const QStringList &qualities)
+{
+    QJsonArray records;
+    const QString product = AppUrl::instance()->argProductName();
+    const QString system = QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText()));
+    const QString application = AppInfo::instance()->version();
+    for (const QString &quality : qualities)
+        records.append(QJsonObject{{QStringLiteral("quality"), quality},
+                                   {QStringLiteral("product"), product},
+                                   {QStringLiteral("system"), system},
+                                   {QStringLiteral("application"), application}});
+    const QByteArray body = QJsonDocument(QJsonObject{{str(kRecords), records}}).toJson(QJsonDocument::Indented);
+    postRecord(AppUrl::instance()->apiBase() + QLatin1String(kBatchRecordPath), body, "application/x-www-form-urlencoded");
+}
+
+void DataManage::run()
+{
+    for (;;) {
+        QJsonObject request;
+        {
+            QMutexLocker lock(&m_batchMutex);
+            if (m_batchQueue.isEmpty()) {
+                m_loopActive = false;
+                break;
+            }
+            if (m_runFlag == 0) {
+                m_loopActive = false;
+                lock.unlock();
+                dropPreparedItems();
+                m_batchDownloading = false;
+                qDebug() << "Out A";
+                return;
+            }
+            request = m_batchQueue.takeFirst();
+        }
+        const QJsonArray entries = request.value(str(kUrl)).toArray();
+        const bool allPause = textOf(request, kAllPause) == QLatin1String(kYes);
+        const QString defaultLocation = StoragePath::instance()->globalLocation(false);
+        int newItems = 0;
+        QStringList qualities;
+        qDebug() << "Items size" << entries.size();
+
+        for (const QJsonValue &value : entries) {
+            if (m_stopBatch) {
+                leaveLoop();
+                dropPreparedItems();
+                m_batchDownloading = false;
+                m_stopBatch = false;
+                qDebug() << "Out B";
+                return;
+            }
+            const QJsonObject entry = value.toObject();
+            const QString title = sanitizeFileName(textOf(entry, kCheckedTitle));
+            const QString type = textOf(entry, kCheckedType);
+            const QString qualityText = textOf(entry, kCheckedQuality);
+            QString subtitleLanguage = textOf(entry, kSubtitleLanguage);
+            if (subtitleLanguage.isEmpty())
+                subtitleLanguage = str(kNoSubtitles);
+            const QString sourceUrl = packUrlParams(textOf(entry, kCheckedUrl), qualityText, type, subtitleLanguage);
+            QString location = textOf(entry, kCheckedLocation);
+            if (location.trimmed().isEmpty())
+                location = defaultLocation;
+            const bool instagram = entry.value(str(kIsInstagram)).toBool();
+            const QString directUrl = instagram ? textOf(entry, kDownloadUrl) : QString();
+            qualities << qualityText + qualitySuffix(type);
+            const int quality = qualityNumber(qualityText, type);
+            QString format = QStringLiteral("mp4");
+            int mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
+            if (type == QLatin1String(kMusic)) {
+                format = QStringLiteral("mp3");
+                mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
+            } else if (type == QLatin1String(kImage)) {
+                format = QStringLiteral("jpg");
+                mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
+            }
+            const LibraryItemPtr item = insertLibrary(
+                textOf(entry, kCheckedThumbnail), textOf(entry, kCheckedFavicon), quality, 0, 0, title, 0,
+                textOf(entry, kDuration), directUrl, sourceUrl, format, location, mediaLocation, 0, QString(), true,
+                buildPlaylistHead(entry));
+            if (!item)
+                continue;
+            item->setProgressState(allPause ? PROGRESS_STATE_PAUSED : PROGRESS_STATE_PREPARING);
+            item->quality = quality;
+            item->specQuality = quality;
+            if (instagram) {
+                item->downloadUrl = directUrl;
+                if (type != QLatin1String(kImage))
+                    requestRemote(item, remoteRequestText(*item, false));
+                startDownload(item);
+            } else {
+                appendPreparedItem(item);
+                ++newItems;
+            }
+            const QString track = textOf(entry, kAudioTrackLanguage);
+            if (!track.isEmpty())
+                item->setAudioTrack(track);
+        }
+        emit sBatchNewItemCount(newItems);
+        if (!qualities.isEmpty())
+            postBatchDownloadRecords(qualities);
+        sendAnalytics(QStringLiteral("dl_downloads"));
+
+        bool first = true;
+        while (const LibraryItemPtr item = takePreparedItem()) {
+            if (m_holdQueue)
+                waitForWake();
+            if (m_stopBatch && m_runFlag != 0) {
+                // This item and those behind it were never announced.
+                leaveLoop();
+                dropPreparedItems(item);
+                m_batchDownloading = false;
+                m_stopBatch = false;
+                m_allPaused = false;
+                qDebug() << "Out D";
+                return;
+            }
+            if (m_runFlag == 0) {
+                leaveLoop();
+                dropPreparedItems(item);
+                m_batchDownloading = false;
+                m_allPaused = false;
+                qDebug() << "Out C";
+                return;
+            }
+            if (first) {
+                qDebug() << "getPrepareItem insert item:";
+                QThread::msleep(kRequestPauseMs);
+                first = false;
+            }
+            if (m_allPaused)
+                item->setProgressState(PROGRESS_STATE_PAUSED);
+            emit sInsertLibraryItem(item);
+            const bool otherTrack = !item->audioTrack().isEmpty() && item->audioTrack() != QLatin1String(kOriginalAudio);
+            sendAnalytics(otherTrack ? QStringLiteral("dl_other_audio") : QStringLiteral("dl_original_audio"));
+            if (!m_allPaused && !allPause) {
+                requestRemote(item, remoteRequestText(*item, true));
+                QThread::msleep(kRequestPauseMs);
+            }
+        }
+        m_allPaused = false;
+        m_batchDownloading = false;
+        m_stopBatch = false;
+    }
+    dropPreparedItems();
+    m_batchDownloading = false;
+    qDebug() << "Out A";
+}
