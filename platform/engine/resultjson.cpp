@@ -232,10 +232,11 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
         if (tracks.isEmpty())
             tracks = media.audios;
         const MediaEntry *audio = pick(tracks, choice.quality, false);
+        // Outlives the block below: audio may point into it.
+        QList<MediaEntry> withSound;
         if (!audio) {
             // No separate audio: take the sound of the smallest video; the
             // engine turns it into the asked audio format.
-            QList<MediaEntry> withSound;
             for (const MediaEntry &entry : media.videos) {
                 if (entry.hasAudio)
                     withSound.append(entry);
