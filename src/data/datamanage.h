@@ -241,6 +241,7 @@ private:
     explicit DataManage(QObject *parent);
 
     void connectEngine();
+    void failItem(const LibraryItemPtr &item, int status);
     // Sends a request for the item and registers it under the request id in
     // one step, so an answer cannot arrive before the item is found.
     void requestRemote(const LibraryItemPtr &item, const QString &text);

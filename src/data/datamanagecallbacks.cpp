@@ -196,39 +196,33 @@ void DataManage::onReparseDownloadItem(int fileId)
     reparseFailedItem(getLibraryItem(fileId, false));
 }
 
-void DataManage::setCallbackItemFailed(int callbackId, int ignored, int status)
+void DataManage::failItem(const LibraryItemPtr &item, int status)
 {
-    Q_UNUSED(ignored)
-    const LibraryItemPtr item = itemByCallbackId(callbackId);
     if (!item)
         return;
     item->setReparseId(-1);
     item->setStatusCode(status);
     item->setProgressState(PROGRESS_STATE_FAILED);
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::setCallbackItemFailed(int callbackId, int ignored, int status)
+{
+    Q_UNUSED(ignored)
+    failItem(itemByCallbackId(callbackId), status);
 }
 
 void DataManage::setItemFailedWithSource(int fileId, int status, const QString &redirectUrl)
 {
     const LibraryItemPtr item = getLibraryItem(fileId, false);
-    if (!item)
-        return;
-    item->setReparseId(-1);
-    item->setStatusCode(status);
-    item->setProgressState(PROGRESS_STATE_FAILED);
-    item->redirectUrl = redirectUrl;
-    emit sUpdateLibraryItem(item);
+    if (item)
+        item->redirectUrl = redirectUrl;
+    failItem(item, status);
 }
 
 void DataManage::setItemFailed(int fileId, int status)
 {
-    const LibraryItemPtr item = getLibraryItem(fileId, false);
-    if (!item)
-        return;
-    item->setReparseId(-1);
-    item->setStatusCode(status);
-    item->setProgressState(PROGRESS_STATE_FAILED);
-    emit sUpdateLibraryItem(item);
+    failItem(getLibraryItem(fileId, false), status);
 }
 
 void DataManage::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)

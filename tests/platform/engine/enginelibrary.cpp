@@ -3,6 +3,7 @@
 #include "support/testhome.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QThread>
 
 namespace {
@@ -179,4 +180,13 @@ EngineEvent EngineLibrary::first(int id, EngineEvent::Type type)
 {
     const QList<EngineEvent> list = events(id, type);
     return list.isEmpty() ? EngineEvent() : list.first();
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char(generator.bounded(256));
+    return data;
 }

@@ -48,3 +48,6 @@ public:
 private:
     QLibrary m_library;
 };
+
+// Bytes that compress badly and differ by seed, for transfer checks.
+QByteArray randomBytes(int size, quint32 seed);

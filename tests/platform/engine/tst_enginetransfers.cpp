@@ -6,22 +6,12 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
 
 namespace {
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
-
 QByteArray aes128Cbc(const QByteArray &clear, const QByteArray &key, const QByteArray &iv)
 {
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
