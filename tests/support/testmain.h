@@ -8,11 +8,15 @@
 #include <cstdio>
 
 // Like QTEST_MAIN, with a private temporary home created before the
-// application object so QStandardPaths never sees the real one.
+// application object so QStandardPaths never sees the real one. Runs on the
+// offscreen platform unless told otherwise: each test then has pointer, focus
+// and clipboard to itself and never depends on a shared X display.
 #define ZINTRA_TEST_MAIN(TestObject)                                                                      \
     int main(int argc, char *argv[])                                                                      \
     {                                                                                                     \
         TestHome testHome;                                                                                \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                               \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                      \
         QApplication app(argc, argv);                                                                     \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                          \
         TestObject tc;                                                                                    \
