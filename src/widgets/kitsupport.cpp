@@ -1,48 +1,60 @@
 #include "widgets/kitsupport.h"
 
-#include <QHash>
+#include "app/appcolor.h"
+#include "app/config.h"
 
 QWidget *mainWindowPointer = nullptr;
 
 namespace kit {
 
-// This build's brand colours.
 QString appTheme()
 {
-    return QStringLiteral("rgb(81,177,243)");
+    return AppColor::instance()->appTheme();
 }
 
 QString appButton()
 {
-    return QStringLiteral("rgb(81,177,243)");
+    return AppColor::instance()->appButton();
 }
 
 QString appButtonText()
 {
-    return QStringLiteral("rgb(255,255,255)");
+    return AppColor::instance()->appButtonText();
 }
 
 QString badge()
 {
-    return QStringLiteral("rgb(255, 85, 85)");
+    return AppColor::instance()->badge();
 }
-
-namespace {
-QHash<int, int> &tipCounts()
-{
-    static QHash<int, int> counts;
-    return counts;
-}
-} // namespace
 
 int tipShownCount(TipCounter counter)
 {
-    return tipCounts().value(int(counter), 0);
+    Config *config = Config::instance();
+    switch (counter) {
+    case TipCounter::BatchDownload:
+        return config->firstTimeShowBatchDownloadTooltip();
+    case TipCounter::HowToDownload:
+        return config->firstTimeShowHowToDownloadTooltip();
+    case TipCounter::ParseDownload:
+        return config->firstTimeShowParseDownloadTooltip();
+    }
+    return 0;
 }
 
 void setTipShownCount(TipCounter counter, int count)
 {
-    tipCounts().insert(int(counter), count);
+    Config *config = Config::instance();
+    switch (counter) {
+    case TipCounter::BatchDownload:
+        config->setFirstTimeShowBatchDownloadTooltip(count);
+        break;
+    case TipCounter::HowToDownload:
+        config->setFirstTimeShowHowToDownloadTooltip(count);
+        break;
+    case TipCounter::ParseDownload:
+        config->setFirstTimeShowParseDownloadTooltip(count);
+        break;
+    }
 }
 
 namespace {

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// The few brand colours and stored counters the widget kit reads. They are
-// gathered here so the kit has one place that reaches the brand colour
-// configuration and the settings store.
+// The few brand colours and stored counters the widget kit reads, gathered
+// so the kit has one place that reaches the brand colour configuration and
+// the settings store.
 namespace kit {
 
 QString appTheme();

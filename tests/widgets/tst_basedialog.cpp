@@ -1,3 +1,4 @@
+#include "app/brandconfig.h"
 #include "support/testmain.h"
 #include "pointer.h"
 #include "widgets/basedialog.h"
@@ -47,6 +48,9 @@ class BaseDialogTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The kit takes its colours from the brand configuration, as the program does.
+    void initTestCase() { QVERIFY(loadBrandConfig()); }
+
     void buildsTreeAndFitsContent()
     {
         FormDialog dialog(24);

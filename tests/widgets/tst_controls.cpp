@@ -1,3 +1,4 @@
+#include "app/brandconfig.h"
 #include "support/testmain.h"
 #include "pointer.h"
 #include "widgets/button.h"
@@ -62,6 +63,9 @@ class ControlsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The kit takes its colours from the brand configuration, as the program does.
+    void initTestCase() { QVERIFY(loadBrandConfig()); }
+
     void clicksFromAnyButton()
     {
         StdLabel label;

@@ -1,3 +1,4 @@
+#include "app/brandconfig.h"
 #include "support/testmain.h"
 #include "pointer.h"
 #include "widgets/arrowwidget.h"
@@ -46,6 +47,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(loadBrandConfig());
         kit::setFeedbackDelayScale(0.01);
         m_window = new QWidget;
         m_window->setGeometry(100, 100, 900, 600);

@@ -1,3 +1,4 @@
+#include "app/brandconfig.h"
 #include "support/testmain.h"
 #include "widgets/customshadoweffect.h"
 #include "widgets/loadingwd.h"
@@ -55,6 +56,9 @@ class PaintedTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The kit takes its colours from the brand configuration, as the program does.
+    void initTestCase() { QVERIFY(loadBrandConfig()); }
+
     void spinnerGeometry()
     {
         StdLoading spinner;
