@@ -3,6 +3,7 @@
 // Helpers for the library database tests: build files from SQL fixtures and
 // look at files through a connection of the test's own.
 
+#include "app/brandconfig.h"
 #include "support/testhome.h"
 
 #include <QAtomicInt>
@@ -16,6 +17,18 @@
 #include <QVector>
 
 namespace librarytest {
+
+// Loads this build's brand configuration with the maker's API host replaced
+// by a local one, so download and batch records reach the test server.
+inline bool useLocalApiServer(const QString &baseUrl)
+{
+    if (!loadBrandConfig())
+        return false;
+    QJsonObject urls = appUrlJson();
+    urls[QStringLiteral("apiServer")] = baseUrl;
+    setAppUrlJson(urls);
+    return true;
+}
 
 // A connection of the test itself, removed again when it goes.
 class Peek

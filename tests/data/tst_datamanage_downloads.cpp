@@ -94,9 +94,6 @@ private slots:
         m_long = testsupport::readFile(m_media.filePath("long.mp4"));
         m_server.route("/clip.mp4", HttpResponse::text(m_clip, "video/mp4").withHeader("ETag", "\"clip\""));
         m_server.route("/item*", HttpResponse::text(m_clip, "video/mp4"));
-        HttpResponse slow = HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"long\"");
-        slow.bytesPerSecond = qMax(20 * 1024, m_long.size() / 8);
-        m_server.route("/slow.mp4", slow);
         m_server.route("/page.html", HttpResponse::text("<html><head><title>Page Clip</title></head><body>"
                                                         "<video controls><source src=\"clip.mp4\" type=\"video/mp4\">"
                                                         "</video></body></html>",
@@ -106,6 +103,7 @@ private slots:
         m_server.route("/forbidden.html", HttpResponse::text("<html><head><title>Locked</title></head><body>"
                                                              "<video src=\"forbidden.mp4\"></video></body></html>",
                                                              "text/html"));
+        QVERIFY(librarytest::useLocalApiServer(m_server.baseUrl()));
         m_dm = DataManage::instance();
         StoragePath::instance()->setAnnounceDelayMs(10);
         m_lib = QDir::homePath() + QStringLiteral("/lib/");
@@ -158,6 +156,17 @@ private slots:
         QCOMPARE(row(item->fileId), QStringList({"3", QString::number(mediaLocation), item->relativePath}));
         QVERIFY(!QFileInfo::exists(QDir(StoragePath::downloadingPath()).filePath(QFileInfo(item->relativePath).fileName())));
         QVERIFY(testsupport::waitUntil([this] { return !m_dm->isBatchDownloading(); }, kLongWaitMs));
+
+        QVERIFY(m_server.waitForRequests(1, kLongWaitMs, "/batchDownloadRecord"));
+        const RecordedRequest batchRecord = m_server.requests("/batchDownloadRecord").last();
+        QCOMPARE(batchRecord.method, QByteArray("POST"));
+        QVERIFY(!QJsonDocument::fromJson(batchRecord.body).object().value("records").toArray().isEmpty());
+        QVERIFY(m_server.waitForRequests(1, kLongWaitMs, "/downloadRecord"));
+        const RecordedRequest record = m_server.requests("/downloadRecord").last();
+        QCOMPARE(record.method, QByteArray("POST"));
+        QVERIFY2(record.body.startsWith("product=") && !record.body.startsWith("product=&")
+                     && record.body.contains("&quality="),
+                 record.body.constData());
     }
 
     void playlistPageExpandsIntoDownloads()
@@ -213,6 +222,11 @@ private slots:
 
     void pauseAndResume()
     {
+        // A trickle the transfer cannot finish on, however loaded the machine
+        // is; once paused, the rest is served at full speed.
+        HttpResponse trickle = HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"long\"");
+        trickle.bytesPerSecond = 2048;
+        m_server.route("/slow.mp4", trickle);
         QSignalSpy finished(m_dm, &DataManage::sArchivesLibraryItem);
         const LibraryItemPtr item = startDirect("/slow.mp4");
         QVERIFY(item);
@@ -224,6 +238,7 @@ private slots:
         QVERIFY(item->isPaused());
         const qint64 before = QFileInfo(item->filePath).size();
         QVERIFY(before > 0);
+        m_server.route("/slow.mp4", HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"long\""));
         m_dm->startDownload(item);
         QVERIFY(testsupport::waitUntil([&] { return archived(finished).contains(item); }, kLongWaitMs));
         QCOMPARE(testsupport::readFile(item->filePath), m_long);

@@ -52,6 +52,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.start());
+        QVERIFY(librarytest::useLocalApiServer(m_server.baseUrl()));
         m_dm = DataManage::instance();
         StoragePath::instance()->setAnnounceDelayMs(10);
         m_lib = QDir::homePath() + QStringLiteral("/lib/");
