@@ -1,5 +1,6 @@
 // Saves a picture of each dialog-level widget of the widget kit into a folder
 // so their look can be reviewed. Usage: zintra_screenshots <folder>
+#include "app/brandconfig.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosefloattip.h"
@@ -25,6 +26,8 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -182,7 +185,16 @@ QWidget *makeGallery()
 
 int main(int argc, char *argv[])
 {
+    // Widgets read the settings store, which lives in the data folder: keep
+    // it in a throw-away home so photographing touches nothing of the user's.
+    QTemporaryDir home;
+    for (const char *var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, QFile::encodeName(home.path()));
     QApplication app(argc, argv);
+    if (!loadBrandConfig()) {
+        QTextStream(stderr) << "brand configuration missing: run from the build's bin folder\n";
+        return 1;
+    }
     if (argc < 2) {
         QTextStream(stderr) << "usage: zintra_screenshots <folder>\n";
         return 2;
