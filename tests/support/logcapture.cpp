@@ -1,5 +1,6 @@
 #include "logcapture.h"
 
+#include <QLoggingCategory>
 #include <QMutexLocker>
 
 namespace {
@@ -20,10 +21,14 @@ LogCapture::LogCapture()
         s_lines.clear();
     }
     m_previous = qInstallMessageHandler(record);
+    // Our categories keep debug lines off by default; a test that checks what
+    // reaches the log (a secret that must not) has to see every line.
+    QLoggingCategory::setFilterRules(QStringLiteral("zintra.*.debug=true"));
 }
 
 LogCapture::~LogCapture()
 {
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(m_previous);
 }
 

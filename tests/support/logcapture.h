@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // Collects every Qt log message while it lives (from any thread), so tests
-// can check what was or was not written to the log. One at a time.
+// can check what was or was not written to the log. One at a time. Turns on
+// the debug lines of every zintra.* category while it lives.
 class LogCapture
 {
 public:
