@@ -1,5 +1,6 @@
 #include "resolver.h"
 
+#include "enginelog.h"
 #include "hlsplaylist.h"
 #include "htmlmedia.h"
 #include "httpclient.h"
@@ -8,7 +9,6 @@
 #include "sites.h"
 #include "ytdlp.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrl>
@@ -259,7 +259,7 @@ Resolution resolveOnce(const QString &url, const QByteArray &cookies, const Canc
     if (viaYtDlp.kind == Resolution::LoginNeeded)
         return loginNeeded(url);
     if (!result.message.isEmpty())
-        qDebug() << "[Engine] yt-dlp:" << result.message;
+        qCDebug(lcSpindral) << "yt-dlp:" << result.message;
 
     Resolution resolution;
     resolution.media = scanHtmlPage(reply.body, effective);
@@ -383,7 +383,7 @@ Reply searchReply(const QString &url, const QByteArray &cookies, const Cancelled
     case YtDlpResult::NotInstalled:
     case YtDlpResult::Failed:
         if (!result.message.isEmpty())
-            qDebug() << "[Engine] search:" << result.message;
+            qCWarning(lcSpindral) << "search through yt-dlp failed:" << result.message;
         reply.text = envelope(QString::number(code::parseError));
         break;
     }
