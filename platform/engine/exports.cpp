@@ -178,7 +178,7 @@ int parseUrl(int type, const char *url, int quality, const char *subtitleFormat,
     Q_UNUSED(subtitleFormat) // the download manager names the subtitle file itself
     Q_UNUSED(flag)
     DownloadChoice choice;
-    choice.type = (type == 1 || type == 4) ? type : 2;
+    choice.type = (type == part::audio || type == part::image) ? type : part::video;
     choice.quality = quality;
     choice.subtitleLanguage = utf8(subtitleLanguage).trimmed();
     choice.saveLocation = utf8(folder);

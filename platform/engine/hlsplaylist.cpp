@@ -2,13 +2,28 @@
 
 #include <QUrl>
 
+#include <cmath>
+
 namespace spindral {
 
 namespace {
+using Attributes = QList<QPair<QByteArray, QByteArray>>;
+
+// Byte offsets and lengths beyond a petabyte are hostile; below it their
+// sums stay far from overflowing 64 bits.
+constexpr qint64 kMaxByteValue = qint64(1) << 50;
+// Leaves room to count up one per segment without overflow.
+constexpr qint64 kMaxSequence = qint64(1) << 53;
+// A segment or target duration past a day is taken as unknown.
+constexpr double kMaxSeconds = 86400;
+constexpr qint64 kMaxBandwidth = qint64(1) << 40;
+constexpr qint64 kMaxPixels = 1 << 16;
+const QByteArray kBom("\xEF\xBB\xBF");
+
 // Attribute list of a tag: KEY=value,KEY="quoted, value".
-QList<QPair<QByteArray, QByteArray>> attributes(const QByteArray &text)
+Attributes attributes(const QByteArray &text)
 {
-    QList<QPair<QByteArray, QByteArray>> list;
+    Attributes list;
     int i = 0;
     const int n = text.size();
     while (i < n) {
@@ -34,7 +49,7 @@ QList<QPair<QByteArray, QByteArray>> attributes(const QByteArray &text)
     return list;
 }
 
-QByteArray attribute(const QList<QPair<QByteArray, QByteArray>> &list, const char *name)
+QByteArray attribute(const Attributes &list, const char *name)
 {
     for (const auto &entry : list) {
         if (entry.first == name)
@@ -43,13 +58,236 @@ QByteArray attribute(const QList<QPair<QByteArray, QByteArray>> &list, const cha
     return {};
 }
 
-// "length[@offset]"
-void parseByteRange(const QByteArray &text, qint64 &length, qint64 &offset, qint64 continueAt)
+// A decimal integer without sign, at most max; false for anything else.
+bool readCount(const QByteArray &text, qint64 max, qint64 *value)
+{
+    const QByteArray digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 19)
+        return false;
+    qint64 result = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+        if (result > max)
+            return false;
+    }
+    *value = result;
+    return true;
+}
+
+qint64 countOr(const QByteArray &text, qint64 max, qint64 fallback)
+{
+    qint64 value = 0;
+    return readCount(text, max, &value) ? value : fallback;
+}
+
+double secondsOf(const QByteArray &text)
+{
+    bool ok = false;
+    const double seconds = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds ? seconds : 0;
+}
+
+// "length[@offset]"; offset stays -2 when the range continues the previous one.
+bool readByteRange(const QByteArray &text, qint64 &length, qint64 &offset)
 {
     const int at = text.indexOf('@');
-    length = text.left(at < 0 ? text.size() : at).trimmed().toLongLong();
-    offset = at < 0 ? continueAt : text.mid(at + 1).trimmed().toLongLong();
+    if (!readCount(at < 0 ? text : text.left(at), kMaxByteValue, &length))
+        return false;
+    offset = -2;
+    return at < 0 || readCount(text.mid(at + 1), kMaxByteValue, &offset);
 }
+
+// Reads a playlist line by line; each tag has its own step. Any step may
+// refuse the whole playlist: a half-understood playlist would put the wrong
+// bytes into the user's file.
+class PlaylistReader
+{
+public:
+    explicit PlaylistReader(const QByteArray &baseUrl) : m_base(QUrl::fromEncoded(baseUrl, QUrl::TolerantMode)) {}
+
+    bool read(const QByteArray &line)
+    {
+        if (line.startsWith("#EXT-X-STREAM-INF:"))
+            streamInf(attributes(line.mid(18)));
+        else if (line.startsWith("#EXT-X-MEDIA:"))
+            rendition(attributes(line.mid(13)));
+        else if (line.startsWith("#EXTINF:"))
+            segmentInfo(line.mid(8));
+        else if (line.startsWith("#EXT-X-BYTERANGE:"))
+            return readByteRange(line.mid(17), m_pending.length, m_pending.offset) || refuse("bad EXT-X-BYTERANGE");
+        else if (line.startsWith("#EXT-X-TARGETDURATION:"))
+            m_playlist.targetDuration = secondsOf(line.mid(22));
+        else if (line.startsWith("#EXT-X-MEDIA-SEQUENCE:"))
+            return mediaSequence(line.mid(22));
+        else if (line.startsWith("#EXT-X-ENDLIST"))
+            m_playlist.endList = true;
+        else if (line.startsWith("#EXT-X-PLAYLIST-TYPE:"))
+            m_playlist.endList = m_playlist.endList || line.mid(21).trimmed() == "VOD";
+        else if (line.startsWith("#EXT-X-KEY:"))
+            return key(attributes(line.mid(11)));
+        else if (line.startsWith("#EXT-X-MAP:"))
+            return map(attributes(line.mid(11)));
+        else if (!line.startsWith('#'))
+            return uri(line);
+        return true;
+    }
+
+    HlsPlaylist finish()
+    {
+        if (!m_playlist.error.isEmpty())
+            return m_playlist;
+        if (m_playlist.master ? m_playlist.variants.isEmpty() && m_playlist.renditions.isEmpty()
+                              : m_playlist.segments.isEmpty()) {
+            refuse("playlist without segments or variants");
+            return m_playlist;
+        }
+        m_playlist.valid = true;
+        return m_playlist;
+    }
+
+    bool refuse(const char *why)
+    {
+        m_playlist.error = QString::fromLatin1(why);
+        return false;
+    }
+
+private:
+    QByteArray resolve(const QByteArray &reference) const
+    {
+        const QUrl ref = QUrl::fromEncoded(reference.trimmed(), QUrl::TolerantMode);
+        return ref.isRelative() ? m_base.resolved(ref).toEncoded() : ref.toEncoded();
+    }
+
+    void streamInf(const Attributes &attrs)
+    {
+        m_variant = HlsVariant();
+        m_variant.bandwidth = countOr(attribute(attrs, "BANDWIDTH"), kMaxBandwidth, 0);
+        const QByteArray resolution = attribute(attrs, "RESOLUTION").toLower();
+        const int x = resolution.indexOf('x');
+        if (x > 0) {
+            m_variant.width = int(countOr(resolution.left(x), kMaxPixels, 0));
+            m_variant.height = int(countOr(resolution.mid(x + 1), kMaxPixels, 0));
+        }
+        m_variant.codecs = QString::fromUtf8(attribute(attrs, "CODECS"));
+        m_variant.audioGroup = QString::fromUtf8(attribute(attrs, "AUDIO"));
+        m_variant.subtitleGroup = QString::fromUtf8(attribute(attrs, "SUBTITLES"));
+        m_expectVariantUri = true;
+        m_playlist.master = true;
+    }
+
+    void rendition(const Attributes &attrs)
+    {
+        HlsRendition rendition;
+        rendition.type = QString::fromUtf8(attribute(attrs, "TYPE"));
+        rendition.groupId = QString::fromUtf8(attribute(attrs, "GROUP-ID"));
+        rendition.language = QString::fromUtf8(attribute(attrs, "LANGUAGE"));
+        rendition.name = QString::fromUtf8(attribute(attrs, "NAME"));
+        const QByteArray uri = attribute(attrs, "URI");
+        rendition.uri = uri.isEmpty() ? QByteArray() : resolve(uri);
+        rendition.isDefault = attribute(attrs, "DEFAULT").toUpper() == "YES";
+        m_playlist.renditions.append(rendition);
+        m_playlist.master = true;
+    }
+
+    void segmentInfo(const QByteArray &value)
+    {
+        const int comma = value.indexOf(',');
+        m_pending.duration = secondsOf(comma < 0 ? value : value.left(comma));
+        m_havePendingInfo = true;
+    }
+
+    bool mediaSequence(const QByteArray &value)
+    {
+        if (!readCount(value, kMaxSequence, &m_sequence))
+            return refuse("bad EXT-X-MEDIA-SEQUENCE");
+        m_playlist.mediaSequence = m_sequence;
+        return true;
+    }
+
+    bool key(const Attributes &attrs)
+    {
+        HlsKey key;
+        key.method = attribute(attrs, "METHOD").toUpper();
+        if (key.method == "NONE" || key.method.isEmpty()) {
+            m_currentKey = -1;
+            return true;
+        }
+        const QByteArray uri = attribute(attrs, "URI");
+        if (uri.isEmpty())
+            return refuse("EXT-X-KEY without URI");
+        key.uri = resolve(uri);
+        const QByteArray iv = attribute(attrs, "IV");
+        if (iv.startsWith("0x") || iv.startsWith("0X"))
+            key.iv = QByteArray::fromHex(iv.mid(2)).rightJustified(16, '\0', true);
+        m_playlist.keys.append(key);
+        m_currentKey = m_playlist.keys.size() - 1;
+        return true;
+    }
+
+    bool map(const Attributes &attrs)
+    {
+        // Without a URI the playlist itself would be taken for the init section.
+        const QByteArray uri = attribute(attrs, "URI");
+        if (uri.isEmpty())
+            return refuse("EXT-X-MAP without URI");
+        HlsMap map;
+        map.uri = resolve(uri);
+        const QByteArray range = attribute(attrs, "BYTERANGE");
+        if (!range.isEmpty()) {
+            if (!readByteRange(range, map.length, map.offset))
+                return refuse("bad BYTERANGE of EXT-X-MAP");
+            if (map.offset == -2)
+                map.offset = 0;
+        }
+        m_playlist.maps.append(map);
+        m_currentMap = m_playlist.maps.size() - 1;
+        return true;
+    }
+
+    bool uri(const QByteArray &line)
+    {
+        if (m_expectVariantUri) {
+            m_variant.uri = resolve(line);
+            m_playlist.variants.append(m_variant);
+            m_expectVariantUri = false;
+            return true;
+        }
+        if (!m_havePendingInfo && m_playlist.master)
+            return true;
+        m_pending.uri = resolve(line);
+        m_pending.sequence = m_sequence++;
+        m_pending.key = m_currentKey;
+        m_pending.map = m_currentMap;
+        if (m_pending.length >= 0) {
+            // A range without offset continues where the previous range of
+            // the same resource ended.
+            if (m_pending.offset == -2)
+                m_pending.offset = m_pending.uri == m_lastRangeUri ? m_lastRangeEnd : 0;
+            if (m_pending.offset > kMaxByteValue)
+                return refuse("byte range beyond the largest offset");
+            m_lastRangeUri = m_pending.uri;
+            m_lastRangeEnd = m_pending.offset + m_pending.length;
+        }
+        m_playlist.segments.append(m_pending);
+        m_pending = HlsSegment();
+        m_havePendingInfo = false;
+        return true;
+    }
+
+    QUrl m_base;
+    HlsPlaylist m_playlist;
+    HlsSegment m_pending;
+    bool m_havePendingInfo = false;
+    HlsVariant m_variant;
+    bool m_expectVariantUri = false;
+    int m_currentKey = -1;
+    int m_currentMap = -1;
+    qint64 m_sequence = 0;
+    QByteArray m_lastRangeUri;
+    qint64 m_lastRangeEnd = 0;
+};
 } // namespace
 
 bool HlsVariant::audioOnly() const
@@ -78,8 +316,8 @@ double HlsPlaylist::totalDuration() const
 bool looksLikeHlsPlaylist(const QByteArray &text)
 {
     QByteArray start = text.left(64);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.mid(3);
+    if (start.startsWith(kBom))
+        start = start.mid(kBom.size());
     return start.trimmed().startsWith("#EXTM3U");
 }
 
@@ -93,122 +331,24 @@ QByteArray resolveUrl(const QByteArray &base, const QByteArray &reference)
 
 HlsPlaylist parseHlsPlaylist(const QByteArray &text, const QByteArray &baseUrl)
 {
-    HlsPlaylist playlist;
-    if (!looksLikeHlsPlaylist(text))
-        return playlist;
-    playlist.valid = true;
-    QByteArray body = text;
-    body.replace("\r\n", "\n");
-    const QList<QByteArray> lines = body.split('\n');
-
-    HlsSegment pending;
-    bool havePendingInfo = false;
-    HlsVariant pendingVariant;
-    bool expectVariantUri = false;
-    int currentKey = -1;
-    int currentMap = -1;
-    qint64 sequence = 0;
-    QByteArray lastRangeUri;
-    qint64 lastRangeEnd = 0;
-
-    for (const QByteArray &raw : lines) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith("#EXT-X-STREAM-INF:")) {
-            const auto attrs = attributes(line.mid(18));
-            pendingVariant = HlsVariant();
-            pendingVariant.bandwidth = attribute(attrs, "BANDWIDTH").toLongLong();
-            const QByteArray resolution = attribute(attrs, "RESOLUTION");
-            const int x = resolution.toLower().indexOf('x');
-            if (x > 0) {
-                pendingVariant.width = resolution.left(x).toInt();
-                pendingVariant.height = resolution.mid(x + 1).toInt();
-            }
-            pendingVariant.codecs = QString::fromUtf8(attribute(attrs, "CODECS"));
-            pendingVariant.audioGroup = QString::fromUtf8(attribute(attrs, "AUDIO"));
-            pendingVariant.subtitleGroup = QString::fromUtf8(attribute(attrs, "SUBTITLES"));
-            expectVariantUri = true;
-            playlist.master = true;
-        } else if (line.startsWith("#EXT-X-MEDIA:")) {
-            const auto attrs = attributes(line.mid(13));
-            HlsRendition rendition;
-            rendition.type = QString::fromUtf8(attribute(attrs, "TYPE"));
-            rendition.groupId = QString::fromUtf8(attribute(attrs, "GROUP-ID"));
-            rendition.language = QString::fromUtf8(attribute(attrs, "LANGUAGE"));
-            rendition.name = QString::fromUtf8(attribute(attrs, "NAME"));
-            const QByteArray uri = attribute(attrs, "URI");
-            rendition.uri = uri.isEmpty() ? QByteArray() : resolveUrl(baseUrl, uri);
-            rendition.isDefault = attribute(attrs, "DEFAULT").toUpper() == "YES";
-            playlist.renditions.append(rendition);
-            playlist.master = true;
-        } else if (line.startsWith("#EXTINF:")) {
-            pending.duration = line.mid(8).split(',').first().toDouble();
-            havePendingInfo = true;
-        } else if (line.startsWith("#EXT-X-BYTERANGE:")) {
-            parseByteRange(line.mid(17), pending.length, pending.offset, -2);
-        } else if (line.startsWith("#EXT-X-TARGETDURATION:")) {
-            playlist.targetDuration = line.mid(22).toDouble();
-        } else if (line.startsWith("#EXT-X-MEDIA-SEQUENCE:")) {
-            sequence = line.mid(22).toLongLong();
-            playlist.mediaSequence = sequence;
-        } else if (line.startsWith("#EXT-X-ENDLIST")) {
-            playlist.endList = true;
-        } else if (line.startsWith("#EXT-X-PLAYLIST-TYPE:")) {
-            if (line.mid(21).trimmed() == "VOD")
-                playlist.endList = true;
-        } else if (line.startsWith("#EXT-X-KEY:")) {
-            const auto attrs = attributes(line.mid(11));
-            HlsKey key;
-            key.method = attribute(attrs, "METHOD").toUpper();
-            const QByteArray uri = attribute(attrs, "URI");
-            key.uri = uri.isEmpty() ? QByteArray() : resolveUrl(baseUrl, uri);
-            QByteArray iv = attribute(attrs, "IV");
-            if (iv.startsWith("0x") || iv.startsWith("0X"))
-                iv = QByteArray::fromHex(iv.mid(2)).rightJustified(16, '\0', true);
-            else
-                iv.clear();
-            key.iv = iv;
-            if (key.method == "NONE" || key.method.isEmpty()) {
-                currentKey = -1;
-            } else {
-                playlist.keys.append(key);
-                currentKey = playlist.keys.size() - 1;
-            }
-        } else if (line.startsWith("#EXT-X-MAP:")) {
-            const auto attrs = attributes(line.mid(11));
-            HlsMap map;
-            map.uri = resolveUrl(baseUrl, attribute(attrs, "URI"));
-            const QByteArray range = attribute(attrs, "BYTERANGE");
-            if (!range.isEmpty())
-                parseByteRange(range, map.length, map.offset, 0);
-            playlist.maps.append(map);
-            currentMap = playlist.maps.size() - 1;
-        } else if (line.startsWith('#')) {
-            continue;
-        } else if (expectVariantUri) {
-            pendingVariant.uri = resolveUrl(baseUrl, line);
-            playlist.variants.append(pendingVariant);
-            expectVariantUri = false;
-        } else if (havePendingInfo || !playlist.master) {
-            pending.uri = resolveUrl(baseUrl, line);
-            pending.sequence = sequence++;
-            pending.key = currentKey;
-            pending.map = currentMap;
-            if (pending.length >= 0) {
-                // A range without offset continues where the previous
-                // range of the same resource ended.
-                if (pending.offset == -2)
-                    pending.offset = (pending.uri == lastRangeUri) ? lastRangeEnd : 0;
-                lastRangeUri = pending.uri;
-                lastRangeEnd = pending.offset + pending.length;
-            }
-            playlist.segments.append(pending);
-            pending = HlsSegment();
-            havePendingInfo = false;
-        }
+    PlaylistReader reader(baseUrl);
+    if (!looksLikeHlsPlaylist(text)) {
+        reader.refuse("no #EXTM3U header");
+        return reader.finish();
     }
-    return playlist;
+    // The byte-order mark is no part of the first line.
+    int from = text.startsWith(kBom) ? kBom.size() : 0;
+    const int n = text.size();
+    while (from < n) {
+        int end = text.indexOf('\n', from);
+        if (end < 0)
+            end = n;
+        const QByteArray line = text.mid(from, end - from).trimmed();
+        from = end + 1;
+        if (!line.isEmpty() && !reader.read(line))
+            break;
+    }
+    return reader.finish();
 }
 
 } // namespace spindral

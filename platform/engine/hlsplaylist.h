@@ -6,6 +6,10 @@
 
 namespace spindral {
 
+// Reply cap for playlists: a day-long VOD of 2-second segments with long
+// signed segment URLs stays well below it.
+constexpr qint64 kMaxPlaylistBytes = 64 * 1024 * 1024;
+
 struct HlsKey
 {
     QByteArray method; // "NONE", "AES-128", ...
@@ -57,6 +61,7 @@ struct HlsRendition
 struct HlsPlaylist
 {
     bool valid = false;
+    QString error;    // why the text was refused
     bool master = false;
     QList<HlsVariant> variants;
     QList<HlsRendition> renditions;
@@ -71,7 +76,9 @@ struct HlsPlaylist
 };
 
 bool looksLikeHlsPlaylist(const QByteArray &text);
-// URIs are resolved against baseUrl.
+// URIs are resolved against baseUrl. A text that is no playlist, a media
+// playlist without segments and hostile tags (a map without URI, numbers
+// past any real file) give valid false with the reason in error.
 HlsPlaylist parseHlsPlaylist(const QByteArray &text, const QByteArray &baseUrl);
 QByteArray resolveUrl(const QByteArray &base, const QByteArray &reference);
 

@@ -127,6 +127,7 @@ bool HlsTransfer::loadPlaylist(int &failCode)
     const auto cancelled = [this] { return interrupted(); };
     HttpRequest request;
     request.url = m_target.url;
+    request.maxBytes = kMaxPlaylistBytes;
     HttpReply reply = httpFetch(request, cancelled);
     if (!reply.ok()) {
         failCode = reply.curlCode != 0 ? reply.curlCode : reply.status;
@@ -165,6 +166,7 @@ bool HlsTransfer::refreshLive()
     m_lastRefresh = Clock::now();
     HttpRequest request;
     request.url = m_mediaUrl;
+    request.maxBytes = kMaxPlaylistBytes;
     const HttpReply reply = httpFetch(request, [this] { return interrupted(); });
     if (!reply.ok())
         return false;

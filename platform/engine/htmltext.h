@@ -5,7 +5,7 @@
 namespace spindral {
 
 // Resolves the character references pages and subtitle files use: numeric
-// ones and the common named ones.
-QString decodeHtmlEntities(QString text);
+// ones and the common named ones, in one pass over the text.
+QString decodeHtmlEntities(const QString &text);
 
 } // namespace spindral

@@ -55,6 +55,7 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
     }
     if (state->reply->body.size() + qint64(bytes) > state->request->maxBytes) {
         state->reply->stoppedEarly = true;
+        state->reply->overLimit = true;
         return 0;
     }
     state->reply->body.append(data, int(bytes));
@@ -145,8 +146,12 @@ HttpReply httpFetch(const HttpRequest &request, const Cancelled &cancelled)
     curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective);
     reply.effectiveUrl = effective ? QByteArray(effective) : request.url;
     reply.contentType = contentTypeOf(curl);
-    // Stopping on purpose is not an error.
-    reply.curlCode = (code == CURLE_WRITE_ERROR && reply.stoppedEarly) ? 0 : int(code);
+    // Stopping on media is not an error; a body past the limit is, never a
+    // shorter success.
+    if (reply.overLimit)
+        reply.curlCode = CURLE_FILESIZE_EXCEEDED;
+    else
+        reply.curlCode = (code == CURLE_WRITE_ERROR && reply.stoppedEarly) ? 0 : int(code);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return reply;

@@ -35,6 +35,9 @@ struct HttpReply
     qint64 contentLength = -1;   // of the whole resource when known
     QByteArray effectiveUrl;
     bool stoppedEarly = false;
+    // The body passed maxBytes: the reply failed (curlCode says so), and
+    // body holds only its start.
+    bool overLimit = false;
 
     bool ok() const { return curlCode == 0 && status >= 200 && status < 300; }
 };

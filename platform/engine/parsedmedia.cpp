@@ -15,6 +15,13 @@ QString extensionOf(const QString &url)
     return ext.size() <= 5 ? ext : QString();
 }
 
+QString titleFromUrl(const QString &url)
+{
+    const QString name = QUrl::fromPercentEncoding(QUrl(url).fileName().toUtf8());
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
 LinkKind linkKindOf(const QString &url, const QString &mimeType)
 {
     const QString mime = mimeType.toLower();

@@ -53,5 +53,7 @@ struct ParsedMedia
 enum class LinkKind { Unknown, Video, Audio, Image, Hls, Dash };
 LinkKind linkKindOf(const QString &url, const QString &mimeType = QString());
 QString extensionOf(const QString &url);
+// The link's file name without its extension, as a title of last resort.
+QString titleFromUrl(const QString &url);
 
 } // namespace spindral

@@ -1,13 +1,14 @@
 #include "resolver.h"
 
 #include "enginelog.h"
-#include "hlsplaylist.h"
+#include "hlsmedia.h"
 #include "htmlmedia.h"
 #include "httpclient.h"
 #include "mediatools.h"
 #include "resultjson.h"
 #include "sites.h"
 #include "ytdlp.h"
+#include "ytdlpformats.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -35,13 +36,6 @@ QString extensionForType(const QByteArray &contentType)
             return QLatin1String(entry.second);
     }
     return {};
-}
-
-QString titleFromUrl(const QString &url)
-{
-    const QString name = QUrl::fromPercentEncoding(QUrl(url).fileName().toUtf8());
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
 }
 
 // Fills in heights, bit rates and the duration the page did not state.
@@ -74,54 +68,6 @@ void probeQualities(ParsedMedia &media, const Cancelled &cancelled)
         if (entry.audioKbps == 0)
             probeEntry(entry, false);
     }
-}
-
-ParsedMedia mediaFromHls(const HlsPlaylist &playlist, const QString &url)
-{
-    ParsedMedia media;
-    media.pageUrl = url;
-    media.title = titleFromUrl(url);
-    if (!playlist.master) {
-        MediaEntry entry;
-        entry.url = url;
-        entry.ext = QStringLiteral("m3u8");
-        const QString segmentExt = playlist.segments.isEmpty() ? QString() : extensionOf(QString::fromUtf8(playlist.segments.first().uri));
-        const bool audio = segmentExt == QLatin1String("aac") || segmentExt == QLatin1String("mp3");
-        (audio ? media.audios : media.videos).append(entry);
-        media.durationSec = playlist.endList ? playlist.totalDuration() : 0;
-        return media;
-    }
-    for (const HlsVariant &variant : playlist.variants) {
-        MediaEntry entry;
-        entry.url = QString::fromUtf8(variant.uri);
-        entry.ext = QStringLiteral("m3u8");
-        if (variant.audioOnly()) {
-            entry.audioKbps = int(variant.bandwidth / 1000);
-            media.audios.append(entry);
-        } else {
-            entry.height = variant.height;
-            media.videos.append(entry);
-        }
-    }
-    for (const HlsRendition &rendition : playlist.renditions) {
-        if (rendition.uri.isEmpty())
-            continue;
-        if (rendition.type == QLatin1String("AUDIO")) {
-            MediaEntry entry;
-            entry.url = QString::fromUtf8(rendition.uri);
-            entry.ext = QStringLiteral("m3u8");
-            entry.language = rendition.language;
-            entry.trackNote = rendition.name + (rendition.isDefault ? QStringLiteral(" original (default)") : QString());
-            media.audios.append(entry);
-        } else if (rendition.type == QLatin1String("SUBTITLES")) {
-            SubtitleEntry subtitle;
-            subtitle.abbr = rendition.language.isEmpty() ? rendition.name : rendition.language;
-            subtitle.showname = rendition.name.isEmpty() ? subtitle.abbr : rendition.name;
-            subtitle.url = QString::fromUtf8(rendition.uri);
-            media.subtitles.append(subtitle);
-        }
-    }
-    return media;
 }
 
 ParsedMedia directMedia(const HttpReply &reply, const QString &url)
@@ -193,65 +139,68 @@ Resolution failed(int status)
     resolution.status = status;
     return resolution;
 }
-} // namespace
 
-namespace {
-Resolution resolveOnce(const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+// Pages larger than this are not scanned; playlists may be larger.
+constexpr int kMaxPageBytes = 8 * 1024 * 1024;
+
+bool isWebUrl(const QUrl &url)
 {
-    const QUrl parsed(url, QUrl::TolerantMode);
-    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https")))
-        return failed(code::parseError);
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
 
-    HttpRequest request;
-    request.url = parsed.toEncoded();
-    request.cookies = cookies;
-    request.stopOnMedia = true;
-    request.timeoutSeconds = 60;
-    const HttpReply reply = httpFetch(request, cancelled);
-    if (cancelled())
-        return failed(code::parseError);
+Resolution viaYtDlpOr(const Resolution &fallback, const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+{
+    Resolution viaYtDlp = fromYtDlp(runYtDlp(url, cookies, 0, 0, cancelled), url, cancelled);
+    return viaYtDlp.kind == Resolution::Media ? viaYtDlp : fallback;
+}
 
-    if (reply.curlCode != 0) {
-        Resolution viaYtDlp = fromYtDlp(runYtDlp(url, cookies, 0, 0, cancelled), url, cancelled);
-        return viaYtDlp.kind == Resolution::Media ? viaYtDlp : failed(reply.curlCode);
-    }
-    if (reply.status == 401 || reply.status == 403) {
-        // yt-dlp may know the site's way in; otherwise the user has to sign in.
-        const YtDlpResult result = runYtDlp(url, cookies, 0, 0, cancelled);
-        Resolution viaYtDlp = fromYtDlp(result, url, cancelled);
-        if (viaYtDlp.kind == Resolution::Media || viaYtDlp.kind == Resolution::RateLimited)
-            return viaYtDlp;
-        return loginNeeded(url);
-    }
+// A site that refused or limited us: yt-dlp may still know its way in.
+Resolution fromRefusal(const HttpReply &reply, const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+{
     if (reply.status == 429) {
         Resolution resolution;
         resolution.kind = Resolution::RateLimited;
         return resolution;
     }
-    if (reply.status >= 400)
+    if (reply.status != 401 && reply.status != 403)
         return failed(reply.status);
+    Resolution viaYtDlp = fromYtDlp(runYtDlp(url, cookies, 0, 0, cancelled), url, cancelled);
+    if (viaYtDlp.kind == Resolution::Media || viaYtDlp.kind == Resolution::RateLimited)
+        return viaYtDlp;
+    return loginNeeded(url);
+}
 
-    const QString effective = QString::fromUtf8(reply.effectiveUrl);
-    if (looksLikeHlsPlaylist(reply.body) || reply.contentType.contains("mpegurl")) {
-        const HlsPlaylist playlist = parseHlsPlaylist(reply.body, reply.effectiveUrl);
-        Resolution resolution;
-        resolution.kind = Resolution::Media;
-        resolution.media = mediaFromHls(playlist, url);
-        return resolution;
+Resolution fromPlaylist(const HttpReply &reply, const QString &url)
+{
+    if (reply.overLimit) {
+        qCWarning(lcSpindral) << "playlist larger than" << kMaxPlaylistBytes << "bytes refused:" << url;
+        return failed(code::parseError);
     }
-    const LinkKind kind = linkKindOf(effective, QString::fromLatin1(reply.contentType));
-    if (reply.stoppedEarly || isMediaContentType(reply.contentType) || kind == LinkKind::Dash) {
-        Resolution resolution;
-        resolution.kind = Resolution::Media;
-        resolution.media = directMedia(reply, url);
-        if (kind == LinkKind::Dash) {
-            resolution.media.videos.first().ext = QStringLiteral("mpd");
-        } else {
-            probeQualities(resolution.media, cancelled);
-        }
-        return resolution;
+    const HlsPlaylist playlist = parseHlsPlaylist(reply.body, reply.effectiveUrl);
+    if (!playlist.valid) {
+        qCWarning(lcSpindral) << "playlist refused:" << playlist.error << url;
+        return failed(code::parseError);
     }
+    Resolution resolution;
+    resolution.kind = Resolution::Media;
+    resolution.media = mediaFromHls(playlist, url);
+    return resolution;
+}
 
+Resolution fromDirectMedia(const HttpReply &reply, const QString &url, LinkKind kind, const Cancelled &cancelled)
+{
+    Resolution resolution;
+    resolution.kind = Resolution::Media;
+    resolution.media = directMedia(reply, url);
+    if (kind == LinkKind::Dash)
+        resolution.media.videos.first().ext = QStringLiteral("mpd");
+    else
+        probeQualities(resolution.media, cancelled);
+    return resolution;
+}
+
+Resolution fromPage(const HttpReply &reply, const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+{
     const YtDlpResult result = runYtDlp(url, cookies, 0, 0, cancelled);
     Resolution viaYtDlp = fromYtDlp(result, url, cancelled);
     if (viaYtDlp.kind == Resolution::Media || viaYtDlp.kind == Resolution::RateLimited)
@@ -260,9 +209,13 @@ Resolution resolveOnce(const QString &url, const QByteArray &cookies, const Canc
         return loginNeeded(url);
     if (!result.message.isEmpty())
         qCDebug(lcSpindral) << "yt-dlp:" << result.message;
-
+    // Only a whole page is scanned: the start of one is no answer.
+    if (reply.overLimit || reply.body.size() > kMaxPageBytes) {
+        qCWarning(lcSpindral) << "page larger than" << kMaxPageBytes << "bytes not scanned:" << url;
+        return failed(code::parseError);
+    }
     Resolution resolution;
-    resolution.media = scanHtmlPage(reply.body, effective);
+    resolution.media = scanHtmlPage(reply.body, QString::fromUtf8(reply.effectiveUrl));
     resolution.media.pageUrl = url;
     if (!resolution.media.hasMedia())
         return failed(code::parseError);
@@ -270,10 +223,42 @@ Resolution resolveOnce(const QString &url, const QByteArray &cookies, const Canc
     resolution.kind = Resolution::Media;
     return resolution;
 }
+
+Resolution resolveOnce(const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+{
+    const QUrl parsed(url, QUrl::TolerantMode);
+    if (!isWebUrl(parsed))
+        return failed(code::parseError);
+
+    HttpRequest request;
+    request.url = parsed.toEncoded();
+    request.cookies = cookies;
+    request.stopOnMedia = true;
+    request.timeoutSeconds = 60;
+    // The link may be a long playlist; a page past its own cap is refused below.
+    request.maxBytes = kMaxPlaylistBytes;
+    const HttpReply reply = httpFetch(request, cancelled);
+    if (cancelled())
+        return failed(code::parseError);
+
+    const bool playlist = looksLikeHlsPlaylist(reply.body) || reply.contentType.contains("mpegurl");
+    if (reply.curlCode != 0 && !reply.overLimit)
+        return viaYtDlpOr(failed(reply.curlCode), url, cookies, cancelled);
+    if (reply.status >= 400)
+        return fromRefusal(reply, url, cookies, cancelled);
+    if (playlist)
+        return fromPlaylist(reply, url);
+    const LinkKind kind = linkKindOf(QString::fromUtf8(reply.effectiveUrl), QString::fromLatin1(reply.contentType));
+    if ((reply.stoppedEarly && !reply.overLimit) || isMediaContentType(reply.contentType) || kind == LinkKind::Dash)
+        return fromDirectMedia(reply, url, kind, cancelled);
+    return fromPage(reply, url, cookies, cancelled);
+}
 } // namespace
 
-Resolution resolvePage(const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
+Resolution resolvePage(const QString &link, const QByteArray &cookies, const Cancelled &cancelled)
 {
+    // The program's own marks are for the program; the site never sees them.
+    const QString url = sites::withoutOwnMarks(link);
     Resolution resolution = resolveOnce(url, cookies, cancelled);
     if (resolution.media.pageUrl.isEmpty())
         resolution.media.pageUrl = url;
@@ -340,8 +325,9 @@ Reply downloadReply(const Resolution &resolution, const DownloadChoice &choice)
 
 Reply searchReply(const QString &url, const QByteArray &cookies, const Cancelled &cancelled)
 {
-    // Later pages carry their number in a fragment the sites never see.
-    QUrl listUrl(url, QUrl::TolerantMode);
+    // Later pages carry their number in a fragment the sites never see, and
+    // a list asked for as a whole is what yt-dlp lists anyway.
+    QUrl listUrl(sites::withoutOwnMarks(url), QUrl::TolerantMode);
     int page = 1;
     if (listUrl.fragment().startsWith(kPageMarker)) {
         page = qMax(1, listUrl.fragment().mid(kPageMarker.size()).toInt());
@@ -349,7 +335,7 @@ Reply searchReply(const QString &url, const QByteArray &cookies, const Cancelled
     }
     const QString plain = listUrl.toString(QUrl::FullyEncoded);
     Reply reply;
-    if (!listUrl.isValid() || (listUrl.scheme() != QLatin1String("http") && listUrl.scheme() != QLatin1String("https"))) {
+    if (!isWebUrl(listUrl)) {
         reply.text = envelope(QString::number(code::parseError));
         return reply;
     }

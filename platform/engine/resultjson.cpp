@@ -164,9 +164,9 @@ int qualityFromText(const QString &text, int type)
     if (ok)
         return number;
     const QString word = text.trimmed().toLower();
-    if (type == 1)
+    if (type == part::audio)
         return word == QLatin1String("medium") ? 192 : word == QLatin1String("low") ? 128 : 320;
-    if (type == 2)
+    if (type == part::video)
         return word == QLatin1String("medium") ? 720 : word == QLatin1String("low") ? 360 : 1080;
     return 0;
 }
@@ -195,9 +195,9 @@ DownloadChoice parsePackedRequest(const QString &text, QString *url)
         if (name == QLatin1String("quality")) {
             qualityText = value;
         } else if (name == QLatin1String("type")) {
-            choice.type = value == QLatin1String("music") || value == QLatin1String("audio") ? 1
-                : value == QLatin1String("image")                                            ? 4
-                                                                                             : 2;
+            choice.type = value == QLatin1String("music") || value == QLatin1String("audio") ? part::audio
+                : value == QLatin1String("image")                                            ? part::image
+                                                                                             : part::video;
         } else if (name == QLatin1String("subtitleLan")) {
             choice.subtitleLanguage = value == QLatin1String("none") ? QString() : value;
         } else if (name == QLatin1String("param")) {
@@ -215,15 +215,15 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
     QString ext;
     int bits = 0;
     qint64 size = -1;
-    if (choice.type == 4) {
+    if (choice.type == part::image) {
         if (media.images.isEmpty())
             return {};
         const MediaEntry &image = media.images.first();
         info.insert(key::image, QJsonObject{{key::link, image.url}});
-        bits = 4;
+        bits = part::image;
         ext = image.ext.isEmpty() ? QStringLiteral("jpg") : image.ext;
         size = image.bytes;
-    } else if (choice.type == 1) {
+    } else if (choice.type == part::audio) {
         QList<MediaEntry> tracks;
         for (const MediaEntry &entry : media.audios) {
             if (trackMatches(entry, choice.audioTrack))
@@ -246,7 +246,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
         if (!audio)
             return {};
         info.insert(key::audio, QJsonObject{{key::link, audio->url}, {key::quality, levelFor(*audio, false)}});
-        bits = 1;
+        bits = part::audio;
         ext = audio->ext;
         size = audio->bytes;
     } else {
@@ -254,7 +254,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
         if (!videoEntry)
             return {};
         info.insert(key::video, QJsonObject{{key::link, videoEntry->url}, {key::quality, videoEntry->height}});
-        bits = 2;
+        bits = part::video;
         ext = videoEntry->ext;
         size = videoEntry->bytes;
         if (!videoEntry->hasAudio) {
@@ -267,7 +267,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
             const QString audioUrl = audio ? audio->url : videoEntry->originAudioUrl;
             if (!audioUrl.isEmpty()) {
                 info.insert(key::audio, QJsonObject{{key::link, audioUrl}, {key::quality, audio ? audio->audioKbps : 0}});
-                bits |= 1;
+                bits |= part::audio;
                 if (audio && audio->bytes > 0 && size > 0)
                     size += audio->bytes;
             }
@@ -291,7 +291,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
     QJsonObject request;
     request.insert(key::param, choice.param);
     request.insert(key::saveLocation, choice.saveLocation);
-    request.insert(key::type, choice.type == 1 ? QStringLiteral("audio") : choice.type == 4 ? QStringLiteral("image") : QStringLiteral("video"));
+    request.insert(key::type, choice.type == part::audio ? key::audio : choice.type == part::image ? key::image : key::video);
     request.insert(key::ext, ext);
     request.insert(key::name, media.title);
     request.insert(key::thumbnail, media.thumbnail);

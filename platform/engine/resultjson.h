@@ -88,10 +88,18 @@ QJsonObject parseData(const ParsedMedia &media);
 QString durationText(double seconds);
 QString sizeText(qint64 bytes);
 
+// Kinds of media in a download request: the "bit" flags the download
+// manager reads, and the kind a page request asks for.
+namespace part {
+constexpr int audio = 1;
+constexpr int video = 2;
+constexpr int image = 4;
+} // namespace part
+
 // What the download manager asked for in a page request.
 struct DownloadChoice
 {
-    int type = 2;          // 1 audio, 2 video, 4 image
+    int type = part::video; // one of the part flags
     int quality = 0;       // height or kbps; 0 picks the best
     QString subtitleLanguage;
     QString audioTrack;

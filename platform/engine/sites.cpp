@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -128,6 +129,25 @@ bool isSupported(const QString &url)
     if (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https"))
         return false;
     return siteOf(url) != nullptr || linkKindOf(url) != LinkKind::Unknown;
+}
+
+QString withoutOwnMarks(const QString &url)
+{
+    static const QRegularExpression mark(QStringLiteral(R"([?&]\s*Quillar(?:Search|List)\s*=\s*1\s*(?=[&#]|$))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString text = url;
+    QRegularExpressionMatch m;
+    while ((m = mark.match(text)).hasMatch()) {
+        const int start = m.capturedStart();
+        int end = m.capturedEnd();
+        QString keep;
+        if (text.at(start) == QLatin1Char('?') && end < text.size() && text.at(end) == QLatin1Char('&')) {
+            ++end; // "?mark&a=1" becomes "?a=1"
+            keep = QStringLiteral("?");
+        }
+        text.replace(start, end - start, keep);
+    }
+    return text;
 }
 
 } // namespace sites

@@ -17,6 +17,9 @@ bool isLoginCookie(const QString &domain, const QString &cookieName);
 bool isSearchListUrl(const QString &url);
 bool isMixedUrl(const QString &url);
 bool isSupported(const QString &url);
+// url without the marks the program appends to links for its own use
+// ("&QuillarSearch=1", "&QuillarList=1"): no site and no yt-dlp sees them.
+QString withoutOwnMarks(const QString &url);
 
 } // namespace sites
 } // namespace spindral

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "jobpool.h"
-#include "parsedmedia.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,12 +22,5 @@ struct YtDlpResult
 // neither shows in the process list. flatFrom/To > 0 lists a playlist's
 // entries instead of resolving one page.
 YtDlpResult runYtDlp(const QString &url, const QByteArray &cookies, int flatFrom, int flatTo, const Cancelled &cancelled);
-
-// The formats, subtitles and tags of a -J document.
-ParsedMedia mediaFromYtDlp(const QJsonObject &info, const QString &pageUrl);
-
-// "data" of a search result from a flat -J document; hasMore tells whether
-// another page follows.
-QJsonObject searchDataFromYtDlp(const QJsonObject &info, int pageSize, bool *hasMore);
 
 } // namespace spindral
