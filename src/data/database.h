@@ -168,7 +168,9 @@ public:
     void setPlaylistFileOpened(int id);
 
     // Search history, sign-in e-mails and downloaded subtitles.
-    void saveLoginEmail(const QString &email, const QString &pwd);
+    // sealedPwd: empty, or sealed by the settings store's secret store;
+    // anything else is not stored.
+    void saveLoginEmail(const QString &email, const QString &sealedPwd);
     QStringList getLoginEmails();
     QVector<QString> searchLoginEmails(const QString &text);
     void removeLoginEmail(const QString &email);

@@ -1,6 +1,8 @@
 // Sign-in e-mails, downloaded subtitle files and search keywords.
 #include "data/database.h"
 
+#include "app/secretstore.h"
+#include "common/logging.h"
 #include "data/sqltransaction.h"
 
 namespace {
@@ -12,8 +14,14 @@ QString containing(const QString &text)
 }
 } // namespace
 
-void Database::saveLoginEmail(const QString &email, const QString &pwd)
+void Database::saveLoginEmail(const QString &email, const QString &sealedPwd)
 {
+    // The column keeps a sealed password or nothing, never one in the clear.
+    QString pwd = sealedPwd;
+    if (!pwd.isEmpty() && !SecretStore::isSealed(pwd)) {
+        qCWarning(lcData) << "[saveLoginEmail] password not sealed; the address is kept without it";
+        pwd.clear();
+    }
     SqlTransaction tx(this);
     const bool known = queryInt(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email = "
                                                ":email "),

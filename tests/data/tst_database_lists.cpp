@@ -1,3 +1,4 @@
+#include "app/secretstore.h"
 #include "data/database.h"
 #include "librarytestutil.h"
 #include "support/testmain.h"
@@ -39,8 +40,15 @@ private slots:
         QVERIFY(Peek(m_path).exec("UPDATE login_emails SET createtm = '2020-01-01 00:00:00' WHERE email = ?",
                                   {"b@example.com"}));
         QCOMPARE(m_db->getLoginEmails(), (QStringList{"o'neil@example.com", "b@example.com"}));
+        // A password in the clear is never kept; a sealed one is.
         QCOMPARE(Peek(m_path).rows("SELECT pwd FROM login_emails WHERE email = ?", {"o'neil@example.com"}),
-                 QVector<QStringList>{{"secret"}});
+                 QVector<QStringList>{{""}});
+        SecretStore secrets(m_dir.filePath(QStringLiteral("secrets.key")));
+        const QString sealed = secrets.seal(QStringLiteral("secret"));
+        m_db->saveLoginEmail("o'neil@example.com", sealed);
+        QCOMPARE(Peek(m_path).rows("SELECT pwd FROM login_emails WHERE email = ?", {"o'neil@example.com"}),
+                 QVector<QStringList>{{sealed}});
+        QCOMPARE(secrets.open(sealed), QStringLiteral("secret"));
         m_db->saveLoginEmail("O'NEIL@example.com", "");
         QCOMPARE(Peek(m_path).count("login_emails"), 3);
         m_db->removeLoginEmail("o'neil@example.com");

@@ -1,0 +1,30 @@
+#include "account/accountfields.h"
+
+#include <QRegularExpression>
+
+namespace accountfields {
+
+QString passwordProblem(const QString &typed)
+{
+    if (typed.isEmpty())
+        return QLatin1String(AccountText::kEnterPassword);
+    if (typed.size() < kPasswordMinLength || typed.size() > kPasswordMaxLength)
+        return QLatin1String(AccountText::kPasswordLength);
+    if (typed.trimmed().isEmpty())
+        return QLatin1String(AccountText::kPasswordBlank);
+    return QString();
+}
+
+QString cleanedEmail(const QString &typed)
+{
+    return typed.simplified().remove(QLatin1Char('"'));
+}
+
+bool isEmailValid(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9._-]+@[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)+$"));
+    return pattern.match(text).hasMatch();
+}
+
+} // namespace accountfields

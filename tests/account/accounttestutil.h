@@ -1,0 +1,84 @@
+#pragma once
+
+// The local test server playing the maker's account API, and the settings
+// the account code reads, for the account tests.
+#include "account/accountnet.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "common/ganalytics.h"
+#include "engine/spindralutil.h"
+#include "support/testhttpserver.h"
+#include "support/testhome.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace accounttest {
+
+inline const QString kLoginPath = QStringLiteral("/win/v4/zintra/login");
+inline const QString kUserInfoPath = QStringLiteral("/win/v4/zintra/getUserInfo");
+inline const QString kRegisterPath = QStringLiteral("/win/v4/zintra/register");
+inline const QString kCheckEmailPath = QStringLiteral("/win/v4/zintra/checkEmail");
+inline const QString kChangeEmailPath = QStringLiteral("/win/v4/zintra/changeEmail");
+inline const QString kForgetPath = QStringLiteral("/win/v4/zintra/password/email");
+inline const QString kResetPath = QStringLiteral("/win/v4/zintra/reset");
+inline const QString kSetPasswordPath = QStringLiteral("/win/v4/zintra/setPassword");
+
+// Delays and time-outs run at this fraction of their real length.
+constexpr double kTimeScale = 0.05;
+
+// The compiled-in URL configuration with the API on the test server.
+inline void useServer(const TestHttpServer &server)
+{
+    const QByteArray data = testsupport::readFile(testsupport::sourceDir() + "/src/resources/config/url_zintra.json");
+    QJsonObject urls = QJsonDocument::fromJson(data).object();
+    urls.insert(QStringLiteral("apiServer"), server.baseUrl());
+    setAppUrlJson(urls);
+    accountnet::setTimeScale(kTimeScale);
+    GAnalytics::instance()->setSendingEnabled(false);
+}
+
+// Every account setting back to unset.
+inline void clearAccountSettings()
+{
+    Config *config = Config::instance();
+    config->setAccountToken(QString());
+    config->setAccountEmail(QString());
+    config->setUserInfo(QString());
+    config->setRegisterEmail(QString());
+    config->setRegisterPwdNotice(QString());
+    config->setMemberRememberLogin(false);
+    config->setMemberRememberLoginAccount(QString());
+    config->setMemberRememberLoginPwd(QString());
+}
+
+inline QByteArray reply(const QString &code, const QString &msg = QString(), const QJsonObject &data = {})
+{
+    QJsonObject object{{"code", QJsonObject{{"error", code}, {"msg", msg}}}};
+    if (!data.isEmpty())
+        object.insert("data", data);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray success(const QJsonObject &data = {})
+{
+    return reply(QStringLiteral("00000"), QStringLiteral("ok"), data);
+}
+
+inline QByteArray tokenReply(const QString &token)
+{
+    return success(QJsonObject{{"token", token}});
+}
+
+inline QJsonObject userInfo(const QString &email, const QString &notice = QString())
+{
+    return QJsonObject{{"id", 42},           {"username", "Ada"}, {"lastname", "Lovelace"}, {"email", email},
+                       {"pwd_notice", notice}, {"isAllowChangeEmail", true}};
+}
+
+inline QJsonObject bodyOf(const RecordedRequest &request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+} // namespace accounttest
