@@ -9,8 +9,13 @@
 #include "engine/spindralutil.h"
 #include "support/testhttpserver.h"
 #include "support/testhome.h"
+#include "widgets/kitsupport.h"
 
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
 #include <QJsonObject>
 
 namespace accounttest {
@@ -30,6 +35,8 @@ constexpr double kTimeScale = 0.05;
 // The compiled-in URL configuration with the API on the test server.
 inline void useServer(const TestHttpServer &server)
 {
+    // Toasts close at once.
+    kit::setFeedbackDelayScale(0.01);
     const QByteArray data = testsupport::readFile(testsupport::sourceDir() + "/src/resources/config/url_zintra.json");
     QJsonObject urls = QJsonDocument::fromJson(data).object();
     urls.insert(QStringLiteral("apiServer"), server.baseUrl());
@@ -51,6 +58,8 @@ inline void clearAccountSettings()
     config->setMemberRememberLoginAccount(QString());
     config->setMemberRememberLoginPwd(QString());
 }
+
+inline const QString kNetworkError = QStringLiteral("Network error. Please try again.");
 
 inline QByteArray reply(const QString &code, const QString &msg = QString(), const QJsonObject &data = {})
 {
@@ -80,5 +89,53 @@ inline QJsonObject bodyOf(const RecordedRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object();
 }
+
+// A form widget of a dialog by its object name.
+template <typename T>
+T *part(QWidget *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s in the dialog", name);
+    return widget;
+}
+
+inline QString text(QWidget *dialog, const char *name)
+{
+    return part<QLabel>(dialog, name)->text();
+}
+
+inline void type(QWidget *dialog, const char *name, const QString &value)
+{
+    part<QLineEdit>(dialog, name)->setText(value);
+}
+
+inline HttpResponse respond(int status, const QByteArray &body, int delayMs)
+{
+    HttpResponse response = HttpResponse::json(body, status);
+    response.delayMs = delayMs;
+    return response;
+}
+
+// The reply cases the dialogs tell apart: a column set for _data tables.
+inline void addReplyColumns()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("shown");
+}
+
+// Refusal (one request, the server's message), then transfers that keep
+// failing: seven requests and the network message.
+inline void addFailureRows(int timeoutDelayMs)
+{
+    QTest::newRow("refusal") << 200 << reply("30002", "Wrong password") << 0 << 1 << QStringLiteral("Wrong password");
+    QTest::newRow("malformed reply") << 200 << QByteArray("<html>") << 0 << 7 << kNetworkError;
+    QTest::newRow("server error") << 500 << success() << 0 << 7 << kNetworkError;
+    QTest::newRow("time-out") << 200 << success() << timeoutDelayMs << 7 << kNetworkError;
+}
+
 
 } // namespace accounttest
