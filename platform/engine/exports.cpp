@@ -3,6 +3,7 @@
 #include "engine/spindralutilapi.h"
 
 #include "callbacks.h"
+#include "enginelog.h"
 #include "enginecore.h"
 #include "filetransfer.h"
 #include "hlstransfer.h"
@@ -13,10 +14,12 @@
 #include "parsedmedia.h"
 #include "resolver.h"
 #include "resultjson.h"
+#include "rsakeypair.h"
 #include "sites.h"
 #include "streamcopytransfer.h"
 #include "subtitleconvert.h"
 #include "transfermanager.h"
+#include "ziparchive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +65,17 @@ std::shared_ptr<TransferTask> makeTask(int id, const QByteArray &url, const QStr
     if ((flags & SPINDRAL_KIND_DASH) || kind == LinkKind::Dash)
         return std::make_shared<StreamCopyTransfer>(id, target, flags, quality);
     return std::make_shared<FileTransfer>(id, QList<TransferTarget>{target}, flags, quality);
+}
+
+// Puts text into the caller's buffer of SPINDRAL_RSA_BUFFER bytes; text that
+// does not fit whole, or that holds a NUL, gives an empty buffer.
+int toRsaBuffer(bool ok, const QByteArray &text, char *out)
+{
+    if (!ok || text.size() >= SPINDRAL_RSA_BUFFER || text.contains('\0'))
+        return -1;
+    std::memcpy(out, text.constData(), size_t(text.size()));
+    out[text.size()] = '\0';
+    return text.size();
 }
 
 QString siblingPath(const QString &path, const QString &suffix)
@@ -116,6 +130,8 @@ void cancelDownoad(int callbackId)
 
 int stopDownload(int callbackId) { return Engine::instance().transfers().stop(callbackId); }
 
+void setHightSpeedDownload(int callbackId, bool on) { Engine::instance().transfers().setHighSpeed(callbackId, on); }
+
 void terminationAll(void) { Engine::instance().terminate(); }
 
 void setDownloadTask(int maxTasks) { Engine::instance().transfers().setLimit(maxTasks); }
@@ -145,8 +161,12 @@ void checkUpdateYoutbueDl(const char *path)
 
 void unzipfile(const char *path)
 {
-    // Nothing is unpacked or run; the engine keeps no code of its own to update.
-    Q_UNUSED(path)
+    const QString archive = localPath(path);
+    if (archive.isEmpty())
+        return;
+    QString error;
+    if (!unzipBesideArchive(archive, &error))
+        qCWarning(lcSpindral) << "archive not unpacked:" << archive << error;
 }
 
 int parseUtubedlUrl(const char *url, const char *cookies)
@@ -296,18 +316,22 @@ int convertVideoToMp3(int progressKind, const char *filePath, int bitrateKbps)
 
 int rsaEncrypt(const char *text, char *out)
 {
-    Q_UNUSED(text)
-    if (out)
-        out[0] = '\0';
-    return 0;
+    if (!out)
+        return -1;
+    out[0] = '\0';
+    QByteArray cipher;
+    const bool ok = text && rsakeypair::encrypt(QByteArray(text), &cipher);
+    return toRsaBuffer(ok, cipher, out);
 }
 
 int rsaDecrypt(const char *text, char *out)
 {
-    Q_UNUSED(text)
-    if (out)
-        out[0] = '\0';
-    return 0;
+    if (!out)
+        return -1;
+    out[0] = '\0';
+    QByteArray plain;
+    const bool ok = text && rsakeypair::decrypt(QByteArray(text), &plain);
+    return toRsaBuffer(ok, plain, out);
 }
 
 void setDownloadingCallback(SpindralDownloadingCallback cb) { Callbacks::instance().downloadingFn = cb; }

@@ -2,6 +2,7 @@
 
 #include "callbacks.h"
 #include "enginecore.h"
+#include "enginelog.h"
 #include "postprocess.h"
 #include "rangefetcher.h"
 
@@ -19,7 +20,13 @@ namespace {
 constexpr qint64 kSplitMinimum = 16LL * 1024 * 1024;
 constexpr qint64 kMinChunk = 4LL * 1024 * 1024;
 constexpr int kMaxConnections = 4;
+// High-speed mode: more and smaller ranges.
+constexpr qint64 kFastMinChunk = 2LL * 1024 * 1024;
+constexpr int kFastMaxConnections = 8;
 constexpr int kMaxRetries = 5;
+// A server that mishandles ranges again after the fall-back to one
+// connection is not asked forever.
+constexpr int kMaxRestarts = 3;
 constexpr int kReportMs = 500;
 constexpr int kOpenFileError = 98;
 
@@ -61,6 +68,8 @@ TaskOutcome FileTransfer::run(bool resume)
     m_begunThisRun = false;
     for (auto &entry : m_state)
         entry.second.retries = 0;
+    for (Part &part : m_parts)
+        part.restarts = 0;
     m_lastReport = Clock::now();
     m_lastReportBytes = 0;
     for (const Part &part : m_parts)
@@ -96,6 +105,7 @@ void FileTransfer::launch(Part &part, RangeFetcher &fetcher)
     FetchState &state = m_state[fetcher.index()];
     state.active = true;
     state.lastPos = fetcher.position();
+    fetcher.setExpectedTotal(part.probed ? part.total : -1);
     fetcher.launch(part.target.url, part.fd, [this] { wake(); });
 }
 
@@ -143,28 +153,34 @@ TaskOutcome FileTransfer::runPart(Part &part)
             for (auto &fetcher : part.fetchers) {
                 if (!fetcher->headersSeen())
                     continue;
-                if (!acceptResumed(part, *fetcher))
-                    restartSingle(part);
+                if (!acceptResumed(part, *fetcher) && !restartSingle(part))
+                    return TaskOutcome::Failed;
                 break;
             }
         } else if (!part.probed && !part.fetchers.empty()) {
             RangeFetcher &first = *part.fetchers.front();
-            if (first.headersSeen() && first.status() >= 200 && first.status() < 300) {
+            if (first.headersSeen() && first.status() >= 200 && first.status() < 300 && !first.rangeMismatch()) {
                 part.probed = true;
                 part.total = first.resourceSize();
+                part.rangesOk = first.acceptsRanges();
                 reportBegin(first.status());
                 startRecording(part, first);
-                if (first.acceptsRanges() && first.isRunning())
-                    splitIfWorthwhile(part);
+                if (first.isRunning())
+                    addConnections(part);
                 saveRecord(part);
             }
         } else if (!m_begunThisRun) {
             for (auto &fetcher : part.fetchers) {
-                if (fetcher->headersSeen() && fetcher->status() >= 200 && fetcher->status() < 300) {
+                if (fetcher->headersSeen() && fetcher->status() >= 200 && fetcher->status() < 300
+                    && !fetcher->rangeMismatch()) {
                     reportBegin(fetcher->status());
                     break;
                 }
             }
+        }
+        if (highSpeed() != m_highSpeedApplied && part.probed) {
+            m_highSpeedApplied = highSpeed();
+            addConnections(part);
         }
         bool allComplete = true;
         for (size_t i = 0; i < part.fetchers.size(); ++i) {
@@ -254,7 +270,8 @@ bool FileTransfer::prepareResume(Part &part)
 
 bool FileTransfer::acceptResumed(Part &part, const RangeFetcher &fetcher)
 {
-    if (fetcher.status() != 206 || !part.record.sameFile(fetcher.etag(), fetcher.lastModified(), fetcher.resourceSize()))
+    if (fetcher.status() != 206 || fetcher.rangeMismatch()
+        || !part.record.sameFile(fetcher.etag(), fetcher.lastModified(), fetcher.resourceSize()))
         return false;
     part.resuming = false;
     part.probed = true;
@@ -307,10 +324,13 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
         return true; // a pause or cancel is on its way
     if (part.resuming && fetcher.headersSeen())
         return true; // the first answer of a continued file decides (acceptResumed)
-    if (fetcher.rangeIgnored()) {
-        restartSingle(part);
+    if (fetcher.rangeIgnored() || fetcher.rangeMismatch()) {
+        // Whatever the server does with ranges, the whole file on one
+        // connection is what it can serve.
+        qCDebug(lcSpindral) << "task" << m_id << "server mishandled a range request (status" << fetcher.status()
+                             << "); one connection from the start";
         restructured = true;
-        return true;
+        return restartSingle(part);
     }
     if (fetcher.ioError() != 0) {
         fail(kOpenFileError, knownTotal());
@@ -333,16 +353,19 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
     return true;
 }
 
-void FileTransfer::restartSingle(Part &part)
+bool FileTransfer::restartSingle(Part &part)
 {
     stopAll(part);
     for (auto &fetcher : part.fetchers)
         m_state.erase(fetcher->index());
     part.fetchers.clear();
-    // Keep the first index so the thread numbering stays small.
-    const int index = m_nextIndex++;
-    part.fetchers.push_back(std::make_unique<RangeFetcher>(index, 0, -1));
+    if (++part.restarts > kMaxRestarts) {
+        fail(CURLE_RANGE_ERROR, knownTotal());
+        return false;
+    }
+    part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, 0, -1));
     part.probed = false;
+    part.singleConnection = true;
     // What was kept belongs to another file, or the server will not serve
     // ranges of it: the record goes with the bytes.
     part.resuming = false;
@@ -350,27 +373,44 @@ void FileTransfer::restartSingle(Part &part)
     ResumeRecord::remove(part.target.path);
     if (::ftruncate(part.fd, 0) != 0) {
         fail(kOpenFileError, 0);
-        return;
+        return false;
     }
     launch(part, *part.fetchers.front());
+    return true;
 }
 
-void FileTransfer::splitIfWorthwhile(Part &part)
+void FileTransfer::addConnections(Part &part)
 {
-    if (part.fetchers.size() != 1 || part.total < kSplitMinimum)
+    const bool fast = highSpeed();
+    const int wanted = fast ? kFastMaxConnections : kMaxConnections;
+    const qint64 minChunk = fast ? kFastMinChunk : kMinChunk;
+    if (part.singleConnection || !part.rangesOk || part.total < (fast ? 2 * kFastMinChunk : kSplitMinimum))
         return;
-    RangeFetcher &first = *part.fetchers.front();
-    const qint64 pos = first.position();
-    const qint64 remaining = part.total - pos;
-    const int count = int(qMin<qint64>(kMaxConnections, remaining / kMinChunk));
-    if (count < 2)
-        return;
-    const qint64 chunk = remaining / count;
-    first.setEnd(pos + chunk - 1);
-    for (int i = 1; i < count; ++i) {
-        const qint64 start = pos + chunk * i;
-        const qint64 end = (i == count - 1) ? part.total - 1 : start + chunk - 1;
-        part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, start, end));
+    for (;;) {
+        int open = 0;
+        RangeFetcher *largest = nullptr;
+        qint64 largestLeft = 0;
+        for (auto &fetcher : part.fetchers) {
+            const FetchState &state = m_state[fetcher->index()];
+            if (state.doneReported)
+                continue;
+            ++open;
+            // Only a running connection can be cut short safely.
+            if (!state.active || !fetcher->isRunning())
+                continue;
+            const qint64 last = fetcher->end() >= 0 ? fetcher->end() : part.total - 1;
+            const qint64 left = last - fetcher->position() + 1;
+            if (left > largestLeft) {
+                largest = fetcher.get();
+                largestLeft = left;
+            }
+        }
+        if (open >= wanted || !largest || largestLeft < 2 * minChunk)
+            return;
+        const qint64 last = largest->end() >= 0 ? largest->end() : part.total - 1;
+        const qint64 middle = largest->position() + largestLeft / 2;
+        largest->setEnd(middle - 1);
+        part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, middle, last));
         launch(part, *part.fetchers.back());
     }
 }

@@ -42,6 +42,12 @@ private:
         bool resuming = false;
         bool recording = false;
         ResumeRecord record;
+        // The server takes ranges (as far as the first answer tells).
+        bool rangesOk = false;
+        // The server mishandled a range: one connection from here on.
+        bool singleConnection = false;
+        // Restarts from the first byte in this run; bounded.
+        int restarts = 0;
     };
     struct FetchState
     {
@@ -55,8 +61,12 @@ private:
     TaskOutcome runPart(Part &part);
     void launch(Part &part, RangeFetcher &fetcher);
     void stopAll(Part &part);
-    void splitIfWorthwhile(Part &part);
-    void restartSingle(Part &part);
+    // Splits the largest remaining ranges up to the connection count the
+    // task's speed mode allows.
+    void addConnections(Part &part);
+    // Starts the part again from its first byte on one connection; false
+    // when it has been restarted too often (the task failed then).
+    bool restartSingle(Part &part);
     // Sets up connections for the ranges an earlier process left unfinished;
     // false when the file has to start from its first byte.
     bool prepareResume(Part &part);
@@ -78,6 +88,7 @@ private:
     int m_nextIndex = 1;
     bool m_begunThisRun = false;
     bool m_resumed = false;
+    bool m_highSpeedApplied = false;
     std::chrono::steady_clock::time_point m_lastReport{};
     qint64 m_lastReportBytes = 0;
 };

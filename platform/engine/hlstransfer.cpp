@@ -2,6 +2,7 @@
 
 #include "callbacks.h"
 #include "enginecore.h"
+#include "enginelog.h"
 #include "httpclient.h"
 #include "postprocess.h"
 #include "subtitleconvert.h"
@@ -20,7 +21,11 @@ namespace spindral {
 
 namespace {
 constexpr int kWorkers = 4;
-constexpr int kAhead = 8; // segments fetched ahead of the writer, bounds memory
+constexpr int kAhead = 8; // segments fetched ahead of the writer
+// Bytes held for segments fetched ahead of their turn.
+constexpr qint64 kDefaultBudget = 32LL * 1024 * 1024;
+// Test seam: another budget in bytes.
+constexpr char kBudgetVariable[] = "SPINDRAL_HLS_BUFFER_BYTES";
 constexpr int kRetries = 3;
 constexpr int kReportMs = 500;
 constexpr qint64 kMaxSegment = 512LL * 1024 * 1024;
@@ -29,26 +34,46 @@ constexpr int kDownloadError = 3007;
 
 using Clock = std::chrono::steady_clock;
 
-QByteArray aes128CbcDecrypt(const QByteArray &data, const QByteArray &key, const QByteArray &iv, bool &ok)
+// AES-128-CBC with PKCS#7 padding, fed piece by piece.
+class CbcDecryptor
 {
-    ok = false;
-    if (key.size() != 16 || iv.size() != 16)
-        return {};
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    QByteArray out(data.size() + 16, '\0');
-    int length = 0;
-    int tail = 0;
-    ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                            reinterpret_cast<const unsigned char *>(iv.constData()))
-            == 1
-        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &length,
-                             reinterpret_cast<const unsigned char *>(data.constData()), data.size())
-            == 1
-        && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + length, &tail) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    out.resize(ok ? length + tail : 0);
-    return out;
-}
+public:
+    CbcDecryptor() = default;
+    CbcDecryptor(const CbcDecryptor &) = delete;
+    CbcDecryptor &operator=(const CbcDecryptor &) = delete;
+    ~CbcDecryptor() { EVP_CIPHER_CTX_free(m_ctx); }
+
+    bool start(const QByteArray &key, const QByteArray &iv)
+    {
+        EVP_CIPHER_CTX_free(m_ctx);
+        m_ctx = EVP_CIPHER_CTX_new();
+        return m_ctx && key.size() == 16 && iv.size() == 16
+            && EVP_DecryptInit_ex(m_ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                                  reinterpret_cast<const unsigned char *>(iv.constData()))
+            == 1;
+    }
+    bool update(const char *data, qint64 size, QByteArray &out)
+    {
+        out.resize(int(size) + 16);
+        int length = 0;
+        const bool ok = EVP_DecryptUpdate(m_ctx, reinterpret_cast<unsigned char *>(out.data()), &length,
+                                          reinterpret_cast<const unsigned char *>(data), int(size))
+            == 1;
+        out.resize(ok ? length : 0);
+        return ok;
+    }
+    bool finish(QByteArray &out)
+    {
+        out.resize(16);
+        int length = 0;
+        const bool ok = EVP_DecryptFinal_ex(m_ctx, reinterpret_cast<unsigned char *>(out.data()), &length) == 1;
+        out.resize(ok ? length : 0);
+        return ok;
+    }
+
+private:
+    EVP_CIPHER_CTX *m_ctx = nullptr;
+};
 
 QByteArray sequenceIv(qint64 sequence)
 {
@@ -65,7 +90,8 @@ QByteArray rangeText(qint64 offset, qint64 length)
 } // namespace
 
 HlsTransfer::HlsTransfer(int id, const TransferTarget &target, int flags, int quality)
-    : TransferTask(id, flags, quality), m_target(target), m_textMode(isSubtitlePath(target.path))
+    : TransferTask(id, flags, quality), m_target(target), m_textMode(isSubtitlePath(target.path)),
+      m_budget(qEnvironmentVariableIsSet(kBudgetVariable) ? qMax(1LL, qgetenv(kBudgetVariable).toLongLong()) : kDefaultBudget)
 {
 }
 
@@ -222,54 +248,208 @@ QByteArray HlsTransfer::keyFor(int keyIndex, int &code)
     return reply.body;
 }
 
-QByteArray HlsTransfer::fetchSegment(const HlsSegment &segment, int &code, bool &ok)
+bool HlsTransfer::fetchSegment(int index, const HlsSegment &segment, int worker, int &code)
 {
-    ok = false;
     HttpRequest request;
     request.url = segment.uri;
-    request.maxBytes = kMaxSegment;
     request.timeoutSeconds = 300;
     if (segment.offset >= 0 && segment.length > 0)
         request.range = rangeText(segment.offset, segment.length);
+    const auto stopped = [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_stopWorkers || m_error != 0 || Engine::instance().isTerminated();
+    };
     for (int attempt = 0; attempt <= kRetries; ++attempt) {
         if (interrupted())
-            return {};
-        const HttpReply reply = httpFetch(request, [this] {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            return m_stopWorkers || Engine::instance().isTerminated();
-        });
-        if (reply.ok() && !reply.stoppedEarly) {
-            if (segment.key < 0) {
-                ok = true;
-                return reply.body;
-            }
-            int keyCode = 0;
-            const QByteArray key = keyFor(segment.key, keyCode);
-            if (key.isEmpty()) {
-                code = keyCode;
-                return {};
-            }
+            return false;
+        restartSegment(index);
+        CbcDecryptor decryptor;
+        if (segment.key >= 0) {
+            const QByteArray key = keyFor(segment.key, code);
+            if (key.isEmpty())
+                return false;
             QByteArray iv;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 iv = m_playlist.keys.at(segment.key).iv;
             }
-            const QByteArray clear = aes128CbcDecrypt(reply.body, key, iv.isEmpty() ? sequenceIv(segment.sequence) : iv, ok);
-            if (ok)
-                return clear;
-            code = kDownloadError;
-            return {};
+            if (!decryptor.start(key, iv.isEmpty() ? sequenceIv(segment.sequence) : iv)) {
+                code = kDownloadError;
+                return false;
+            }
         }
-        if (reply.stoppedEarly)
-            code = kDownloadError;
-        else
-            code = reply.curlCode != 0 ? reply.curlCode : reply.status;
-        if (interrupted())
+        qint64 received = 0;
+        bool badData = false;
+        const BodySink sink = [&](const char *data, qint64 size) {
+            received += size;
+            if (received > kMaxSegment) {
+                badData = true; // cut short it would pass for a whole segment
+                return false;
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_workerBytes[size_t(worker)] += size;
+            }
+            if (segment.key < 0)
+                return deliver(index, QByteArray::fromRawData(data, int(size)));
+            QByteArray clear;
+            if (!decryptor.update(data, size, clear)) {
+                badData = true;
+                return false;
+            }
+            return deliver(index, clear);
+        };
+        const HttpReply reply = httpStream(request, sink, stopped);
+        if (reply.ok() && !badData) {
+            QByteArray tail;
+            if (segment.key >= 0 && !(decryptor.finish(tail) && deliver(index, tail))) {
+                code = stopped() ? 0 : kDownloadError;
+                return false;
+            }
+            return complete(index);
+        }
+        if (stopped() || interrupted()) {
             code = 0;
-        if (reply.status == 403 || reply.status == 404 || reply.status == 410)
-            return {}; // not worth asking again
+            return false;
+        }
+        code = badData ? kDownloadError : (reply.curlCode != 0 ? reply.curlCode : reply.status);
+        if (badData || reply.status == 403 || reply.status == 404 || reply.status == 410)
+            return false; // not worth asking again
     }
-    return {};
+    return false;
+}
+
+void HlsTransfer::restartSegment(int index)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Slot &slot = m_slots[index];
+    m_held -= slot.held.size();
+    slot.held.clear();
+    // What an earlier attempt streamed is overwritten from the segment's start.
+    if (slot.inFile > 0 && index == m_nextWrite)
+        m_headText.clear();
+    slot.inFile = 0;
+}
+
+bool HlsTransfer::deliver(int index, const QByteArray &data)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        if (m_stopWorkers || m_error != 0)
+            return false;
+        Slot &slot = m_slots[index];
+        if (index == m_nextWrite && !m_writing) {
+            m_writing = true;
+            const QByteArray pending = slot.held + data;
+            m_held -= slot.held.size();
+            slot.held.clear();
+            const qint64 offset = slot.inFile;
+            lock.unlock();
+            const bool ok = writeHead(pending, offset);
+            lock.lock();
+            m_writing = false;
+            m_cv.notify_all();
+            if (!ok) {
+                m_error = kOpenFileError;
+                return false;
+            }
+            m_slots[index].inFile += pending.size();
+            return true;
+        }
+        if (index != m_nextWrite && m_held + data.size() <= m_budget) {
+            slot.held += data;
+            m_held += data.size();
+            m_peakHeld = qMax(m_peakHeld, m_held);
+            return true;
+        }
+        m_cv.wait(lock);
+    }
+}
+
+bool HlsTransfer::complete(int index)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_slots[index].complete = true;
+    // Whoever holds the writer role sees this segment when it is its turn.
+    while (!m_writing && !m_stopWorkers && m_error == 0) {
+        auto it = m_slots.find(m_nextWrite);
+        if (it == m_slots.end() || !it->second.complete)
+            break;
+        m_writing = true;
+        const int head = m_nextWrite;
+        const QByteArray pending = it->second.held;
+        const qint64 offset = it->second.inFile;
+        m_held -= pending.size();
+        it->second.held.clear();
+        lock.unlock();
+        const bool ok = writeHead(pending, offset);
+        lock.lock();
+        m_writing = false;
+        if (!ok) {
+            m_error = kOpenFileError;
+            m_cv.notify_all();
+            return false;
+        }
+        m_written += m_slots[head].inFile + pending.size();
+        if (m_textMode) {
+            m_text.append(m_headText);
+            m_headText.clear();
+        }
+        m_slots.erase(head);
+        ++m_nextWrite;
+        m_cv.notify_all();
+        wake();
+    }
+    return m_error == 0 || m_stopWorkers;
+}
+
+bool HlsTransfer::writeHead(const QByteArray &data, qint64 offsetInSegment)
+{
+    if (offsetInSegment == 0) {
+        int map = -1;
+        HlsMap init;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            map = m_playlist.segments.at(m_nextWrite).map;
+            if (map >= 0)
+                init = m_playlist.maps.at(map);
+        }
+        if (map >= 0 && map != m_lastMap) {
+            HttpRequest request;
+            request.url = init.uri;
+            if (init.offset >= 0 && init.length > 0)
+                request.range = rangeText(init.offset, init.length);
+            const HttpReply reply = httpFetch(request, [this] { return interrupted(); });
+            if (!reply.ok() || reply.stoppedEarly)
+                return false;
+            if (m_textMode)
+                m_text.append(reply.body);
+            else if (!writeAt(m_written, reply.body))
+                return false;
+            m_written += reply.body.size();
+            m_lastMap = map;
+        }
+    }
+    if (m_textMode) {
+        m_headText += data;
+        return true;
+    }
+    return writeAt(m_written + offsetInSegment, data);
+}
+
+bool HlsTransfer::writeAt(qint64 offset, const QByteArray &data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pwrite(m_fd, data.constData() + done, size_t(data.size() - done), offset + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 void HlsTransfer::workerMain(int worker)
@@ -289,20 +469,16 @@ void HlsTransfer::workerMain(int worker)
             segment = m_playlist.segments.at(index);
         }
         int code = 0;
-        bool ok = false;
-        const QByteArray data = fetchSegment(segment, code, ok);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopWorkers || (!ok && code == 0))
-            return;
-        if (!ok) {
-            m_error = code;
-            m_cv.notify_all();
-            return;
+        if (fetchSegment(index, segment, worker, code)) {
+            wake();
+            continue;
         }
-        m_ready[index] = data;
-        m_workerBytes[size_t(worker)] += data.size();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stopWorkers && m_error == 0 && code != 0)
+            m_error = code;
         m_cv.notify_all();
         wake();
+        return;
     }
 }
 
@@ -312,7 +488,9 @@ void HlsTransfer::startWorkers()
     m_stopWorkers = false;
     m_error = 0;
     m_nextFetch = m_nextWrite;
-    m_ready.clear();
+    m_slots.clear();
+    m_held = 0;
+    m_headText.clear();
     m_workerBytes.assign(kWorkers, 0);
     m_workerReported.assign(kWorkers, 0);
     for (int i = 0; i < kWorkers; ++i)
@@ -334,67 +512,6 @@ void HlsTransfer::stopWorkers(bool reportDone)
             Callbacks::instance().done(m_id, i + 1);
     }
     m_workerBytes.clear();
-}
-
-bool HlsTransfer::writeBytes(const QByteArray &data)
-{
-    if (m_textMode) {
-        m_text.append(data);
-        m_written += data.size();
-        return true;
-    }
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::pwrite(m_fd, data.constData() + done, size_t(data.size() - done), m_written + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    m_written += data.size();
-    return true;
-}
-
-// Writes the segments that are next in order; false on a write error.
-bool HlsTransfer::writeReady()
-{
-    for (;;) {
-        QByteArray data;
-        int map = -1;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto it = m_ready.find(m_nextWrite);
-            if (it == m_ready.end())
-                return true;
-            data = it->second;
-            m_ready.erase(it);
-            map = m_playlist.segments.at(m_nextWrite).map;
-        }
-        if (map >= 0 && map != m_lastMap) {
-            HlsMap init;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                init = m_playlist.maps.at(map);
-            }
-            HttpRequest request;
-            request.url = init.uri;
-            if (init.offset >= 0 && init.length > 0)
-                request.range = rangeText(init.offset, init.length);
-            const HttpReply reply = httpFetch(request, [this] { return interrupted(); });
-            if (!reply.ok())
-                return false;
-            if (!writeBytes(reply.body))
-                return false;
-            m_lastMap = map;
-        }
-        if (!writeBytes(data))
-            return false;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_nextWrite;
-        m_cv.notify_all();
-    }
 }
 
 void HlsTransfer::fail(int code)
@@ -447,11 +564,6 @@ TaskOutcome HlsTransfer::run(bool resume)
             std::unique_lock<std::mutex> lock(m_mutex);
             m_cv.wait_for(lock, std::chrono::milliseconds(250));
         }
-        if (!writeReady()) {
-            stopWorkers(false);
-            Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
-            return TaskOutcome::Failed;
-        }
         int error = 0;
         bool allWritten = false;
         bool ended = false;
@@ -485,6 +597,7 @@ TaskOutcome HlsTransfer::run(bool resume)
 TaskOutcome HlsTransfer::finish()
 {
     reportProgress(true);
+    qCDebug(lcSpindral) << "HLS task" << m_id << "held at most" << m_peakHeld << "bytes ahead of the file, budget" << m_budget;
     if (m_textMode) {
         const QByteArray merged = convertForTarget(cuesToWebVtt(mergeSubtitleSegments(m_text)), m_target.path);
         QSaveFile out(m_target.path);
@@ -493,8 +606,14 @@ TaskOutcome HlsTransfer::finish()
             return TaskOutcome::Failed;
         }
     } else if (m_fd >= 0) {
+        // A segment cut short by a stop is not part of the file.
+        const bool cut = ::ftruncate(m_fd, m_written) != 0;
         ::close(m_fd);
         m_fd = -1;
+        if (cut) {
+            Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
+            return TaskOutcome::Failed;
+        }
     }
     const auto cancelled = [this] { return pendingRequest() == TaskRequest::Cancel || Engine::instance().isTerminated(); };
     if (!m_textMode && !postProcessDownload(m_id, {m_target.path}, m_flags | SPINDRAL_KIND_HLS, cancelled))

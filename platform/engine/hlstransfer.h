@@ -19,6 +19,10 @@ namespace spindral {
 // into one file. A playlist without end tag is a live stream: it is
 // followed until stopDownload, which finishes the file. Subtitle targets
 // (vtt, srt, lrc) get the segments merged into one subtitle text.
+//
+// Memory stays flat whatever the segment size: the segment next in order
+// streams straight into the file, and the ones fetched ahead of it are held
+// only up to a byte budget; past it their connections wait.
 class HlsTransfer : public TransferTask
 {
 public:
@@ -36,10 +40,18 @@ private:
     void startWorkers();
     void stopWorkers(bool reportDone);
     void workerMain(int worker);
-    QByteArray fetchSegment(const HlsSegment &segment, int &code, bool &ok);
+    bool fetchSegment(int index, const HlsSegment &segment, int worker, int &code);
     QByteArray keyFor(int keyIndex, int &code);
-    bool writeReady();
-    bool writeBytes(const QByteArray &data);
+    // Hands fetched bytes of segment index on: into the file when it is next
+    // in order, else into memory within the budget, waiting otherwise.
+    bool deliver(int index, const QByteArray &data);
+    void restartSegment(int index);
+    // Marks a segment fetched and writes whatever is complete in order.
+    bool complete(int index);
+    // With the writer role held: the segment's init section, then data at
+    // the segment's place in the file.
+    bool writeHead(const QByteArray &data, qint64 offsetInSegment);
+    bool writeAt(qint64 offset, const QByteArray &data);
     TaskOutcome finish();
     void fail(int code);
     void reportProgress(bool force);
@@ -50,20 +62,35 @@ private:
     bool m_loaded = false;
     QByteArray m_mediaUrl;
     int m_fd = -1;
-    qint64 m_written = 0;
-    int m_nextWrite = 0;
+    const qint64 m_budget;
+    // Bytes of segments written whole; only the writer changes it.
+    std::atomic<qint64> m_written{0};
+    // Writer role only.
     int m_lastMap = -1;
     QList<QByteArray> m_text;
+    QByteArray m_headText;
     std::chrono::steady_clock::time_point m_lastRefresh{};
     std::chrono::steady_clock::time_point m_lastReport{};
     qint64 m_lastReportBytes = 0;
+
+    // A segment between its first byte and its place in the file.
+    struct Slot
+    {
+        QByteArray held;      // fetched ahead of its turn
+        qint64 inFile = 0;    // bytes of it already in the file
+        bool complete = false;
+    };
 
     // Shared with the segment workers.
     std::mutex m_mutex;
     std::condition_variable m_cv;
     HlsPlaylist m_playlist;
     int m_nextFetch = 0;
-    std::map<int, QByteArray> m_ready;
+    int m_nextWrite = 0;
+    std::map<int, Slot> m_slots;
+    qint64 m_held = 0;
+    qint64 m_peakHeld = 0;
+    bool m_writing = false; // one thread at a time writes the file
     int m_error = 0;
     bool m_stopWorkers = false;
     std::vector<std::thread> m_workers;

@@ -1,6 +1,7 @@
 #include "httpclient.h"
 
 #include "enginecore.h"
+#include "sitecookies.h"
 
 #include <curl/curl.h>
 
@@ -16,7 +17,11 @@ struct FetchState
     HttpReply *reply = nullptr;
     CURL *curl = nullptr;
     const Cancelled *cancelled = nullptr;
+    const BodySink *sink = nullptr;
     bool checkedType = false;
+    bool checkedRange = false;
+    bool rangeMismatch = false;
+    qint64 contentRangeStart = -1;
 };
 
 QByteArray contentTypeOf(CURL *curl)
@@ -37,10 +42,61 @@ bool looksLikeText(const QByteArray &head)
         || start.startsWith("WEBVTT") || start.startsWith("\xEF\xBB\xBF");
 }
 
+size_t onHeader(char *data, size_t size, size_t count, void *user)
+{
+    auto *state = static_cast<FetchState *>(user);
+    const size_t bytes = size * count;
+    const QByteArray line = QByteArray(data, int(bytes)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        state->contentRangeStart = -1; // a new response after a redirect
+    } else if (line.toLower().startsWith("content-range:")) {
+        // "bytes a-b/total"
+        const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+        bool ok = false;
+        const qint64 start = value.startsWith("bytes ") ? value.mid(6, value.indexOf('-') - 6).trimmed().toLongLong(&ok) : -1;
+        state->contentRangeStart = ok ? start : -1;
+    }
+    return bytes;
+}
+
+// A ranged body is stored only when it starts where it was asked to.
+bool rangeAnswered(FetchState *state)
+{
+    state->checkedRange = true;
+    if (state->request->range.isEmpty())
+        return true;
+    long status = 0;
+    curl_easy_getinfo(state->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status >= 300)
+        return true; // error pages are not media
+    bool ok = false;
+    const QByteArray &range = state->request->range;
+    const qint64 wanted = range.left(range.indexOf('-')).toLongLong(&ok);
+    state->rangeMismatch = status != 206 || !ok || state->contentRangeStart != wanted;
+    return !state->rangeMismatch;
+}
+
+size_t streamBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *state = static_cast<FetchState *>(user);
+    const size_t bytes = size * count;
+    if (!state->checkedRange && !rangeAnswered(state))
+        return 0;
+    long status = 0;
+    curl_easy_getinfo(state->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status >= 300) {
+        state->reply->stoppedEarly = true; // the status says it all
+        return 0;
+    }
+    return (*state->sink)(data, qint64(bytes)) ? bytes : 0;
+}
+
 size_t writeBody(char *data, size_t size, size_t count, void *user)
 {
     auto *state = static_cast<FetchState *>(user);
     const size_t bytes = size * count;
+    if (!state->checkedRange && !rangeAnswered(state))
+        return 0;
     if (!state->checkedType && state->request->stopOnMedia) {
         state->checkedType = true;
         const QByteArray type = contentTypeOf(state->curl);
@@ -96,7 +152,8 @@ void applyCommonOptions(CURL *curl, const ProxySettings &proxy)
     }
 }
 
-HttpReply httpFetch(const HttpRequest &request, const Cancelled &cancelled)
+namespace {
+HttpReply perform(const HttpRequest &request, const BodySink *sink, const Cancelled &cancelled)
 {
     HttpReply reply;
     CURL *curl = curl_easy_init();
@@ -111,17 +168,27 @@ HttpReply httpFetch(const HttpRequest &request, const Cancelled &cancelled)
     state.reply = &reply;
     state.curl = curl;
     state.cancelled = &cancelled;
+    state.sink = sink;
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.constData());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, sink ? streamBody : writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    if (!request.cookies.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_COOKIE, request.cookies.constData());
+    if (!request.cookies.isEmpty()) {
+        // Through curl's cookie engine, so each redirect hop gets only what
+        // belongs to its host and scheme; a Cookie header would go to all.
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+        for (const QByteArray &line : siteCookieLines(request.url, request.cookies).split('\n')) {
+            if (!line.isEmpty())
+                curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.constData());
+        }
+    }
     if (!request.range.isEmpty())
         curl_easy_setopt(curl, CURLOPT_RANGE, request.range.constData());
     curl_slist *headers = nullptr;
@@ -152,9 +219,24 @@ HttpReply httpFetch(const HttpRequest &request, const Cancelled &cancelled)
         reply.curlCode = CURLE_FILESIZE_EXCEEDED;
     else
         reply.curlCode = (code == CURLE_WRITE_ERROR && reply.stoppedEarly) ? 0 : int(code);
+    if (state.rangeMismatch) {
+        reply.curlCode = CURLE_RANGE_ERROR;
+        reply.body.clear();
+    }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return reply;
+}
+} // namespace
+
+HttpReply httpFetch(const HttpRequest &request, const Cancelled &cancelled)
+{
+    return perform(request, nullptr, cancelled);
+}
+
+HttpReply httpStream(const HttpRequest &request, const BodySink &sink, const Cancelled &cancelled)
+{
+    return perform(request, &sink, cancelled);
 }
 
 } // namespace spindral

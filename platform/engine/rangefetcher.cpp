@@ -44,6 +44,9 @@ void RangeFetcher::launch(const QByteArray &url, int fd, std::function<void()> n
     m_headersSeen = false;
     m_status = 0;
     m_rangeIgnored = false;
+    m_rangeMismatch = false;
+    m_launchPos = m_pos.load();
+    m_contentRangeStart = -1;
     m_reachedEnd = false;
     m_complete = false;
     m_curlCode = 0;
@@ -67,6 +70,7 @@ size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
     if (line.startsWith("HTTP/")) {
         // A new response (after a redirect): forget the previous headers.
         self->m_contentRangeTotal = -1;
+        self->m_contentRangeStart = -1;
         self->m_acceptRanges = false;
         self->m_etag.clear();
         self->m_lastModified.clear();
@@ -84,12 +88,16 @@ size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
     } else if (name == "accept-ranges") {
         self->m_acceptRanges = value.toLower().contains("bytes");
     } else if (name == "content-range") {
+        // "bytes a-b/total"
         self->m_acceptRanges = true;
         const int slash = value.lastIndexOf('/');
         bool ok = false;
         const qint64 total = value.mid(slash + 1).toLongLong(&ok);
         if (slash > 0 && ok)
             self->m_contentRangeTotal = total;
+        const int dash = value.indexOf('-');
+        const qint64 start = value.startsWith("bytes ") && dash > 6 ? value.mid(6, dash - 6).trimmed().toLongLong(&ok) : -1;
+        self->m_contentRangeStart = ok ? start : -1;
     }
     return bytes;
 }
@@ -103,6 +111,10 @@ bool RangeFetcher::checkResponse()
     m_status = int(status);
     if (status == 206) {
         m_resourceSize = m_contentRangeTotal;
+        // Bytes from elsewhere in the file, or from a file of another size,
+        // would land at the wrong place.
+        if (m_contentRangeStart != m_launchPos || (m_expectedTotal >= 0 && m_contentRangeTotal != m_expectedTotal))
+            m_rangeMismatch = true;
     } else {
         curl_off_t length = -1;
         curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -110,7 +122,7 @@ bool RangeFetcher::checkResponse()
     }
     m_headersSeen = true;
     m_notify(); // lets the task split the rest of a large file at once
-    if (status >= 300)
+    if (status >= 300 || m_rangeMismatch)
         return false;
     if (status == 200 && m_rangeRequested && m_pos.load() > 0) {
         // The server sent the whole file instead of the range.
@@ -203,7 +215,7 @@ void RangeFetcher::runConnection(QByteArray url, int fd)
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
 
-    const bool httpOk = m_status >= 200 && m_status < 300 && !m_rangeIgnored;
+    const bool httpOk = m_status >= 200 && m_status < 300 && !m_rangeIgnored && !m_rangeMismatch;
     if (m_reachedEnd && httpOk) {
         m_complete = true;
         m_curlCode = 0;

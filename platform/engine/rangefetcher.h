@@ -27,6 +27,9 @@ public:
     // Sent as If-Range with the next connections, so a server whose file
     // changed answers with the whole new file instead of a range of it.
     void setIfRange(const QByteArray &validator) { m_ifRange = validator; }
+    // The size of the file as first seen (-1 unknown); a range of a file of
+    // another size is not written.
+    void setExpectedTotal(qint64 total) { m_expectedTotal = total; }
 
     // Starts a connection from position() to end(); notify runs on the
     // fetch thread when the response headers are in and when it is over.
@@ -45,6 +48,8 @@ public:
     QByteArray etag() const { return m_etag; }
     QByteArray lastModified() const { return m_lastModified; }
     bool rangeIgnored() const { return m_rangeIgnored; }
+    // A 206 for other bytes than asked for; nothing of it was written.
+    bool rangeMismatch() const { return m_rangeMismatch; }
     int curlCode() const { return m_curlCode; }
     int ioError() const { return m_ioError; }
     // The range is complete: the end was reached, or a response of unknown
@@ -73,6 +78,10 @@ private:
     bool m_rangeRequested = false;
     bool m_bodyChecked = false;
     bool m_rangeIgnored = false;
+    bool m_rangeMismatch = false;
+    qint64 m_launchPos = 0;
+    qint64 m_expectedTotal = -1;
+    qint64 m_contentRangeStart = -1;
     bool m_reachedEnd = false;
     bool m_complete = false;
     int m_curlCode = 0;

@@ -82,12 +82,19 @@ SPINDRAL_API void cancelDownoad(int callbackId);
 SPINDRAL_API int stopDownload(int callbackId);
 SPINDRAL_API void terminationAll(void);
 SPINDRAL_API void setDownloadTask(int maxTasks);
+/* High-speed transfer for one download: more parallel Range connections
+ * for a large file on a server that takes ranges, also for a download
+ * already running; off again for later splits. Unknown ids are ignored. */
+SPINDRAL_API void setHightSpeedDownload(int callbackId, bool on);
 SPINDRAL_API void setProxyServer(const char *proxy, const char *credentials);
 
 /* Set-up. The engine records the path and never fetches or runs anything
  * from it. Accepted forms: "<program folder>/python3.zip", and
  * "<data folder>/" "\"" "<program folder>/python3.zip". */
 SPINDRAL_API void checkUpdateYoutbueDl(const char *path);
+/* Unpacks the zip archive at path into the folder it lies in, on the
+ * calling thread. An archive with an entry that would leave that folder, a
+ * link or another special file is refused whole; nothing is run. */
 SPINDRAL_API void unzipfile(const char *path);
 
 /* Parsing and page requests; results in the engine result JSON. */
@@ -121,8 +128,12 @@ SPINDRAL_API int convertSubtitleToLyrics(const char *filePath);
  * callback (1 when 0 is given). */
 SPINDRAL_API int convertVideoToMp3(int progressKind, const char *filePath, int bitrateKbps);
 
-/* No key material is built in: both write an empty text into out, which
- * must hold SPINDRAL_RSA_BUFFER bytes. */
+/* RSA (OAEP, SHA-256) with a key pair made for the user on first use and
+ * kept in the per-user data folder, readable by the user only; no key is
+ * built in. rsaEncrypt writes base64 text, rsaDecrypt the text it was made
+ * from. out must hold SPINDRAL_RSA_BUFFER bytes and receives NUL-terminated
+ * text; the length is returned, or -1 with an empty text when the input is
+ * not valid or the result does not fit whole. */
 SPINDRAL_API int rsaEncrypt(const char *text, char *out);
 SPINDRAL_API int rsaDecrypt(const char *text, char *out);
 

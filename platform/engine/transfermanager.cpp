@@ -182,6 +182,14 @@ int TransferManager::stop(int id)
     return 1;
 }
 
+void TransferManager::setHighSpeed(int id, bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_entries.find(id);
+    if (found != m_entries.end())
+        found->second.task->setHighSpeed(on);
+}
+
 void TransferManager::setLimit(int maxMedia)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -24,6 +24,7 @@ public:
     void resume(int id);
     void cancel(int id);
     int stop(int id);
+    void setHighSpeed(int id, bool on);
     void setLimit(int maxMedia);
     // Waits for every task thread to end; tasks end because the engine is
     // marked terminated.

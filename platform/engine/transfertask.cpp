@@ -18,6 +18,12 @@ void TransferTask::request(TaskRequest request)
     wake();
 }
 
+void TransferTask::setHighSpeed(bool on)
+{
+    m_highSpeed = on;
+    wake();
+}
+
 bool TransferTask::interrupted() const
 {
     return m_request.load() != int(TaskRequest::None) || Engine::instance().isTerminated();

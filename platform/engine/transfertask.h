@@ -44,6 +44,10 @@ public:
     virtual QStringList files() const = 0;
 
     void request(TaskRequest request);
+    // More parallel connections for the task, where its kind can use them;
+    // takes effect on a running task too.
+    void setHighSpeed(bool on);
+    bool highSpeed() const { return m_highSpeed.load(); }
     TaskRequest pendingRequest() const { return TaskRequest(m_request.load()); }
     void clearRequest() { m_request = int(TaskRequest::None); }
 
@@ -62,6 +66,7 @@ protected:
 
 private:
     std::atomic<int> m_request{int(TaskRequest::None)};
+    std::atomic<bool> m_highSpeed{false};
     std::mutex m_wakeMutex;
     std::condition_variable m_wakeCv;
     bool m_woken = false;

@@ -1,6 +1,7 @@
 #include "ytdlp.h"
 
 #include "enginecore.h"
+#include "sitecookies.h"
 #include "subprocess.h"
 
 #include <QJsonDocument>
@@ -17,23 +18,7 @@ bool writeCookieFile(QTemporaryFile &file, const QString &url, const QByteArray 
 {
     if (!file.open())
         return false;
-    QString host = QUrl(url).host();
-    const QStringList labels = host.split(QLatin1Char('.'));
-    bool numeric = false;
-    labels.value(labels.size() - 1).toInt(&numeric);
-    const QString domain = (labels.size() >= 2 && !numeric) ? QLatin1Char('.') + labels.mid(labels.size() - 2).join(QLatin1Char('.')) : host;
-    const QByteArray flag = domain.startsWith(QLatin1Char('.')) ? "TRUE" : "FALSE";
-    QByteArray text = "# Netscape HTTP Cookie File\n";
-    for (const QByteArray &part : cookies.split(';')) {
-        const int eq = part.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QByteArray name = part.left(eq).trimmed();
-        const QByteArray value = part.mid(eq + 1).trimmed();
-        if (name.isEmpty() || name.contains('\t') || value.contains('\t') || value.contains('\n'))
-            continue;
-        text += domain.toUtf8() + '\t' + flag + "\t/\tFALSE\t0\t" + name + '\t' + value + '\n';
-    }
+    const QByteArray text = "# Netscape HTTP Cookie File\n" + siteCookieLines(QUrl(url).toEncoded(), cookies);
     const bool ok = file.write(text) == text.size();
     file.close();
     return ok;

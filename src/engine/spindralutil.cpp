@@ -180,6 +180,7 @@ void Spindralutil::loadLibrary()
     registerCallback(*library, "setConvertVideoToMp3Callback", &onMp3);
     registerCallback(*library, "setSitesLoginUrlInfoCallback", &onLoginInfo);
     resolve(*library, x.clearBatchParse, "clearBatchParse");
+    resolve(*library, x.setHightSpeedDownload, "setHightSpeedDownload");
 }
 
 bool Spindralutil::isLoaded() const { return m_library != nullptr; }

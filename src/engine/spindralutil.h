@@ -70,6 +70,8 @@ public:
     int stopDownload(int callbackId);
     void terminationAll();
     void setDownloadTask(int n);
+    // More parallel connections for one download, also while it runs.
+    void setHightSpeedDownload(int callbackId, bool on);
 
     // Parsing and page requests.
     int parseUtubedlUrl(QString url, int page, int downloadIdx);

@@ -36,4 +36,5 @@ struct SpindralExports
     decltype(&::isLoginCookiesTagMatched) isLoginCookiesTagMatched = nullptr;
     decltype(&::setMediaMetadatas) setMediaMetadatas = nullptr;
     decltype(&::clearBatchParse) clearBatchParse = nullptr;
+    decltype(&::setHightSpeedDownload) setHightSpeedDownload = nullptr;
 };

@@ -115,6 +115,12 @@ void Spindralutil::setDownloadTask(int n)
         m_exports->setDownloadTask(n);
 }
 
+void Spindralutil::setHightSpeedDownload(int callbackId, bool on)
+{
+    if (m_exports->setHightSpeedDownload)
+        m_exports->setHightSpeedDownload(callbackId, on);
+}
+
 int Spindralutil::startParse(const QString &url, const QString &cookies, int page, int downloadIdx)
 {
     if (!m_exports->parseUtubedlUrl)

@@ -197,6 +197,37 @@ private slots:
         QVERIFY(e > d);
     }
 
+    void highSpeedReachesTheEngine_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("normal") << false;
+        QTest::newRow("high speed") << true;
+    }
+
+    void highSpeedReachesTheEngine()
+    {
+        QFETCH(bool, fast);
+        const QString source = m_dir.filePath("large.bin");
+        QByteArray data(20 * 1024 * 1024, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char((i * 7919) >> 5);
+        QVERIFY(testsupport::writeFile(source, data));
+        HttpResponse large = HttpResponse::file(source);
+        large.bytesPerSecond = 4 * 1024 * 1024;
+        m_server.route("/large.bin", large);
+        m_server.clearRequests();
+        const QString target = m_dir.filePath(fast ? "fast.bin" : "normal.bin");
+        const int id = m_bridge->downloadFile(m_server.url("/large.bin").toString(), target, "", false, 2, 720);
+        QVERIFY(id > 0);
+        if (fast)
+            m_bridge->setHightSpeedDownload(id, true);
+        QVERIFY(waitSeen("done", [id](const QList<QVariant> &a) { return a[0].toInt() == id && a[1].toInt() == -1; }, 60000));
+        QCOMPARE(testsupport::readFile(target), data);
+        // One request per connection.
+        const int connections = m_server.requestCount("/large.bin");
+        QVERIFY2(fast ? connections > 4 : connections <= 4, qPrintable(QString::number(connections)));
+    }
+
     void targetPathOverTheBufferIsRefused()
     {
         m_server.clearRequests();
@@ -363,7 +394,9 @@ private slots:
 
     void plainWrappers()
     {
-        QCOMPARE(m_bridge->rsaEncrypt("text"), QString());
+        const QString sealed = m_bridge->rsaEncrypt("text ü");
+        QVERIFY(!sealed.isEmpty() && !sealed.contains("text"));
+        QCOMPARE(m_bridge->rsaDecrypt(sealed), QString("text ü"));
         QCOMPARE(m_bridge->rsaDecrypt("text"), QString());
         QVERIFY(!m_bridge->setMediaMetadatas(m_dir.filePath("clip.mp4"), ""));
         QVERIFY(m_bridge->isLoginCookiesTagMatched("youtube.com", "SID"));

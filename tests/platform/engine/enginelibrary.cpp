@@ -101,6 +101,7 @@ bool EngineLibrary::load()
     resolve(rsaDecrypt, "rsaDecrypt");
     resolve(unzipfile, "unzipfile");
     resolve(performRemoteUrl, "performRemoteUrl");
+    resolve(setHightSpeedDownload, "setHightSpeedDownload");
 
     auto reg = [&](const char *name, void *fn) {
         using Setter = void (*)(void *);

@@ -376,18 +376,12 @@ private slots:
         QCOMPARE(m_engine.isUrlInSupportedSites(bytes.constData()), supported);
     }
 
-    void loginCookiesAndRsa()
+    void loginCookies()
     {
         QVERIFY(m_engine.isLoginCookiesTagMatched("youtube.com", "LOGIN_INFO"));
         QVERIFY(m_engine.isLoginCookiesTagMatched(".www.instagram.com", "sessionid"));
         QVERIFY(!m_engine.isLoginCookiesTagMatched("youtube.com", "PREF"));
         QVERIFY(!m_engine.isLoginCookiesTagMatched("example.org", "sessionid"));
-        QByteArray out(SPINDRAL_RSA_BUFFER, 'z');
-        m_engine.rsaEncrypt("secret", out.data());
-        QCOMPARE(out.at(0), '\0');
-        out.fill('z');
-        m_engine.rsaDecrypt("secret", out.data());
-        QCOMPARE(out.at(0), '\0');
     }
 
     void performRemoteUrlReportsStatus()

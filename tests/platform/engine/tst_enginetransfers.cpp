@@ -129,6 +129,45 @@ private slots:
         }
     }
 
+    void highSpeedOpensMoreConnections_data()
+    {
+        QTest::addColumn<int>("when"); // 0 never, 1 at the start, 2 once it began
+        QTest::newRow("normal") << 0;
+        QTest::newRow("on from the start") << 1;
+        QTest::newRow("on while running") << 2;
+    }
+
+    void highSpeedOpensMoreConnections()
+    {
+        QFETCH(int, when);
+        HttpResponse slow = HttpResponse::file(m_dir.filePath("large.bin"));
+        slow.bytesPerSecond = 2 * 1024 * 1024;
+        m_server.route("/large-slow.bin", slow);
+        m_server.clearRequests();
+        const QString target = m_dir.filePath(QString("speed%1.bin").arg(when));
+        const int id = m_engine.downloadFile(m_server.url("/large-slow.bin").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, 2, 720, "");
+        QVERIFY(id > 0);
+        if (when == 1)
+            m_engine.setHightSpeedDownload(id, true);
+        if (when == 2) {
+            QVERIFY(EngineLibrary::waitFor(id, EngineEvent::Begin));
+            m_engine.setHightSpeedDownload(id, true);
+        }
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &e) { return e.id == id && e.type == EngineEvent::Done && e.code == -1; }, 60000));
+        QCOMPARE(testsupport::readFile(target), m_large);
+        QSet<int> threads;
+        for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::Done))
+            threads.insert(e.code);
+        threads.remove(-1);
+        const int connections = m_server.requestCount("/large-slow.bin");
+        QCOMPARE(threads.size(), connections);
+        if (when == 0)
+            QCOMPARE(connections, 4);
+        else
+            QVERIFY2(connections >= 6, qPrintable(QString::number(connections)));
+    }
+
     void pauseAndResumeContinueWithRange()
     {
         m_server.clearRequests();
