@@ -103,6 +103,16 @@ void glyph(QPainter &p, const QRectF &box, const QString &text, const QColor &co
     p.drawText(box, Qt::AlignCenter, text);
 }
 
+void brandTile(QPainter &p, qreal s)
+{
+    p.setPen(Qt::NoPen);
+    QLinearGradient fill(0, 0, s, s);
+    fill.setColorAt(0, QColor(107, 195, 255));
+    fill.setColorAt(1, QColor(44, 152, 226));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, s - 2, s - 2), s * 0.24, s * 0.24);
+}
+
 } // namespace imagegen
 
 int main(int argc, char *argv[])

@@ -27,6 +27,8 @@ void cross(QPainter &p, const QRectF &box, const QColor &color, qreal width);
 void checkMark(QPainter &p, qreal s, const QColor &color, qreal width);
 void chevron(QPainter &p, const QSizeF &size, bool up, const QColor &color);
 void glyph(QPainter &p, const QRectF &box, const QString &text, const QColor &color, qreal pixelSize);
+// The rounded blue tile the product marks are drawn on.
+void brandTile(QPainter &p, qreal side);
 
 struct PictureSet
 {

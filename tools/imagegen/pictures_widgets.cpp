@@ -71,12 +71,7 @@ void networkErrorPicture(QPainter &p, qreal)
 ZINTRA_PICTURES(widgets)
 {
     save("logo@2x", QSize(40, 40), [](QPainter &p, qreal s) {
-        p.setPen(Qt::NoPen);
-        QLinearGradient fill(0, 0, s, s);
-        fill.setColorAt(0, QColor(107, 195, 255));
-        fill.setColorAt(1, QColor(44, 152, 226));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(1, 1, s - 2, s - 2), s * 0.24, s * 0.24);
+        brandTile(p, s);
         QPainterPath z;
         z.moveTo(0.28 * s, 0.28 * s);
         z.lineTo(0.72 * s, 0.28 * s);
