@@ -1,5 +1,8 @@
 #include "account/accountnet.h"
 
+#include "account/accountreply.h"
+#include "app/appurl.h"
+#include "common/jsonutils.h"
 #include "common/logging.h"
 
 #include <QAtomicInteger>
@@ -11,6 +14,7 @@
 #include <cmath>
 
 namespace {
+constexpr int kEmailCheckTimeoutMs = 10000;
 // Per mille, so it can be read and written without a lock.
 QAtomicInteger<int> s_scalePerMille(1000);
 } // namespace
@@ -36,6 +40,17 @@ QNetworkReply *postJson(QNetworkAccessManager *manager, const QString &url, cons
         request.setRawHeader("User-Agent", userAgent);
     request.setTransferTimeout(scaled(transferTimeoutMs));
     return manager->post(request, body.toUtf8());
+}
+
+void postEmailCheck(QNetworkAccessManager *manager, const QString &action, const QString &email, const char *tag)
+{
+    const QJsonObject body{{QLatin1String(AccountKeys::kAction), action},
+                           {QLatin1String(AccountKeys::kEmail), email},
+                           {QLatin1String(AccountKeys::kSite), AppUrl::instance()->argSite()}};
+    const QString url = AppUrl::instance()->checkEmail();
+    const QString text = jsonObjectToString(body);
+    qCDebug(lcAccount) << tag << url << " : " << text;
+    postJson(manager, url, text, kEmailCheckTimeoutMs);
 }
 
 bool readReply(QNetworkReply *reply, const char *tag, QString *body)

@@ -23,6 +23,11 @@ inline constexpr qint64 kMaxReplyBytes = 1024 * 1024;
 QNetworkReply *postJson(QNetworkAccessManager *manager, const QString &url, const QString &body,
                         int transferTimeoutMs, const QByteArray &userAgent = QByteArray());
 
+// The maker's e-mail check ("store": the address is to be newly taken,
+// "reset": it must belong to an account), posted with the address as typed
+// and a 10 s transfer time-out; tag heads the debug line.
+void postEmailCheck(QNetworkAccessManager *manager, const QString &action, const QString &email, const char *tag);
+
 // The body of a finished reply the server answered without error; false with
 // a debug line (tag first) when it has no HTTP status, reports an error (HTTP
 // error statuses included) or is too long.

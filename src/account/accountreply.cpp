@@ -1,5 +1,6 @@
 #include "account/accountreply.h"
 
+#include "account/accountnet.h"
 #include "app/appurl.h"
 #include "app/config.h"
 #include "common/jsonparse.h"
@@ -67,6 +68,11 @@ AccountReply parseAccountReply(const QString &body)
     reply.message = code.value(QLatin1String(AccountKeys::kMsg)).toString();
     reply.data = object.value(QLatin1String(AccountKeys::kData)).toObject();
     return reply;
+}
+
+AccountReply parseBridgeReply(int httperror, const QString &body)
+{
+    return accountnet::isDelivered(httperror) ? parseAccountReply(body) : AccountReply();
 }
 
 QString oneLineJson(const JsonMembers &members)

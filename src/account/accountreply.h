@@ -54,6 +54,9 @@ struct AccountReply
 };
 
 AccountReply parseAccountReply(const QString &body);
+// The same for a reply of the engine bridge's web request: a failed transfer
+// (httperror) reads as not parsed.
+AccountReply parseBridgeReply(int httperror, const QString &body);
 
 // {"a": "text", "b": 8 }: the members in the given order, each value written
 // as JSON requires, one blank before the closing brace.

@@ -2,7 +2,6 @@
 
 #include "ui_changedefaultpasswordwindow.h"
 #include "account/accountfields.h"
-#include "account/accountnet.h"
 #include "account/accountreply.h"
 #include "account/passwordfield.h"
 #include "account/user.h"
@@ -104,12 +103,8 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
 {
     if (m_callbackId == 0 || callbackId != m_callbackId)
         return;
-    if (!accountnet::isDelivered(httperror)) {
-        retryNetworkLogin();
-        return;
-    }
-    qCDebug(lcAccount) << "[Change Default Pwd]" << redactedForLog(response);
-    const AccountReply reply = parseAccountReply(response);
+    qCDebug(lcAccount) << "[Change Default Pwd]" << httperror << redactedForLog(response);
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (!reply.parsed) {
         retryNetworkLogin();
         return;

@@ -85,13 +85,7 @@ bool ChangeEmailWindow::checkChangeNewEmailEdit(bool sendCheck)
     }
     if (!sendCheck)
         return true;
-    const QJsonObject body{{QLatin1String(AccountKeys::kAction), QLatin1String(AccountKeys::kActionStore)},
-                           {QLatin1String(AccountKeys::kEmail), typed},
-                           {QLatin1String(AccountKeys::kSite), AppUrl::instance()->argSite()}};
-    const QString url = AppUrl::instance()->checkEmail();
-    const QString text = jsonObjectToString(body);
-    qCDebug(lcAccount) << "[Check email]" << url << " : " << text;
-    accountnet::postJson(&m_checkManager, url, text, kTransferTimeoutMs);
+    accountnet::postEmailCheck(&m_checkManager, QLatin1String(AccountKeys::kActionStore), typed, "[Check email]");
     return true;
 }
 

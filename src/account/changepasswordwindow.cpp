@@ -2,7 +2,6 @@
 
 #include "ui_changepasswordwindow.h"
 #include "account/accountfields.h"
-#include "account/accountnet.h"
 #include "account/accountreply.h"
 #include "account/passwordfield.h"
 #include "account/user.h"
@@ -88,12 +87,8 @@ void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, con
 {
     if (m_callbackId == 0 || callbackId != m_callbackId)
         return;
-    if (!accountnet::isDelivered(httperror)) {
-        retryNetworkLogin();
-        return;
-    }
-    qCDebug(lcAccount) << "[Change password]" << redactedForLog(response);
-    const AccountReply reply = parseAccountReply(response);
+    qCDebug(lcAccount) << "[Change password]" << httperror << redactedForLog(response);
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (!reply.parsed) {
         retryNetworkLogin();
         return;

@@ -61,13 +61,8 @@ bool ForgetpwdWindow::checkForgetEmailEdit(bool sendCheck)
     }
     if (!sendCheck)
         return true;
-    const QJsonObject body{{QLatin1String(AccountKeys::kAction), QLatin1String(AccountKeys::kActionReset)},
-                           {QLatin1String(AccountKeys::kEmail), typed},
-                           {QLatin1String(AccountKeys::kSite), AppUrl::instance()->argSite()}};
-    const QString url = AppUrl::instance()->checkEmail();
-    const QString text = jsonObjectToString(body);
-    qCDebug(lcAccount) << "[Forget Password]" << url << "[Args]" << text;
-    accountnet::postJson(&m_checkManager, url, text, kTransferTimeoutMs);
+    accountnet::postEmailCheck(&m_checkManager, QLatin1String(AccountKeys::kActionReset), typed,
+                               "[Forget Password]");
     return true;
 }
 

@@ -277,10 +277,8 @@ void LoginWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStrin
         return;
     qCDebug(lcAccount) << "[CallbackId]" << callbackId << " [httpRetcode]" << httperror;
     m_checkCallbackId = 0;
-    if (!accountnet::isDelivered(httperror))
-        return;
     qCDebug(lcAccount) << "[Check Email]" << response;
-    const AccountReply reply = parseAccountReply(response);
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (reply.isRefusal())
         m_ui->loginEmailLabel->setText(reply.message);
 }

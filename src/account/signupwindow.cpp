@@ -2,7 +2,6 @@
 
 #include "ui_signupwindow.h"
 #include "account/accountfields.h"
-#include "account/accountnet.h"
 #include "account/accountreply.h"
 #include "account/passwordfield.h"
 #include "account/user.h"
@@ -146,8 +145,7 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStri
 
 void SignupWindow::onRegisterReply(int httperror, const QString &response)
 {
-    const AccountReply reply =
-        accountnet::isDelivered(httperror) ? parseAccountReply(response) : AccountReply();
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (reply.parsed) {
         qCDebug(lcAccount) << "[Register]" << redactedForLog(response);
         GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("user_sign_up"),
@@ -182,10 +180,8 @@ void SignupWindow::onRegisterReply(int httperror, const QString &response)
 
 void SignupWindow::onCheckReply(int httperror, const QString &response)
 {
-    if (!accountnet::isDelivered(httperror))
-        return;
-    qCDebug(lcAccount) << "[Check Email]" << response;
-    const AccountReply reply = parseAccountReply(response);
+    qCDebug(lcAccount) << "[Check Email]" << httperror << response;
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (!reply.isRefusal())
         return;
     const QString local = User::instance()->errorMessage(reply.code);

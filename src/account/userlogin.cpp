@@ -127,11 +127,7 @@ void User::onPerformRemoteUrl(int callbackId, int httperror, const QString &resp
     qCDebug(lcAccount) << "[Login]" << "callbackId" << callbackId << "httperror" << httperror << "response"
                        << redactedForLog(response);
     const QString networkError = QLatin1String(AccountText::kNetworkError);
-    if (!accountnet::isDelivered(httperror)) {
-        retryLogin(networkError);
-        return;
-    }
-    const AccountReply reply = parseAccountReply(response);
+    const AccountReply reply = parseBridgeReply(httperror, response);
     if (!reply.parsed) {
         retryLogin(networkError);
         return;

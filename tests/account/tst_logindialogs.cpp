@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "support/testmain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSqlQuery>
 
@@ -96,9 +97,14 @@ private slots:
         dialog.setEmail(kGrace);
         QCOMPARE(part<QLineEdit>(&dialog, "loginPwdEdit")->text(), QStringLiteral(" grace pw "));
 
-        // Deleting another address keeps the remembered sign-in.
+        // A press on a row's cross deletes it; another address than the
+        // remembered one keeps the remembered sign-in.
         auto *box = part<QComboBox>(&dialog, "loginEmailComboBox");
-        dialog.removeLoginItem(box->model()->index(0, 0));
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect row = view->visualRect(box->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, LoginItemDelegate::hitRect(row).center());
         QTRY_COMPARE(boxItems(&dialog), QStringList{kGrace});
         QCOMPARE(Database::instance()->getLoginEmails(), QStringList{kGrace});
         QCOMPARE(config->memberRememberLoginAccount(), kGrace);
