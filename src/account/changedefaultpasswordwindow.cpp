@@ -8,13 +8,10 @@
 #include "app/appcolor.h"
 #include "app/appurl.h"
 #include "app/config.h"
-#include "common/logging.h"
-#include "engine/spindralutil.h"
 
 #include <QEvent>
 
 namespace {
-constexpr int kMaxRetries = 6;
 constexpr int kToastLifetimeMs = 800;
 const char kSubmitSheet[] =
     "QPushButton#submitBtn { border: 0; background: qlineargradient(spread : pad, x1 : 0, y1 : 0, x2 : 1, y2 : 0, "
@@ -24,7 +21,7 @@ const char kSubmitSheet[] =
 } // namespace
 
 ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
-    : AccountDialog(parent)
+    : PasswordChangeDialog(parent, "[Change Default Pwd]")
     , m_ui(new Ui::ChangeDefaultPasswordWindow())
 {
     applyBaseSettings(false);
@@ -54,8 +51,6 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
     connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangeDefaultPasswordWindow::onSubmitBtnClicked);
     connect(this, &ChangeDefaultPasswordWindow::sBeginNetworkLogin, this,
             &ChangeDefaultPasswordWindow::onBeginNetworkLogin);
-    connect(Spindralutil::instance(), &Spindralutil::sPerformRemoteUrl, this,
-            &ChangeDefaultPasswordWindow::onPerformRemoteUrl);
 }
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
@@ -84,8 +79,7 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
         m_ui->changePwd2Label->setText(QLatin1String(AccountText::kPasswordMismatch));
         return;
     }
-    showLoading();
-    m_retries = 0;
+    beginSubmit();
     onBeginNetworkLogin(Config::instance()->registerEmail(), newPassword);
 }
 
@@ -96,25 +90,21 @@ void ChangeDefaultPasswordWindow::onBeginNetworkLogin(const QString &email, cons
     const QString body = oneLineJson({{QLatin1String(AccountKeys::kEmail), email},
                                       {QLatin1String(AccountKeys::kPassword), pwd},
                                       {QLatin1String(AccountKeys::kSite), AppUrl::instance()->argSite()}});
-    m_callbackId = Spindralutil::instance()->performRemoteUrl(AppUrl::instance()->setPassword(), body, true);
+    sendRequest(AppUrl::instance()->setPassword(), body);
 }
 
-void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
+void ChangeDefaultPasswordWindow::resend()
 {
-    if (m_callbackId == 0 || callbackId != m_callbackId)
-        return;
-    qCDebug(lcAccount) << "[Change Default Pwd]" << httperror << redactedForLog(response);
-    const AccountReply reply = parseBridgeReply(httperror, response);
-    if (!reply.parsed) {
-        retryNetworkLogin();
-        return;
-    }
-    hideLoading();
-    if (reply.isRefusal()) {
-        m_retries = 0;
-        m_ui->changePwd2Label->setText(reply.message);
-        return;
-    }
+    emit sBeginNetworkLogin(m_email, m_password);
+}
+
+QLabel *ChangeDefaultPasswordWindow::messageLabel() const
+{
+    return m_ui->changePwd2Label;
+}
+
+void ChangeDefaultPasswordWindow::onChanged()
+{
     Config *config = Config::instance();
     config->setRegisterPwdNotice(QString());
     config->setMemberRememberLoginAccount(m_email);
@@ -123,18 +113,6 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
     User::instance()->login(m_email, m_password);
     showSuccessToast(tr("Changed successfully."), kToastLifetimeMs);
     close();
-}
-
-void ChangeDefaultPasswordWindow::retryNetworkLogin()
-{
-    if (m_retries < kMaxRetries) {
-        ++m_retries;
-        emit sBeginNetworkLogin(m_email, m_password);
-        return;
-    }
-    m_retries = 0;
-    hideLoading();
-    m_ui->changePwd2Label->setText(QLatin1String(AccountText::kNetworkError));
 }
 
 void ChangeDefaultPasswordWindow::onClose()

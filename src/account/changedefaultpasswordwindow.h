@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/accountdialog.h"
+#include "account/passwordchangedialog.h"
 
 namespace Ui {
 class ChangeDefaultPasswordWindow;
@@ -8,7 +8,7 @@ class ChangeDefaultPasswordWindow;
 
 // Asks a user who signed in with a default password for a new one and sets
 // it for the address stored with the password notice.
-class ChangeDefaultPasswordWindow : public AccountDialog
+class ChangeDefaultPasswordWindow : public PasswordChangeDialog
 {
     Q_OBJECT
 public:
@@ -21,7 +21,6 @@ public slots:
     void onPwd2EyeToggle(bool toggled);
     void onSubmitBtnClicked();
     void onBeginNetworkLogin(const QString &email, const QString &pwd);
-    void onPerformRemoteUrl(int callbackId, int httperror, const QString &response);
 
 signals:
     void sBeginNetworkLogin(QString email, QString pwd);
@@ -30,14 +29,15 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    void resend() override;
+    QLabel *messageLabel() const override;
+    void onChanged() override;
+
 private:
     bool checkChangePwdEdit();
     bool checkChangePwd2Edit();
-    void retryNetworkLogin();
 
     Ui::ChangeDefaultPasswordWindow *m_ui;
-    int m_callbackId = 0;
-    int m_retries = 0;
     QString m_email;
     QString m_password;
 };

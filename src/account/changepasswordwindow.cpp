@@ -7,19 +7,16 @@
 #include "account/user.h"
 #include "app/appurl.h"
 #include "app/config.h"
-#include "common/logging.h"
-#include "engine/spindralutil.h"
 
 #include <QEvent>
 
 namespace {
-constexpr int kMaxRetries = 6;
 const char kSubmitSheet[] = "QPushButton{border: 0;background:  %1; border-radius: 4px;font-size: 16px; color: "
                             "#FFFFFF;}                            QPushButton:hover{background: %2;}";
 } // namespace
 
 ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
-    : AccountDialog(parent)
+    : PasswordChangeDialog(parent, "[Change password]")
     , m_ui(new Ui::ChangePasswordWindow())
 {
     applyBaseSettings(true);
@@ -42,8 +39,6 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
         appendFocusBorder(edit, kAccent);
     connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
     connect(this, &ChangePasswordWindow::sBeginNetworkLogin, this, &ChangePasswordWindow::onBeginNetworkLogin);
-    connect(Spindralutil::instance(), &Spindralutil::sPerformRemoteUrl, this,
-            &ChangePasswordWindow::onPerformRemoteUrl);
 }
 
 ChangePasswordWindow::~ChangePasswordWindow()
@@ -66,8 +61,7 @@ void ChangePasswordWindow::onSubmitBtnClicked()
         m_ui->changeNewPwd2Label->setText(QLatin1String(AccountText::kPasswordMismatch));
         return;
     }
-    showLoading();
-    m_retries = 0;
+    beginSubmit();
     onBeginNetworkLogin(Config::instance()->accountEmail(), m_ui->changePwdEdit->text(), newPassword);
 }
 
@@ -80,43 +74,27 @@ void ChangePasswordWindow::onBeginNetworkLogin(const QString &email, const QStri
                                       {QLatin1String(AccountKeys::kPassword), pwd},
                                       {QLatin1String(AccountKeys::kNewPassword), newpwd},
                                       {QLatin1String(AccountKeys::kSite), AppUrl::instance()->argSite()}});
-    m_callbackId = Spindralutil::instance()->performRemoteUrl(AppUrl::instance()->resetPassword(), body, true);
+    sendRequest(AppUrl::instance()->resetPassword(), body);
 }
 
-void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
+void ChangePasswordWindow::resend()
 {
-    if (m_callbackId == 0 || callbackId != m_callbackId)
-        return;
-    qCDebug(lcAccount) << "[Change password]" << httperror << redactedForLog(response);
-    const AccountReply reply = parseBridgeReply(httperror, response);
-    if (!reply.parsed) {
-        retryNetworkLogin();
-        return;
-    }
-    hideLoading();
-    if (reply.isRefusal()) {
-        m_retries = 0;
-        m_ui->changeNewPwd2Label->setText(reply.message);
-        return;
-    }
+    emit sBeginNetworkLogin(m_email, m_password, m_newPassword);
+}
+
+QLabel *ChangePasswordWindow::messageLabel() const
+{
+    return m_ui->changeNewPwd2Label;
+}
+
+void ChangePasswordWindow::onChanged()
+{
     Config *config = Config::instance();
     config->setMemberRememberLoginAccount(m_email);
     config->setMemberRememberLoginPwd(m_newPassword);
     User::instance()->login(m_email, m_newPassword);
     showSuccessToast(tr("Your password has been changed."));
     close();
-}
-
-void ChangePasswordWindow::retryNetworkLogin()
-{
-    if (m_retries < kMaxRetries) {
-        ++m_retries;
-        emit sBeginNetworkLogin(m_email, m_password, m_newPassword);
-        return;
-    }
-    m_retries = 0;
-    hideLoading();
-    m_ui->changeNewPwd2Label->setText(QLatin1String(AccountText::kNetworkError));
 }
 
 void ChangePasswordWindow::onClose()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/accountdialog.h"
+#include "account/passwordchangedialog.h"
 
 namespace Ui {
 class ChangePasswordWindow;
@@ -9,7 +9,7 @@ class ChangePasswordWindow;
 // Replaces the signed-in account's password: current, new and confirmed new
 // password, sent through the engine bridge's web request; on success the new
 // password is remembered and the account signs in again with it.
-class ChangePasswordWindow : public AccountDialog
+class ChangePasswordWindow : public PasswordChangeDialog
 {
     Q_OBJECT
 public:
@@ -22,7 +22,6 @@ public slots:
     void onPwdEyeToggle(bool toggled);
     void onSubmitBtnClicked();
     void onBeginNetworkLogin(const QString &email, const QString &pwd, const QString &newpwd);
-    void onPerformRemoteUrl(int callbackId, int httperror, const QString &response);
 
 signals:
     void sBeginNetworkLogin(QString email, QString pwd, QString newpwd);
@@ -31,12 +30,12 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
-    void retryNetworkLogin();
+    void resend() override;
+    QLabel *messageLabel() const override;
+    void onChanged() override;
 
+private:
     Ui::ChangePasswordWindow *m_ui;
-    int m_callbackId = 0;
-    int m_retries = 0;
     QString m_email;
     QString m_password;
     QString m_newPassword;
