@@ -15,20 +15,36 @@
 
 namespace {
 constexpr int kEmailCheckTimeoutMs = 10000;
-// Per mille, so it can be read and written without a lock.
-QAtomicInteger<int> s_scalePerMille(1000);
+// Per mille, so they can be read and written without a lock.
+QAtomicInteger<int> s_delayPerMille(1000);
+QAtomicInteger<int> s_timeoutPerMille(1000);
+
+int applyScale(int milliseconds, const QAtomicInteger<int> &perMille)
+{
+    return int(std::lround(double(milliseconds) * perMille.loadRelaxed() / 1000.0));
+}
 } // namespace
 
 namespace accountnet {
 
 int scaled(int milliseconds)
 {
-    return int(std::lround(double(milliseconds) * s_scalePerMille.loadRelaxed() / 1000.0));
+    return applyScale(milliseconds, s_delayPerMille);
 }
 
 void setTimeScale(double scale)
 {
-    s_scalePerMille.storeRelaxed(int(std::lround(scale * 1000)));
+    s_delayPerMille.storeRelaxed(int(std::lround(scale * 1000)));
+}
+
+int timeout(int milliseconds)
+{
+    return applyScale(milliseconds, s_timeoutPerMille);
+}
+
+void setTimeoutScale(double scale)
+{
+    s_timeoutPerMille.storeRelaxed(int(std::lround(scale * 1000)));
 }
 
 QNetworkReply *postJson(QNetworkAccessManager *manager, const QString &url, const QString &body,
@@ -38,7 +54,7 @@ QNetworkReply *postJson(QNetworkAccessManager *manager, const QString &url, cons
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     if (!userAgent.isEmpty())
         request.setRawHeader("User-Agent", userAgent);
-    request.setTransferTimeout(scaled(transferTimeoutMs));
+    request.setTransferTimeout(timeout(transferTimeoutMs));
     return manager->post(request, body.toUtf8());
 }
 

@@ -10,16 +10,18 @@ class QNetworkReply;
 // maker's API on a network manager of their own.
 namespace accountnet {
 
-// Every delay and time-out of the account requests passes through here, so
-// tests can shorten them; the scale is 1 unless a test sets it.
+// Every delay and every time-out of the account requests passes through
+// here, so tests can shorten them; both scales are 1 unless a test sets them.
 int scaled(int milliseconds);
 void setTimeScale(double scale);
+int timeout(int milliseconds);
+void setTimeoutScale(double scale);
 
 // Replies longer than this are refused as a failed transfer.
 inline constexpr qint64 kMaxReplyBytes = 1024 * 1024;
 
 // POSTs the UTF-8 body with Content-Type "application/json" and a transfer
-// time-out (scaled); a user agent is added when one is given.
+// time-out (through timeout()); a user agent is added when one is given.
 QNetworkReply *postJson(QNetworkAccessManager *manager, const QString &url, const QString &body,
                         int transferTimeoutMs, const QByteArray &userAgent = QByteArray());
 

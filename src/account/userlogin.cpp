@@ -85,7 +85,7 @@ QString User::refreshTokenSync()
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
-    guard.start(accountnet::scaled(kRefreshTimeoutMs));
+    guard.start(accountnet::timeout(kRefreshTimeoutMs));
     if (reply->isRunning())
         loop.exec();
     QString body;
@@ -192,7 +192,7 @@ void User::sendTokenLogin()
     reply->setProperty(kSentTokenProperty, m_lastSentToken);
     // The guard's abort finishes the reply, which is what counts as the
     // failure: one time-out, one re-send.
-    new QReplyTimeout(reply, accountnet::scaled(kTokenLoginTimeoutMs));
+    new QReplyTimeout(reply, accountnet::timeout(kTokenLoginTimeoutMs));
 }
 
 void User::onNetworkFinished(QNetworkReply *reply)

@@ -45,6 +45,14 @@ inline void useServer(const TestHttpServer &server)
     GAnalytics::instance()->setSendingEnabled(false);
 }
 
+// Short time-outs for the tests of time-outs; the others keep the real ones,
+// which a loaded machine needs.
+inline void useShortTimeouts(bool shortOnes)
+{
+    accountnet::setTimeoutScale(shortOnes ? 0.05 : 1.0);
+    Spindralutil::instance()->setRemoteTimeoutMs(shortOnes ? 400 : 30000);
+}
+
 // Every account setting back to unset.
 inline void clearAccountSettings()
 {

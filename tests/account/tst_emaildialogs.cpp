@@ -29,6 +29,7 @@ private slots:
     {
         m_server.clearRoutes();
         m_server.clearRequests();
+        useShortTimeouts(false);
         clearAccountSettings();
         Config::instance()->setAccountEmail(kOldEmail);
         Config::instance()->setAccountToken(QStringLiteral("tok-1"));
@@ -146,6 +147,8 @@ private slots:
         QFETCH(int, requests);
         QFETCH(QString, shown);
 
+        useShortTimeouts(delayMs > 0);
+
         m_server.route(kChangeEmailPath, respond(status, body, delayMs));
         ChangeEmailWindow dialog;
         dialog.show();
@@ -201,6 +204,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, requests);
         QFETCH(QString, shown);
+
+        useShortTimeouts(delayMs > 0);
 
         m_server.route(kForgetPath, respond(status, body, delayMs));
         ForgetpwdWindow dialog;

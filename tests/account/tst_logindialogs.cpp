@@ -64,13 +64,13 @@ private slots:
     {
         QVERIFY(m_server.start());
         useServer(m_server);
-        Spindralutil::instance()->setRemoteTimeoutMs(400);
     }
 
     void init()
     {
         m_server.clearRoutes();
         m_server.clearRequests();
+        useShortTimeouts(false);
         clearAccountSettings();
         forgetLoginEmails();
         User::instance()->logout();
@@ -203,6 +203,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, requests);
         QFETCH(QString, shown);
+
+        useShortTimeouts(delayMs > 0);
 
         m_server.route(kLoginPath, respond(status, body, delayMs));
         LoginWindow dialog;
@@ -344,6 +346,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, requests);
         QFETCH(QString, shown);
+
+        useShortTimeouts(delayMs > 0);
 
         m_server.route(kCheckEmailPath, HttpResponse::json(reply("30005", "Already registered.")));
         m_server.route(kRegisterPath, respond(status, body, delayMs));

@@ -24,13 +24,13 @@ private slots:
     {
         QVERIFY(m_server.start());
         useServer(m_server);
-        Spindralutil::instance()->setRemoteTimeoutMs(400);
     }
 
     void init()
     {
         m_server.clearRoutes();
         m_server.clearRequests();
+        useShortTimeouts(false);
         clearAccountSettings();
         Config::instance()->setAccountEmail(kEmail);
     }
@@ -117,6 +117,8 @@ private slots:
         QFETCH(int, requests);
         QFETCH(QString, shown);
 
+        useShortTimeouts(delayMs > 0);
+
         m_server.route(kResetPath, respond(status, body, delayMs));
         ChangePasswordWindow dialog;
         dialog.show();
@@ -180,6 +182,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, requests);
         QFETCH(QString, shown);
+
+        useShortTimeouts(delayMs > 0);
 
         Config::instance()->setRegisterPwdNotice(QStringLiteral("reset"));
         m_server.route(kSetPasswordPath, respond(status, body, delayMs));

@@ -43,14 +43,13 @@ private slots:
     {
         QVERIFY(m_server.start());
         useServer(m_server);
-        // A request the server never answers ends after this.
-        Spindralutil::instance()->setRemoteTimeoutMs(400);
     }
 
     void init()
     {
         m_server.clearRoutes();
         m_server.clearRequests();
+        useShortTimeouts(false);
         clearAccountSettings();
     }
 
@@ -134,6 +133,8 @@ private slots:
         QFETCH(int, requests);
         QFETCH(QString, message);
 
+        useShortTimeouts(delayMs > 0);
+
         HttpResponse response = HttpResponse::json(body, status);
         response.delayMs = delayMs;
         m_server.route(kLoginPath, response);
@@ -186,6 +187,9 @@ private slots:
         QTest::newRow("malformed reply") << 200 << QByteArray("[1,2]") << 0 << 7 << false;
         QTest::newRow("server error") << 502 << success(userInfo(kEmail)) << 0 << 7 << false;
         QTest::newRow("time-out") << 200 << success(userInfo(kEmail)) << 3000 << 7 << false;
+        QTest::newRow("reply over its size cap")
+            << 200 << QByteArray(int(accountnet::kMaxReplyBytes) + 10, ' ') + success(userInfo(kEmail)) << 0 << 7
+            << false;
     }
 
     void tokenLoginReplies()
@@ -195,6 +199,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(int, requests);
         QFETCH(bool, success);
+
+        useShortTimeouts(delayMs > 0);
 
         HttpResponse response = HttpResponse::json(body, status);
         response.delayMs = delayMs;
@@ -216,9 +222,10 @@ private slots:
         m_server.route(kUserInfoPath, [&answered](const RecordedRequest &) {
             HttpResponse response = HttpResponse::json(success(userInfo(kEmail)));
             if (++answered == 1)
-                response.delayMs = 3000;
+                response.delayMs = 5000;
             return response;
         });
+        accountnet::setTimeoutScale(0.15);
         User user;
         QSignalSpy done(&user, &User::sTokenLoginSuccess);
         user.setToken(kToken);
@@ -226,6 +233,30 @@ private slots:
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(settledCount(m_server, kUserInfoPath, 2, 600), 2);
         QCOMPARE(done.size(), 1);
+    }
+
+    // A token login that a newer one replaced does not apply its late reply.
+    void newerTokenLoginWins()
+    {
+        m_server.route(kUserInfoPath, [](const RecordedRequest &request) {
+            const QString token = bodyOf(request).value("token").toString();
+            HttpResponse response = HttpResponse::json(
+                success(userInfo(token == QLatin1String("first") ? "first@mail.example" : "second@mail.example")));
+            if (token == QLatin1String("first"))
+                response.delayMs = 300;
+            return response;
+        });
+        User user;
+        QSignalSpy done(&user, &User::sTokenLoginSuccess);
+        user.setToken(QStringLiteral("first"));
+        QVERIFY(m_server.waitForRequests(1, 5000, kUserInfoPath));
+        user.setToken(QStringLiteral("second"));
+        QVERIFY(done.wait(5000));
+        QTest::qWait(500);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(user.email(), QStringLiteral("second@mail.example"));
+        QCOMPARE(user.token(), QStringLiteral("second"));
+        QCOMPARE(Config::instance()->accountToken(), QStringLiteral("second"));
     }
 
     // A token the server refuses leaves nothing of the account in use.
@@ -291,7 +322,10 @@ private slots:
         QSignalSpy done(&user, &User::sTokenLoginSuccess);
         QSignalSpy state(&user, &User::sUserInfoUpdate);
         QVERIFY(!user.isLogin());
-        QCOMPARE(done.wait(300), emitted);
+        if (emitted)
+            QVERIFY(done.wait(5000));
+        else
+            QVERIFY(!done.wait(300));
         QCOMPARE(user.isLogin(), signedIn);
         QCOMPARE(state.size(), signedIn ? 1 : 0);
         QCOMPARE(m_server.requestCount(), 0);
@@ -334,12 +368,17 @@ private slots:
         QSignalSpy state(&user, &User::sUserInfoUpdate);
 
         user.tryLogin();
-        QTest::qWait(400);
-        QCOMPARE(askPwd.size(), changePwd ? 1 : 0);
-        QCOMPARE(m_server.requestCount(kLoginPath), loginRequests);
-        QCOMPARE(user.isLogin(), signedIn);
         // The state notice follows every path but the password notice.
-        QCOMPARE(state.isEmpty(), changePwd);
+        if (changePwd) {
+            QTRY_COMPARE(askPwd.size(), 1);
+            QTest::qWait(300);
+            QVERIFY(state.isEmpty());
+        } else {
+            QTRY_VERIFY(!state.isEmpty());
+            QVERIFY(askPwd.isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(user.isLogin(), signedIn, 5000);
+        QCOMPARE(m_server.requestCount(kLoginPath), loginRequests);
         if (signedIn) {
             QCOMPARE(user.token(), QStringLiteral("fresh-token"));
             QCOMPARE(bodyOf(m_server.requests(kUserInfoPath).first()).value("token").toString(),
