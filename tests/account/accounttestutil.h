@@ -29,8 +29,12 @@ inline const QString kForgetPath = QStringLiteral("/win/v4/zintra/password/email
 inline const QString kResetPath = QStringLiteral("/win/v4/zintra/reset");
 inline const QString kSetPasswordPath = QStringLiteral("/win/v4/zintra/setPassword");
 
-// Delays and time-outs run at this fraction of their real length.
+// Delays run at this fraction of their real length.
 constexpr double kTimeScale = 0.05;
+// How long the server keeps a reply back in the cases of time-outs: far
+// longer than the short time-outs, so that a busy machine cannot let the
+// reply arrive first.
+constexpr int kTimeoutRowDelayMs = 10000;
 
 // The compiled-in URL configuration with the API on the test server.
 inline void useServer(const TestHttpServer &server)

@@ -136,7 +136,7 @@ private slots:
     void changeFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
     }
 
     void changeFailures()
@@ -194,7 +194,7 @@ private slots:
     void forgetFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
     }
 
     void forgetFailures()

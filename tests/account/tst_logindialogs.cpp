@@ -192,7 +192,7 @@ private slots:
     void loginFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
         QTest::newRow("success without token") << 200 << success() << 0 << 7 << kNetworkError;
     }
 
@@ -336,7 +336,7 @@ private slots:
     void signupFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
     }
 
     void signupFailures()

@@ -106,7 +106,7 @@ private slots:
     void changeFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
     }
 
     void changeFailures()
@@ -172,7 +172,7 @@ private slots:
     void defaultPasswordFailures_data()
     {
         addReplyColumns();
-        addFailureRows(2000);
+        addFailureRows(kTimeoutRowDelayMs);
     }
 
     void defaultPasswordFailures()

@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("malformed reply") << 200 << QByteArray("<html>busy</html>") << 0 << 7 << network;
         QTest::newRow("server error") << 500 << tokenReply(kToken) << 0 << 7 << network;
         QTest::newRow("success without token") << 200 << success() << 0 << 7 << network;
-        QTest::newRow("time-out") << 200 << tokenReply(kToken) << 2000 << 7 << network;
+        QTest::newRow("time-out") << 200 << tokenReply(kToken) << kTimeoutRowDelayMs << 7 << network;
     }
 
     void passwordLoginFailures()
@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("success") << 200 << success(userInfo(kEmail)) << 0 << 1 << true;
         QTest::newRow("malformed reply") << 200 << QByteArray("[1,2]") << 0 << 7 << false;
         QTest::newRow("server error") << 502 << success(userInfo(kEmail)) << 0 << 7 << false;
-        QTest::newRow("time-out") << 200 << success(userInfo(kEmail)) << 3000 << 7 << false;
+        QTest::newRow("time-out") << 200 << success(userInfo(kEmail)) << kTimeoutRowDelayMs << 7 << false;
         QTest::newRow("reply over its size cap")
             << 200 << QByteArray(int(accountnet::kMaxReplyBytes) + 10, ' ') + success(userInfo(kEmail)) << 0 << 7
             << false;
@@ -222,7 +222,7 @@ private slots:
         m_server.route(kUserInfoPath, [&answered](const RecordedRequest &) {
             HttpResponse response = HttpResponse::json(success(userInfo(kEmail)));
             if (++answered == 1)
-                response.delayMs = 5000;
+                response.delayMs = kTimeoutRowDelayMs;
             return response;
         });
         accountnet::setTimeoutScale(0.15);
