@@ -71,8 +71,10 @@ void VimeoPwdDialog::onOkClicked()
 {
     setBusy(true);
     m_ui->msgLabel->clear();
-    const QString entered = m_ui->lineEdit->text().trimmed();
-    if (entered.isEmpty()) {
+    // Spaces can belong to a password: it goes on as typed, and only a field
+    // of blanks counts as empty.
+    const QString entered = m_ui->lineEdit->text();
+    if (entered.trimmed().isEmpty()) {
         m_ui->msgLabel->setText(tr("Please enter a password."));
         setBusy(false);
         return;

@@ -213,16 +213,16 @@ private slots:
         QTRY_VERIFY(!hint.isVisible());
     }
 
-    void passwordIsTrimmed_data()
+    void passwordIsKeptAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("password");
         QTest::newRow("plain") << "s3cret" << "s3cret";
-        QTest::newRow("spaces around") << "  s3 cret \t" << "s3 cret";
+        QTest::newRow("spaces around") << "  s3 cret \t" << "  s3 cret \t";
         QTest::newRow("spaces only") << "   " << "";
         QTest::newRow("empty") << "" << "";
     }
-    void passwordIsTrimmed()
+    void passwordIsKeptAsTyped()
     {
         QFETCH(QString, typed);
         QFETCH(QString, password);
@@ -277,7 +277,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("close");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("OK") << " pass word " << false << "pass word";
+        QTest::newRow("OK") << " pass word " << false << " pass word ";
         QTest::newRow("closed") << "pass word" << true << "";
     }
     void askAnswers()
