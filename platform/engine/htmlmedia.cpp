@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringView>
 #include <QUrl>
 
 namespace spindral {
@@ -11,19 +12,15 @@ namespace spindral {
 namespace {
 constexpr int kMaxImages = 50;
 
-QHash<QString, QString> attributesOf(const QString &tag)
+// Attributes of a tag, from the text after its name.
+QHash<QString, QString> attributesOf(const QString &text)
 {
     static const QRegularExpression attr(
         QStringLiteral(R"re(([a-zA-Z_:][-a-zA-Z0-9_:.]*)\s*(?:=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?)re"));
     QHash<QString, QString> attributes;
-    QRegularExpressionMatchIterator it = attr.globalMatch(tag);
-    bool first = true;
+    QRegularExpressionMatchIterator it = attr.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (first) { // the tag name
-            first = false;
-            continue;
-        }
         QString value = m.captured(2);
         if (value.isNull())
             value = m.captured(3);
@@ -137,72 +134,144 @@ private:
     QUrl m_base;
     QSet<QString> m_seen;
 };
+
+struct Tag
+{
+    bool closing = false;
+    QString name;       // lower case
+    QString attributes; // the text after the name
+};
+
+// Reads the tags of a page in one pass, skipping comments. A tag or
+// comment that never closes ends the page: nothing after it is read, so no
+// text is scanned twice.
+class TagReader
+{
+public:
+    explicit TagReader(const QString &text) : m_text(text) {}
+
+    bool next(Tag &tag)
+    {
+        for (;;) {
+            const int open = m_text.indexOf(QLatin1Char('<'), m_pos);
+            if (open < 0)
+                return finish();
+            if (QStringView(m_text).mid(open, 4) == QLatin1String("<!--")) {
+                const int end = m_text.indexOf(QLatin1String("-->"), open + 4);
+                if (end < 0)
+                    return finish();
+                m_pos = end + 3;
+                continue;
+            }
+            int i = open + 1;
+            tag.closing = i < m_text.size() && m_text.at(i) == QLatin1Char('/');
+            if (tag.closing)
+                ++i;
+            const int nameStart = i;
+            while (i < m_text.size() && m_text.at(i).isLetterOrNumber() && m_text.at(i).unicode() < 128)
+                ++i;
+            const int close = m_text.indexOf(QLatin1Char('>'), i);
+            if (close < 0)
+                return finish();
+            m_pos = close + 1;
+            if (i == nameStart)
+                continue;
+            tag.name = m_text.mid(nameStart, i - nameStart).toLower();
+            tag.attributes = m_text.mid(i, close - i);
+            return true;
+        }
+    }
+
+    // The text up to the closing tag of name, which is then skipped.
+    QString textUntilClosing(const QString &name)
+    {
+        const int end = m_text.indexOf(QLatin1String("</") + name, m_pos, Qt::CaseInsensitive);
+        if (end < 0)
+            return {};
+        const QString text = m_text.mid(m_pos, end - m_pos);
+        m_pos = end;
+        return text;
+    }
+
+private:
+    bool finish()
+    {
+        m_pos = m_text.size();
+        return false;
+    }
+
+    const QString &m_text;
+    int m_pos = 0;
+};
+
+bool isOneOf(const QString &name, std::initializer_list<const char *> names)
+{
+    for (const char *candidate : names) {
+        if (name == QLatin1String(candidate))
+            return true;
+    }
+    return false;
+}
+
+void readMeta(const QHash<QString, QString> &attributes, PageScan &scan)
+{
+    const QString property = attributes.value(QStringLiteral("property"), attributes.value(QStringLiteral("name"))).toLower();
+    const QString content = attributes.value(QStringLiteral("content"));
+    if (isOneOf(property, {"og:video", "og:video:url", "og:video:secure_url"})) {
+        scan.addMedia(content, QString(), LinkKind::Video);
+    } else if (isOneOf(property, {"og:audio", "og:audio:url", "og:audio:secure_url"})) {
+        scan.addMedia(content, QString(), LinkKind::Audio);
+    } else if (isOneOf(property, {"og:image", "og:image:url", "og:image:secure_url"})) {
+        if (scan.m_ogImage.isEmpty())
+            scan.m_ogImage = scan.resolve(content);
+        scan.addImage(content);
+    } else if (property == QLatin1String("og:title")) {
+        scan.m_ogTitle = content.simplified();
+    } else if (property == QLatin1String("og:description")) {
+        scan.m_media.description = content;
+    }
+}
 } // namespace
 
 ParsedMedia scanHtmlPage(const QByteArray &html, const QString &pageUrl)
 {
     const QString text = QString::fromUtf8(html);
     PageScan scan(pageUrl);
-
-    static const QRegularExpression comments(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
-    QString body = text;
-    body.remove(comments);
-
-    static const QRegularExpression titleTag(QStringLiteral("<title[^>]*>(.*?)</title>"),
-                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch title = titleTag.match(body);
-    if (title.hasMatch())
-        scan.m_pageTitle = decodeHtmlEntities(title.captured(1)).simplified();
-
-    static const QRegularExpression tags(
-        QStringLiteral(R"(<(/?)(video|audio|source|track|img|meta|base)\b([^>]*)>)"), QRegularExpression::CaseInsensitiveOption);
+    TagReader reader(text);
     // The element a <source> or <track> belongs to.
     LinkKind open = LinkKind::Unknown;
-    QRegularExpressionMatchIterator it = tags.globalMatch(body);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const bool closing = !m.captured(1).isEmpty();
-        const QString name = m.captured(2).toLower();
-        const QHash<QString, QString> attributes = attributesOf(name + QLatin1Char(' ') + m.captured(3));
-        if (name == QLatin1String("video") || name == QLatin1String("audio")) {
-            if (closing) {
+    Tag tag;
+    while (reader.next(tag)) {
+        if (!isOneOf(tag.name, {"video", "audio", "source", "track", "img", "meta", "base", "title"}))
+            continue;
+        if (tag.name == QLatin1String("title")) {
+            if (!tag.closing && scan.m_pageTitle.isEmpty())
+                scan.m_pageTitle = decodeHtmlEntities(reader.textUntilClosing(tag.name)).simplified();
+            continue;
+        }
+        const QHash<QString, QString> attributes = attributesOf(tag.attributes);
+        if (tag.name == QLatin1String("video") || tag.name == QLatin1String("audio")) {
+            if (tag.closing) {
                 open = LinkKind::Unknown;
                 continue;
             }
-            open = name == QLatin1String("video") ? LinkKind::Video : LinkKind::Audio;
+            open = tag.name == QLatin1String("video") ? LinkKind::Video : LinkKind::Audio;
             scan.addMedia(attributes.value(QStringLiteral("src")), QString(), open);
             if (scan.m_poster.isEmpty())
                 scan.m_poster = scan.resolve(attributes.value(QStringLiteral("poster")));
-        } else if (closing) {
+        } else if (tag.closing) {
             continue;
-        } else if (name == QLatin1String("source")) {
+        } else if (tag.name == QLatin1String("source")) {
             scan.addMedia(attributes.value(QStringLiteral("src")), attributes.value(QStringLiteral("type")),
                           open == LinkKind::Unknown ? LinkKind::Video : open);
-        } else if (name == QLatin1String("track")) {
+        } else if (tag.name == QLatin1String("track")) {
             scan.addTrack(attributes);
-        } else if (name == QLatin1String("img")) {
+        } else if (tag.name == QLatin1String("img")) {
             scan.addImage(attributes.value(QStringLiteral("src")));
-        } else if (name == QLatin1String("base")) {
+        } else if (tag.name == QLatin1String("base")) {
             scan.setBase(attributes.value(QStringLiteral("href")));
-        } else if (name == QLatin1String("meta")) {
-            const QString property = attributes.value(QStringLiteral("property"), attributes.value(QStringLiteral("name"))).toLower();
-            const QString content = attributes.value(QStringLiteral("content"));
-            if (property == QLatin1String("og:video") || property == QLatin1String("og:video:url")
-                || property == QLatin1String("og:video:secure_url")) {
-                scan.addMedia(content, QString(), LinkKind::Video);
-            } else if (property == QLatin1String("og:audio") || property == QLatin1String("og:audio:url")
-                       || property == QLatin1String("og:audio:secure_url")) {
-                scan.addMedia(content, QString(), LinkKind::Audio);
-            } else if (property == QLatin1String("og:image") || property == QLatin1String("og:image:url")
-                       || property == QLatin1String("og:image:secure_url")) {
-                if (scan.m_ogImage.isEmpty())
-                    scan.m_ogImage = scan.resolve(content);
-                scan.addImage(content);
-            } else if (property == QLatin1String("og:title")) {
-                scan.m_ogTitle = content.simplified();
-            } else if (property == QLatin1String("og:description")) {
-                scan.m_media.description = content;
-            }
+        } else {
+            readMeta(attributes, scan);
         }
     }
 

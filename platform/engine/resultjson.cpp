@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -49,8 +50,13 @@ bool trackMatches(const MediaEntry &entry, const QString &track)
 {
     if (track.isEmpty())
         return isDefaultTrack(entry);
-    return entry.trackNote.contains(track, Qt::CaseInsensitive)
-        || (!entry.language.isEmpty() && entry.language.compare(track, Qt::CaseInsensitive) == 0);
+    if (entry.language.compare(track, Qt::CaseInsensitive) == 0
+        || entry.language.startsWith(track + QLatin1Char('-'), Qt::CaseInsensitive))
+        return true;
+    // Whole words of the label only: "de" must not pick "(default)".
+    const QRegularExpression word(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(track)),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return word.match(entry.trackNote).hasMatch();
 }
 
 // The entry closest to quality: the best at or below it, else the smallest

@@ -10,8 +10,9 @@ namespace spindral {
 namespace {
 const QRegularExpression &timestampPattern()
 {
-    // h:mm:ss.mmm, mm:ss.mmm, with "." (WebVTT) or "," (SubRip).
-    static const QRegularExpression re(QStringLiteral(R"((?:(\d+):)?(\d{1,2}):(\d{1,2})[.,](\d{1,3}))"));
+    // h:mm:ss.mmm, mm:ss.mmm, with "." (WebVTT) or "," (SubRip). Hours
+    // stay below 100000, so no time overflows.
+    static const QRegularExpression re(QStringLiteral(R"((?:(\d{1,5}):)?(\d{1,2}):(\d{1,2})[.,](\d{1,3}))"));
     return re;
 }
 
@@ -30,13 +31,28 @@ qint64 parseTimestamp(const QString &text, bool *ok)
     return ((hours * 60 + minutes) * 60 + seconds) * 1000 + fraction.toLongLong();
 }
 
+// Drops every span from open up to and including the next close, in one
+// pass; an open without a close stays text.
+QString withoutSpans(const QString &text, QLatin1String open, QChar close)
+{
+    QString out;
+    int from = 0;
+    for (;;) {
+        const int start = text.indexOf(open, from);
+        const int end = start < 0 ? -1 : text.indexOf(close, start + open.size());
+        if (end < 0)
+            break;
+        out += QStringView(text).mid(from, start - from);
+        from = end + 1;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 QString cleanLine(const QString &line)
 {
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression assTags(QStringLiteral(R"(\{\\[^}]*\})"));
-    QString text = line;
-    text.remove(tags);
-    text.remove(assTags);
+    // Markup such as <i>, <c.color> and ASS overrides like {\an8}.
+    const QString text = withoutSpans(withoutSpans(line, QLatin1String("<"), QLatin1Char('>')), QLatin1String("{\\"), QLatin1Char('}'));
     return decodeHtmlEntities(text).simplified();
 }
 

@@ -94,7 +94,10 @@ QString bestThumbnail(const QJsonObject &info)
 qint64 rank(const QJsonObject &format, bool video)
 {
     const QString ext = format.value(field::ext).toString();
+    // Audio-only formats often state only their audio bit rate.
     qint64 score = wholeNumber<int>(format.value(field::tbr));
+    if (score == 0)
+        score = roundedKbps(format);
     if (ext == QLatin1String(video ? "mp4" : "m4a"))
         score += 100000;
     if (video && format.value(field::acodec).toString() != kNone)
@@ -177,9 +180,10 @@ private:
     void addVideo(const QJsonObject &format)
     {
         // Formats of unknown height may be different players of the page;
-        // only a stated height makes them the same quality.
+        // only a stated height makes them the same quality. They keep the
+        // page's order, below every stated height.
         const int height = wholeNumber<int>(format.value(field::height));
-        videosByHeight[height > 0 ? height : -1 - int(videosByHeight.size())].append(format);
+        videosByHeight[height > 0 ? height : std::numeric_limits<int>::min() + int(videosByHeight.size())].append(format);
     }
 
     void addAudio(const QJsonObject &format, const QString &protocol)
@@ -276,8 +280,9 @@ void describePage(const QJsonObject &info, const QString &pageUrl, ParsedMedia &
     media.uploader = info.value(field::uploader).toString();
     media.publishedAt = publishedText(info.value(field::uploadDate).toString());
     media.durationSec = secondsOf(info.value(field::duration));
-    if (info.value(field::viewCount).isDouble())
-        media.viewCount = wholeNumber<qint64>(info.value(field::viewCount));
+    const QJsonValue views = info.value(field::viewCount);
+    if (views.isDouble() && views.toDouble() >= 0)
+        media.viewCount = wholeNumber<qint64>(views);
 }
 
 void addTags(const QJsonObject &info, ParsedMedia &media)

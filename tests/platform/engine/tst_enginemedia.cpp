@@ -3,6 +3,7 @@
 #include "enginelibrary.h"
 
 #include "support/testhttpserver.h"
+#include "support/fixtures.h"
 #include "support/testmain.h"
 
 #include <QJsonArray>
@@ -66,7 +67,7 @@ private slots:
                         m_dir.filePath("movie.mp4")}));
         m_server.route("/tone.m4a", HttpResponse::file(m_dir.filePath("tone.m4a"), "audio/mp4"));
         m_server.route("/silent.mp4", HttpResponse::file(m_dir.filePath("silent.mp4"), "video/mp4"));
-        m_server.route("/rolling.vtt", HttpResponse::text(testsupport::readFile(testsupport::dataPath("engine/rolling.vtt")), "text/vtt"));
+        m_server.route("/rolling.vtt", HttpResponse::text(testsupport::readFile(testsupport::fixturePath("engine/rolling.vtt")), "text/vtt"));
     }
 
     void subtitlesBecomeLyrics_data()
@@ -83,13 +84,13 @@ private slots:
         QFETCH(QString, expected);
         const QString copy = m_dir.filePath(QFileInfo(source).fileName());
         QFile::remove(copy);
-        QVERIFY(QFile::copy(testsupport::dataPath(source), copy));
+        QVERIFY(QFile::copy(testsupport::fixturePath(source), copy));
         const int id = m_engine.convertSubtitleToLyrics(QFile::encodeName(copy).constData());
         QVERIFY(id > 0);
         QVERIFY(EngineLibrary::waitFor(id, EngineEvent::Lyrics));
         const QString lyrics = QFile::decodeName(EngineLibrary::first(id, EngineEvent::Lyrics).text);
         QCOMPARE(lyrics, m_dir.filePath(QFileInfo(source).completeBaseName() + ".lrc"));
-        QCOMPARE(testsupport::readFile(lyrics), testsupport::readFile(testsupport::dataPath(expected)));
+        QCOMPARE(testsupport::readFile(lyrics), testsupport::readFile(testsupport::fixturePath(expected)));
     }
 
     void lyricsDownloadIsConverted()
@@ -99,7 +100,7 @@ private slots:
                                              QFile::encodeName(target).constData(), false, 0, -1, "");
         QVERIFY(finished(id));
         QVERIFY(hasDone(id));
-        QCOMPARE(testsupport::readFile(target), testsupport::readFile(testsupport::dataPath("engine/rolling.lrc")));
+        QCOMPARE(testsupport::readFile(target), testsupport::readFile(testsupport::fixturePath("engine/rolling.lrc")));
     }
 
     void hlsSubtitlePlaylistBecomesOneFile()

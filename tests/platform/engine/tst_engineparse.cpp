@@ -4,6 +4,7 @@
 #include "enginelibrary.h"
 
 #include "support/testhttpserver.h"
+#include "support/fixtures.h"
 #include "support/testmain.h"
 
 #include <QJsonArray>
@@ -47,7 +48,7 @@ private slots:
         m_server.route("/media/clip.mp4", HttpResponse::file(m_dir.filePath("clip.mp4"), "video/mp4"));
         m_server.route("/download", HttpResponse::file(m_dir.filePath("clip.mp4"), "video/mp4"));
         m_server.route("/media/song.mp3", HttpResponse::text(QByteArray(2000, 'x'), "audio/mpeg"));
-        m_server.route("/page.html", HttpResponse::text(testsupport::readFile(testsupport::dataPath("engine/page.html")), "text/html; charset=utf-8"));
+        m_server.route("/page.html", HttpResponse::text(testsupport::readFile(testsupport::fixturePath("engine/page.html")), "text/html; charset=utf-8"));
         m_server.route("/subs/clip.en.vtt", HttpResponse::text("WEBVTT\n\n00:00.000 --> 00:01.000\nHi\n", "text/vtt"));
         m_server.route("/plain.html", HttpResponse::text("<html><body><p>Nothing to see</p></body></html>", "text/html"));
         m_server.route("/private.html", HttpResponse::text("<html>Sign in first</html>", "text/html", 403));

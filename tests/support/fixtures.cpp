@@ -1,0 +1,12 @@
+#include "fixtures.h"
+
+#include "testhome.h"
+
+namespace testsupport {
+
+QString fixturePath(const QString &relative)
+{
+    return sourceDir() + QStringLiteral("/tests/fixtures/") + relative;
+}
+
+} // namespace testsupport
