@@ -51,3 +51,14 @@ private:
 
 // Bytes that compress badly and differ by seed, for transfer checks.
 QByteArray randomBytes(int size, quint32 seed);
+
+// Sets the engine's choice of yt-dlp while it lives ("none": as if it were
+// not installed), so a test runs the same whether yt-dlp is there or not.
+class YtDlpChoice
+{
+public:
+    explicit YtDlpChoice(const QByteArray &value) { qputenv("SPINDRAL_YTDLP", value); }
+    ~YtDlpChoice() { qunsetenv("SPINDRAL_YTDLP"); }
+    YtDlpChoice(const YtDlpChoice &) = delete;
+    YtDlpChoice &operator=(const YtDlpChoice &) = delete;
+};

@@ -26,14 +26,6 @@ bool makeClip(const QString &path)
                                                 "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", path});
     return rc == 0;
 }
-
-// Sets or clears the engine's choice of yt-dlp for one test.
-class YtDlpChoice
-{
-public:
-    explicit YtDlpChoice(const QByteArray &value) { qputenv("SPINDRAL_YTDLP", value); }
-    ~YtDlpChoice() { qunsetenv("SPINDRAL_YTDLP"); }
-};
 } // namespace
 
 class EngineParseTest : public QObject

@@ -46,13 +46,6 @@ int countDone(int id)
         count += e.code == -1 ? 1 : 0;
     return count;
 }
-
-class YtDlpChoice
-{
-public:
-    explicit YtDlpChoice(const QByteArray &value) { qputenv("SPINDRAL_YTDLP", value); }
-    ~YtDlpChoice() { qunsetenv("SPINDRAL_YTDLP"); }
-};
 } // namespace
 
 class EngineParseHostileTest : public QObject
