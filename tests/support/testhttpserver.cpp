@@ -239,6 +239,7 @@ private:
             m_fileRemaining = 0;
         }
         m_rate = response.bytesPerSecond;
+        m_cutAfter = response.cutAfterBytes;
         m_clock.start();
         m_sentSinceStart = 0;
         pump();
@@ -252,7 +253,14 @@ private:
         if (!m_busy || m_waitingForTimer)
             return;
         while (remaining() > 0 && m_socket->bytesToWrite() < 256 * 1024) {
+            if (m_cutAfter >= 0 && m_sentSinceStart >= m_cutAfter) {
+                m_socket->flush();
+                m_socket->disconnectFromHost(); // sends what was queued, then closes
+                return;
+            }
             qint64 chunk = qMin<qint64>(64 * 1024, remaining());
+            if (m_cutAfter >= 0)
+                chunk = qMin(chunk, m_cutAfter - m_sentSinceStart);
             if (m_rate > 0) {
                 const qint64 allowed = m_rate * qMax<qint64>(1, m_clock.elapsed()) / 1000 - m_sentSinceStart;
                 if (allowed <= 0) {
@@ -306,6 +314,7 @@ private:
     QScopedPointer<QFile> m_file;
     qint64 m_fileRemaining = 0;
     qint64 m_rate = 0;
+    qint64 m_cutAfter = -1;
     qint64 m_sentSinceStart = 0;
     QElapsedTimer m_clock;
 };

@@ -39,6 +39,7 @@ struct HttpResponse
     qint64 bytesPerSecond = 0;     // throttle the body; 0 sends at once
     bool rangeSupport = true;      // honour "Range: bytes=a-b" with 206
     bool dropConnection = false;   // close the socket without answering
+    qint64 cutAfterBytes = -1;     // close the socket after this many body bytes
 
     static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
                              int status = 200);

@@ -2,6 +2,7 @@
 // redirects to other hosts, ranges answered with the whole file or with
 // other bytes, and HLS segments too large to hold in memory.
 #include "enginelibrary.h"
+#include "hlsencryption.h"
 
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
@@ -10,25 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-
 namespace {
-QByteArray aes128Cbc(const QByteArray &clear, const QByteArray &key, const QByteArray &iv)
-{
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    QByteArray out(clear.size() + 16, '\0');
-    int length = 0;
-    int tail = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                       reinterpret_cast<const unsigned char *>(iv.constData()));
-    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &length,
-                      reinterpret_cast<const unsigned char *>(clear.constData()), clear.size());
-    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + length, &tail);
-    EVP_CIPHER_CTX_free(ctx);
-    out.resize(length + tail);
-    return out;
-}
-
 bool ended(int id)
 {
     for (const EngineEvent &e : EngineLibrary::events(id)) {
@@ -226,6 +209,40 @@ private slots:
         // Segments were fetched ahead, within the budget, though each is
         // larger than the whole budget.
         QVERIFY2(peak > 0 && peak <= budget, qPrintable(QString::number(peak)));
+    }
+
+    void hlsSegmentCutShortIsFetchedAgain()
+    {
+        // The first answer for each segment breaks off: the one next in
+        // order after part of it went into the file, the one after it while
+        // held in memory. Each is fetched again from its start.
+        qputenv("SPINDRAL_HLS_BUFFER_BYTES", QByteArray::number(1024 * 1024));
+        QByteArray joined;
+        QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:4\n";
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray segment = randomBytes(2 * 1024 * 1024 + i, 300 + i);
+            joined += segment;
+            const QString path = QString("/cut/seg%1.ts").arg(i);
+            m_server.route(path, [this, segment, path](const RecordedRequest &) {
+                HttpResponse response = HttpResponse::text(segment, "video/mp2t");
+                response.bytesPerSecond = 4 * 1024 * 1024;
+                if (m_server.requestCount(path) == 1)
+                    response.cutAfterBytes = 700 * 1024;
+                return response;
+            });
+            media += "#EXTINF:4.0,\nseg" + QByteArray::number(i) + ".ts\n";
+        }
+        media += "#EXT-X-ENDLIST\n";
+        m_server.route("/cut/index.m3u8", HttpResponse::text(media, "application/vnd.apple.mpegurl"));
+        const QString target = m_dir.filePath("cut.ts");
+        const int id = m_engine.downloadFile(m_server.url("/cut/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, 2 | 4, 0, "");
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &) { return ended(id); }, 60000));
+        qunsetenv("SPINDRAL_HLS_BUFFER_BYTES");
+        QVERIFY(finished(id));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(m_server.requestCount(QString("/cut/seg%1.ts").arg(i)), 2);
+        QCOMPARE(testsupport::readFile(target), joined);
     }
 
 private:
