@@ -4,6 +4,7 @@
 #include "engine/storagepath.h"
 
 #include <QDebug>
+#include <QUrl>
 
 namespace {
 constexpr char kPageServer[] = "pageServer";
@@ -97,6 +98,18 @@ QString AppUrl::apiBase() const
     if (useOemSitePage())
         return oemApiServer();
     return textOr(kApiServer, kBuiltInApiOrigin);
+}
+
+bool AppUrl::isBrandHost(const QString &host) const
+{
+    if (host.isEmpty())
+        return false;
+    for (const QString &origin : {pageServer(), jsServer(), apiBase()}) {
+        const QString own = QUrl(origin).host();
+        if (!own.isEmpty() && own.compare(host, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString AppUrl::clientConfigServer() const

@@ -77,6 +77,10 @@ public:
     // simplified Chinese.
     QString webLanguagePath() const;
 
+    // Whether a host is one of the brand's own: the page server, the web
+    // application server or the API server (case-insensitive).
+    bool isBrandHost(const QString &host) const;
+
     // API origin used by the path getters.
     QString apiBase() const;
     // Origin of the client-configuration service ("clientConfigServer" of

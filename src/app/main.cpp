@@ -1,0 +1,96 @@
+#include "app/appinfo.h"
+#include "app/appurl.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "app/configkeys.h"
+#include "app/deploymentoverrides.h"
+#include "app/doveltranslatormanage.h"
+#include "app/globalapplication.h"
+#include "app/instanceguard.h"
+#include "app/startup.h"
+#include "cef/qcefconfig.h"
+#include "cef/qcefcontext.h"
+#include "common/locationlookup.h"
+#include "common/logging.h"
+#include "engine/storagepath.h"
+#include "os/crashhandler.h"
+#include "os/terminationrequest.h"
+#include "shell/rurazevezadmainwindow.h"
+#include "web/cefbridge.h"
+
+#include <QMessageBox>
+#include <QShortcut>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Web views share OpenGL contexts; Qt WebEngine asks for this before the
+    // application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    installCrashHandler(true);
+
+    GlobalApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (!loadBrandConfig()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Something lost, please reinstall software."), QMessageBox::Ok);
+        return -1;
+    }
+    // Deployment values stand before anything asks a service.
+    applyDeploymentOverrides();
+
+    const QString key = instanceKey(AppInfo::instance()->appName());
+    QSharedMemory *segment = instanceSegment(key);
+    if (!claimInstance(segment)) {
+        // The running window takes the request up and comes to the front.
+        requestRunningInstanceShow(key);
+        qCInfo(lcApp) << "[Instance] already running; asked it to show its window";
+        return -1;
+    }
+
+    if (AppUrl::instance()->requestRemoteConfig())
+        applyDeploymentOverrides();
+
+    const QCefConfig browserConfig = makeBrowserConfig();
+    QCefContext browserContext(&app, argc, argv, &browserConfig);
+
+    applyBrandStyleSheet();
+    loadStartupFonts();
+    StoragePath::storagePath();
+    handEnginePackage();
+
+    CefBridge::init(nullptr);
+    const QString language = StoragePath::language(QString());
+    DovelTranslatorManage::instance()->load(language);
+    CefBridge::instance()->setLanguage(language);
+
+    // The account service (User::instance) starts here once it exists; the
+    // location lookup below caches country and city in the settings for it.
+    startLocationLookup([](QString country, QString city) {
+        qCDebug(lcApp) << "[Startup] location:" << country << city;
+    });
+    startAnalytics();
+
+    if (isAutoStartLaunch(QCoreApplication::arguments()))
+        Config::instance()->setConfigKeyValue(QLatin1String(ConfigKeys::kClearWebCacheFlag), QStringLiteral("0"));
+
+    RurazEvezadMainWindow window;
+    new QShortcut(QKeySequence(Qt::ALT + Qt::SHIFT + Qt::Key_F12), &window, nullptr, nullptr, Qt::WindowShortcut);
+    window.setInstanceSegment(segment);
+    // A session's end request takes the ordinary exit path, so queued
+    // library rows and running transfers are wound up, not cut.
+    installTerminationRequestHandler(&window, [&window] { window.quitApplication(nullptr); });
+
+    if (isAutoStartLaunch(arguments)) {
+        window.setStartHidden(true);
+        window.hide();
+    } else {
+        window.show();
+    }
+    qCInfo(lcApp) << "[Startup] ready" << (isAutoStartLaunch(arguments) ? "hidden" : "shown");
+    return app.exec();
+}

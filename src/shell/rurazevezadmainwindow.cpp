@@ -1,0 +1,404 @@
+#include "shell/rurazevezadmainwindow.h"
+#include "ui_rurazevezadmainwindow.h"
+
+#include "app/appinfo.h"
+#include "app/appurl.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "app/doveltranslatormanage.h"
+#include "app/instanceguard.h"
+#include "common/logging.h"
+#include "data/database.h"
+#include "data/datamanage.h"
+#include "engine/pages.h"
+#include "shell/aboutdialog.h"
+#include "shell/ad.h"
+#include "shell/bannerurl.h"
+#include "shell/closetipdialog.h"
+#include "shell/fullframewebview.h"
+#include "shell/updatehooks.h"
+#include "web/cefbridge.h"
+#include "web/cefviewwidget.h"
+#include "web/pagetype.h"
+#include "widgets/networkerror.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+QWidget *mainWindowWidget = nullptr;
+
+namespace {
+constexpr char kWebAppRoute[] = "/vocal-remover/?device=client";
+constexpr char kEnglish[] = "en";
+constexpr char kTrayMenuSheet[] = "QMenu { background-color: rgb(255, 255, 255); }"
+                                  "QMenu::item:selected { background-color: rgb(40, 40, 40); }";
+constexpr int kFrameRate = 60;
+constexpr int kPopupMinWidth = 1024;
+constexpr int kPopupMinHeight = 720;
+constexpr int kTrayFontPoints = 8;
+constexpr int kBatchPollMs = 5;
+
+int s_updateCheckDelayMs = RurazEvezadMainWindow::kUpdateCheckDelayMs;
+int s_pageLoadTimeoutMs = RurazEvezadMainWindow::kPageLoadTimeoutMs;
+} // namespace
+
+void RurazEvezadMainWindow::setUpdateCheckDelayMs(int ms)
+{
+    s_updateCheckDelayMs = ms > 0 ? ms : kUpdateCheckDelayMs;
+}
+
+void RurazEvezadMainWindow::setPageLoadTimeoutMs(int ms)
+{
+    s_pageLoadTimeoutMs = ms > 0 ? ms : kPageLoadTimeoutMs;
+}
+
+QString RurazEvezadMainWindow::webAppUrl(const QString &language)
+{
+    QString url = AppUrl::instance()->pageServer();
+    if (!language.isEmpty() && language != QLatin1String(kEnglish))
+        url += QLatin1Char('/') + language;
+    return url + QLatin1String(kWebAppRoute);
+}
+
+RurazEvezadMainWindow::RurazEvezadMainWindow(QWidget *parent)
+    : QWidget(parent), m_ui(new Ui::RurazEvezadMainWindow)
+{
+    m_ui->setupUi(this);
+    setAcceptDrops(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowTitle(AppInfo::instance()->appName());
+    Config::instance()->checkFirstInstall();
+
+    connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &RurazEvezadMainWindow::onOpenAboutDialog);
+    connect(m_ui->titleWd, &VocalMainTitleWd::sChangeWebLanguage, this, &RurazEvezadMainWindow::onChangeWebLanguage);
+    attachUpdateWindow(this);
+    QTimer::singleShot(s_updateCheckDelayMs, this, &RurazEvezadMainWindow::onCheckUpdate);
+
+    buildWebView();
+    buildTray();
+    mainWindowWidget = this;
+}
+
+RurazEvezadMainWindow::~RurazEvezadMainWindow()
+{
+    delete m_ui;
+}
+
+void RurazEvezadMainWindow::buildWebView()
+{
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(kFrameRate);
+    m_pageUrl = AppUrl::instance()->pageServer() + QLatin1String(kWebAppRoute);
+    CefBridge *bridge = CefBridge::instance();
+    const int pageId = bridge ? bridge->newPageId(false) : -1;
+    m_webView = new CefViewWidget(m_pageUrl, &setting, PAGE_MAIN, m_ui->mainWd);
+    m_webView->setAcceptDrops(true);
+    m_webView->setAllowDrag(true);
+    m_webView->setPageId(pageId);
+    if (bridge)
+        connect(m_webView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    connect(m_webView, &CefViewWidget::sNewBrowser, this, &RurazEvezadMainWindow::onNewBrowser);
+    connect(m_webView, &CefViewWidget::sLoadStarted, this, &RurazEvezadMainWindow::onPageLoadStarted);
+    connect(m_webView, &CefViewWidget::sLoadFinished, this, &RurazEvezadMainWindow::onPageLoadFinished);
+
+    auto *layout = new QVBoxLayout(m_ui->mainWd);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_webView);
+    if (bridge)
+        bridge->addAppView(m_webView);
+
+    // Stands in for the page while the page server cannot be reached.
+    m_networkError = new NetworkError(m_ui->mainWd);
+    layout->addWidget(m_networkError);
+    m_networkError->hide();
+    connect(m_networkError, &NetworkError::sRetry, this, &RurazEvezadMainWindow::retryPage);
+
+    m_loadWatchdog = new QTimer(this);
+    m_loadWatchdog->setSingleShot(true);
+    connect(m_loadWatchdog, &QTimer::timeout, this, [this] {
+        qCWarning(lcShell) << "[MainWindow] page still loading after" << s_pageLoadTimeoutMs << "ms:" << m_pageUrl;
+        showNetworkError();
+    });
+    m_loadWatchdog->start(s_pageLoadTimeoutMs);
+}
+
+void RurazEvezadMainWindow::buildTray()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QLatin1String(kBrandKey))));
+    m_trayIcon->setToolTip(AppInfo::instance()->appName());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &RurazEvezadMainWindow::onTrayActived);
+
+    m_trayMenu = new QMenu(this);
+    QFont font = QApplication::font();
+    font.setPointSize(kTrayFontPoints);
+    auto *showAction = new QAction(QStringLiteral("Show Window"), m_trayMenu);
+    auto *exitAction = new QAction(QStringLiteral("Exit"), m_trayMenu);
+    showAction->setFont(font);
+    exitAction->setFont(font);
+    m_trayMenu->addAction(showAction);
+    m_trayMenu->addAction(exitAction);
+    m_trayMenu->setStyleSheet(QLatin1String(kTrayMenuSheet));
+    connect(showAction, &QAction::triggered, this, &RurazEvezadMainWindow::onShowTrayWindow);
+    connect(exitAction, &QAction::triggered, this, &RurazEvezadMainWindow::onTrayClose);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->show();
+}
+
+void RurazEvezadMainWindow::onPageLoadStarted()
+{
+    m_loadWatchdog->start(s_pageLoadTimeoutMs);
+}
+
+void RurazEvezadMainWindow::onPageLoadFinished(bool ok)
+{
+    m_loadWatchdog->stop();
+    if (!ok) {
+        showNetworkError();
+        return;
+    }
+    qCInfo(lcShell) << "[MainWindow] page loaded:" << m_webView->url();
+    m_networkError->hide();
+    m_networkError->hideLoading();
+    m_webView->show();
+}
+
+void RurazEvezadMainWindow::showNetworkError()
+{
+    qCWarning(lcShell) << "[MainWindow] page server unreachable; network error page shown:" << m_pageUrl;
+    m_webView->hide();
+    m_networkError->show();
+    m_networkError->hideLoading();
+}
+
+void RurazEvezadMainWindow::retryPage()
+{
+    m_webView->navigateToUrl(m_pageUrl);
+    m_loadWatchdog->start(s_pageLoadTimeoutMs);
+}
+
+void RurazEvezadMainWindow::setInstanceSegment(QSharedMemory *segment)
+{
+    m_instanceSegment = segment;
+    if (!m_instanceTimer) {
+        m_instanceTimer = new QTimer(this);
+        connect(m_instanceTimer, &QTimer::timeout, this, &RurazEvezadMainWindow::pollInstanceSegment);
+    }
+    if (segment)
+        m_instanceTimer->start(kInstancePollMs);
+    else
+        m_instanceTimer->stop();
+}
+
+void RurazEvezadMainWindow::pollInstanceSegment()
+{
+    if (!takeShowRequest(m_instanceSegment))
+        return;
+    qCInfo(lcShell) << "[Instance] another start asked for the window; showing it";
+    bringToFront();
+}
+
+void RurazEvezadMainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void RurazEvezadMainWindow::onNewBrowser(const QString &, const QString &url, const QString &,
+                                         QCefView::CefWindowOpenDisposition, QRect &, QCefSetting &)
+{
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    // A page may only open web pages, never local files or other schemes.
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(lcShell) << "[MainWindow] new window refused for" << url;
+        return;
+    }
+    QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setMinimumSize(kPopupMinWidth, kPopupMinHeight);
+    QCefSetting setting;
+    setting.setBackgroundColor(QColor(255, 255, 255, 0));
+    setting.setWindowlessFrameRate(kFrameRate);
+    setting.setJavascriptAccessClipboard(true);
+    CefBridge *bridge = CefBridge::instance();
+    const int pageId = bridge ? bridge->newPageId(false) : -1;
+    auto *view = new CefViewWidget(url, &setting, PAGE_NEW_WINDOW, nullptr);
+    view->setAcceptDrops(true);
+    view->setAllowDrag(true);
+    if (bridge)
+        connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    view->setPageId(pageId);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    if (bridge)
+        bridge->addAppView(view);
+    dialog.exec();
+    if (bridge)
+        bridge->closeAppView(view->pageId(), 0);
+}
+
+void RurazEvezadMainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        onShowTrayWindow();
+}
+
+void RurazEvezadMainWindow::onTrayClose()
+{
+    m_trayExit = true;
+    close();
+}
+
+void RurazEvezadMainWindow::onShowTrayWindow()
+{
+    show();
+    activateWindow();
+}
+
+void RurazEvezadMainWindow::onShowTrayIcon()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->show();
+    hide();
+    qCInfo(lcShell) << "[MainWindow] hidden to the tray";
+}
+
+void RurazEvezadMainWindow::onOpenAboutDialog()
+{
+    AboutDialog dialog(mainWindowWidget);
+    dialog.exec();
+    if (dialog.isCheckUpdateClicked())
+        runUpdateCheckFromMenu(this);
+}
+
+void RurazEvezadMainWindow::onCheckUpdate()
+{
+    if (m_updateCheckStarted)
+        return;
+    m_updateCheckStarted = true;
+    runSilentUpdateCheck();
+}
+
+void RurazEvezadMainWindow::onNeedUpgrade()
+{
+    showUpdateOffer(this);
+}
+
+void RurazEvezadMainWindow::onChangeWebLanguage(QString language)
+{
+    const QString url = webAppUrl(language);
+    qCDebug(lcShell) << "onChangeWebLanguage:" << url;
+    // The stored language comes at the first resize, usually while the start
+    // page (the same address for English) is still loading: cutting that
+    // load short would only flash the error page.
+    if (url == m_pageUrl && !m_networkError->isVisible())
+        return;
+    m_pageUrl = url;
+    m_webView->navigateToUrl(m_pageUrl);
+    m_loadWatchdog->start(s_pageLoadTimeoutMs);
+}
+
+void RurazEvezadMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_exiting) {
+        event->ignore();
+        return;
+    }
+    DataManage *downloads = DataManage::instance();
+    if (downloads->isBatchDownloading()) {
+        const bool quit = StdMessageBox::question(
+            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
+               "or retrieve data.</p></html>"),
+            QStringLiteral("Yes"), QStringLiteral("No"), this);
+        if (!quit) {
+            event->ignore();
+            return;
+        }
+        downloads->setStopBatch(true);
+        quitApplication(event);
+        return;
+    }
+
+    bool useTray = Config::instance()->isUseSystemTrayWhenClose();
+    if (!Config::instance()->isHideCloseTipDialog()) {
+        bringToFront();
+        if (m_trayExit) {
+            quitApplication(event);
+            return;
+        }
+        CloseTipDialog dialog(this);
+        if (dialog.exec() == 0) {
+            event->ignore();
+            return;
+        }
+        useTray = !dialog.isExitChecked();
+    }
+    if (m_trayExit || !useTray) {
+        quitApplication(event);
+        return;
+    }
+    onShowTrayIcon();
+    event->ignore();
+}
+
+void RurazEvezadMainWindow::quitApplication(QCloseEvent *event)
+{
+    // The window stays as it is until the exit step ends the application,
+    // so the exit page can be laid over it.
+    if (event)
+        event->ignore();
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    qCInfo(lcShell) << "[MainWindow] exiting";
+    // Closing the window must not end the application before the exit step.
+    DataManage *downloads = DataManage::instance();
+    QPointer<RurazEvezadMainWindow> self(this);
+    QtConcurrent::run([downloads, self] {
+        downloads->setRunFlag(0);
+        downloads->wakeTaskLoop();
+        // The batch loop leaves at its next check and drops what it had not
+        // started; its rows and every other queued library row must reach
+        // the file before the process ends.
+        QDeadlineTimer deadline(kExitWaitMs);
+        while (downloads->isBatchDownloading() && !deadline.hasExpired())
+            QThread::msleep(kBatchPollMs);
+        if (downloads->isBatchDownloading())
+            qCWarning(lcShell) << "[MainWindow] batch work still running at exit";
+        if (!Database::instance()->waitForPendingInserts(int(qMax<qint64>(deadline.remainingTime(), 0))))
+            qCWarning(lcShell) << "[MainWindow] library rows still queued at exit; written at process end";
+        if (self)
+            QMetaObject::invokeMethod(self, &RurazEvezadMainWindow::exitStep, Qt::QueuedConnection);
+    });
+}
+
+void RurazEvezadMainWindow::exitStep()
+{
+    // A hidden window shows no exit page: nobody could see or close it.
+    if (m_exitBannerEnabled && isVisible()) {
+        const std::shared_ptr<AdItem> item = Ad::instance()->adItem(QLatin1String(Ad::kExitPlacement));
+        const QString url = item ? exitBannerPageUrl(item->clickUrl) : QString();
+        if (!url.isEmpty()) {
+            FullFrameWebview banner(this);
+            banner.setGeometry(rect());
+            banner.loadUrl(url, true, PAGE_FULL_FRAME);
+            banner.exec();
+        }
+    }
+    DovelTranslatorManage::instance()->releaseTranslator();
+    emit sExiting();
+    Config::instance()->exitApp();
+}

@@ -1,0 +1,451 @@
+// The real program (build/bin/zintra) driven as a child process on the test
+// X display, with a private home whose deployment file points every service
+// at the local test server: start-up, the frameless window and title bar,
+// the page from the page server, the language menu, the close paths, the exit
+// page and its page message, the single-instance wake-up, "-m", a crash
+// report, and the network error page for an unreachable page server.
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "x11windows.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+const QByteArray kAppPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>app</title><script>
+window.languageChange = function (code) { fetch('/seen/language?code=' + encodeURIComponent(code)); };
+window.addEventListener('load', function () { fetch('/seen/loaded?path=' + encodeURIComponent(location.pathname)); });
+</script></head><body style="margin:0;background:#2a6df4"><h1>web application</h1></body></html>)";
+
+// The exit page reports itself, then asks to be closed with a page message.
+const QByteArray kExitPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
+fetch('/seen/exit').then(function () {
+    CefViewClient.invokeMethod(JSON.stringify({key: 'main-full-page-close', value: true}));
+});
+</script></head><body style="background:#ffcc00">goodbye</body></html>)";
+
+const QColor kPageColour(0x2a, 0x6d, 0xf4);
+const QColor kTitleColour(22, 21, 23);
+const char kAppName[] = "Zintra";
+
+bool near(QRgb pixel, const QColor &colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 12 && qAbs(qGreen(pixel) - colour.green()) < 12
+           && qAbs(qBlue(pixel) - colour.blue()) < 12;
+}
+
+// One run of the program with its output collected.
+class Program
+{
+public:
+    Program(const QString &home, const QString &workDir)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        // The single-instance key file and crash fallback stay private.
+        env.insert("TMPDIR", home + "/tmp");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        env.insert("QT_LOGGING_RULES", "qt.*=false\nzintra.*.debug=false");
+        env.remove("ZINTRA_REMOTE_DEBUGGING_PORT");
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(workDir);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    void start(const QStringList &arguments = {})
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + "/zintra", arguments);
+    }
+    bool waitForOutput(const QString &needle, int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([&] { return output().contains(needle) || !running(); }, timeoutMs)
+               && output().contains(needle);
+    }
+    bool waitForExit(int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor([&] { return !running(); }, timeoutMs);
+    }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    QString output() const { return QString::fromLocal8Bit(m_output); }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+} // namespace
+
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startsAndShowsThePage();
+    void languageMenuReloadsThePage();
+    void exitPageClosesOnItsMessage();
+    void trayHideAndSecondStart();
+    void autostartLaunchStaysHidden();
+    void crashWritesReport();
+    void unreachablePageServerShowsErrorPage();
+
+private:
+    void writeDeployment(const QJsonObject &values);
+    QString databaseFile() const;
+    bool setSetting(const QString &param, const QString &value);
+    QString setting(const QString &param);
+    x11::Window waitForWindow(Program &program);
+    void clickAt(const x11::Window &window, int x, int y);
+    void key(const QString &keys);
+
+    TestHttpServer m_server;
+    QScopedPointer<QTemporaryDir> m_home;
+    QString m_work;
+};
+
+void ProgramTest::initTestCase()
+{
+    if (!x11::available())
+        QSKIP("needs an X display (run under xvfb-run)");
+    QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/zintra"), "build the program first");
+    QVERIFY(QStandardPaths::findExecutable("xdotool").size() > 0);
+    QVERIFY(m_server.start());
+    m_server.route("/vocal-remover/*", HttpResponse::text(kAppPage, "text/html"));
+    m_server.route("/de/vocal-remover/*", HttpResponse::text(kAppPage, "text/html"));
+    m_server.route("/exit-page.html", HttpResponse::text(kExitPage, "text/html"));
+    m_server.route("/seen/*", HttpResponse::text("ok"));
+}
+
+void ProgramTest::init()
+{
+    m_home.reset(new QTemporaryDir);
+    QVERIFY(m_home->isValid());
+    for (const char *folder : {"config/zintra", "data", "cache", "tmp", "work"})
+        QVERIFY(QDir().mkpath(m_home->path() + "/" + folder));
+    m_work = m_home->path() + "/work";
+    const QString base = m_server.baseUrl();
+    writeDeployment({{"pageServer", base},
+                     {"apiServer", base},
+                     {"jsServer", base},
+                     {"clientConfigServer", base},
+                     {"geolocationServer", base},
+                     {"analyticsServer", base}});
+    m_server.clearRequests();
+}
+
+void ProgramTest::writeDeployment(const QJsonObject &values)
+{
+    QFile file(m_home->path() + "/config/zintra/deployment.json");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(values).toJson());
+}
+
+QString ProgramTest::databaseFile() const
+{
+    QDirIterator it(m_home->path() + "/data", {".dovel.db"}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+bool ProgramTest::setSetting(const QString &param, const QString &value)
+{
+    const QString file = databaseFile();
+    if (file.isEmpty())
+        return false;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery remove(db);
+            remove.prepare("DELETE FROM config WHERE param = ?");
+            remove.addBindValue(param);
+            QSqlQuery insert(db);
+            insert.prepare("INSERT INTO config (param, value) VALUES (?, ?)");
+            insert.addBindValue(param);
+            insert.addBindValue(value);
+            ok = remove.exec() && insert.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase("program-settings");
+    return ok;
+}
+
+QString ProgramTest::setting(const QString &param)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
+        db.setDatabaseName(databaseFile());
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare("SELECT value FROM config WHERE param = ?");
+            query.addBindValue(param);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("program-settings");
+    return value;
+}
+
+x11::Window ProgramTest::waitForWindow(Program &program)
+{
+    x11::Window window;
+    (void)QTest::qWaitFor([&] {
+        window = x11::findViewable(program.pid(), kAppName);
+        return window.id != 0 || !program.running();
+    }, 60000);
+    return window;
+}
+
+void ProgramTest::clickAt(const x11::Window &window, int x, int y)
+{
+    // Positions are in the window's own pixels before screen scaling.
+    const qreal scale = window.geometry.width() / 1280.0;
+    QProcess::execute("xdotool", {"mousemove", QString::number(window.geometry.x() + qRound(x * scale)),
+                                  QString::number(window.geometry.y() + qRound(y * scale)), "click", "1"});
+}
+
+void ProgramTest::key(const QString &keys)
+{
+    QProcess::execute("xdotool", {"key", "--delay", "80", keys});
+}
+
+void ProgramTest::startsAndShowsThePage()
+{
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
+    QVERIFY(m_server.waitForRequests(1, 30000, "/seen/loaded"));
+    QCOMPARE(m_server.requests("/seen/loaded").first().url.query(QUrl::FullyDecoded),
+             QStringLiteral("path=/vocal-remover/"));
+
+    const x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+    QVERIFY(window.frameless);
+    // 1280 x 720 device-independent pixels, scaled to the screen.
+    QVERIFY(window.geometry.width() >= 1280);
+    QCOMPARE(qRound(window.geometry.width() * 720.0 / 1280), window.geometry.height());
+
+    // Title bar on top, the page below it.
+    QImage picture;
+    QVERIFY(QTest::qWaitFor([&] {
+        picture = x11::grab(window.id);
+        return !picture.isNull() && near(picture.pixel(picture.width() / 2, picture.height() / 2), kPageColour);
+    }, 20000));
+    QVERIFY(near(picture.pixel(400, 20), kTitleColour));
+    QVERIFY(!near(picture.pixel(400, 60), kTitleColour));
+
+    // The browser's debugging port stays closed.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, 9000);
+    QVERIFY(!probe.waitForConnected(1000));
+
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void ProgramTest::languageMenuReloadsThePage()
+{
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
+    const x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+
+    // Options button: first of the four visible 24-pixel buttons (10 apart)
+    // at the right end of the title bar.
+    clickAt(window, 1280 - 16 - 126 + 12, 24);
+    QTest::qWait(400);
+    key("Down");
+    key("Right");
+    key("Down");
+    key("Down");
+    key("Return");
+
+    QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/language"), qPrintable(program.output()));
+    QCOMPARE(m_server.requests("/seen/language").first().url.query(QUrl::FullyDecoded), QStringLiteral("code=de"));
+    QVERIFY(QTest::qWaitFor([&] { return m_server.requestCount("/de/vocal-remover/") > 0; }, 30000));
+    QCOMPARE(m_server.requests("/de/vocal-remover/").first().url.query(), QStringLiteral("device=client"));
+
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitCode(), 0);
+
+    // The next start loads the chosen language straight away.
+    m_server.clearRequests();
+    Program again(m_home->path(), m_work);
+    again.start();
+    QVERIFY2(again.waitForOutput("[MainWindow] page loaded"), qPrintable(again.output()));
+    QVERIFY(QTest::qWaitFor([&] { return m_server.requestCount("/de/vocal-remover/") > 0; }, 30000));
+    ::kill(pid_t(again.pid()), SIGTERM);
+    QVERIFY(again.waitForExit());
+}
+
+void ProgramTest::exitPageClosesOnItsMessage()
+{
+    {
+        // A first run lays out the settings store.
+        Program first(m_home->path(), m_work);
+        first.start({"-m"});
+        QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
+        ::kill(pid_t(first.pid()), SIGTERM);
+        QVERIFY(first.waitForExit());
+    }
+    const QJsonArray broadcasts{QJsonObject{
+        {"Broadcasts", QJsonArray{QJsonObject{{"Picture", ""},
+                                              {"Text", "bye"},
+                                              {"Behavior", QJsonObject{{"ClickType", "browse"},
+                                                                       {"Url", m_server.baseUrl() + "/exit-page.html"}}}}}},
+        {"BroadcastRect", QJsonObject{{"Bar", "Exit"},
+                                      {"Width", "match-parent"},
+                                      {"Height", "match-parent"},
+                                      {"Pos", QJsonObject{{"Direction", "LeftTop"},
+                                                          {"Point", QJsonObject{{"X", 0}, {"Y", 0}}}}}}}}};
+    QVERIFY(setSetting("ad_data", QString::fromUtf8(QJsonDocument(broadcasts).toJson())));
+    QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
+    QVERIFY(setSetting("settings_use_system_tray_when_close", "0"));
+
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
+    const x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+    // The title bar's close button, last of the four.
+    clickAt(window, 1280 - 16 - 12, 24);
+    QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/exit"), qPrintable(program.output()));
+    QVERIFY2(program.waitForExit(), qPrintable(program.output()));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void ProgramTest::trayHideAndSecondStart()
+{
+    {
+        Program first(m_home->path(), m_work);
+        first.start({"-m"});
+        QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
+        ::kill(pid_t(first.pid()), SIGTERM);
+        QVERIFY(first.waitForExit());
+    }
+    QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
+    QVERIFY(setSetting("settings_use_system_tray_when_close", "1"));
+
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
+    x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+    clickAt(window, 1280 - 16 - 12, 24);
+    QVERIFY2(program.waitForOutput("[MainWindow] hidden to the tray"), qPrintable(program.output()));
+    QVERIFY(QTest::qWaitFor([&] { return x11::findViewable(program.pid(), kAppName).id == 0; }, 10000));
+    QVERIFY(program.running());
+
+    Program second(m_home->path(), m_work);
+    second.start();
+    QVERIFY(second.waitForExit(60000));
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 255);
+    QVERIFY(program.running());
+    QVERIFY2(program.waitForOutput("[Instance] another start asked for the window"), qPrintable(program.output()));
+    window = waitForWindow(program);
+    QVERIFY(window.id);
+
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void ProgramTest::autostartLaunchStaysHidden()
+{
+    Program program(m_home->path(), m_work);
+    program.start({"-m"});
+    QVERIFY2(program.waitForOutput("[Startup] ready hidden"), qPrintable(program.output()));
+    QVERIFY(m_server.waitForRequests(1, 30000, "/seen/loaded"));
+    QCOMPARE(x11::findViewable(program.pid(), kAppName).id, 0u);
+    QCOMPARE(setting("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+
+    // "-M" is not the autostart argument.
+    QVERIFY(setSetting("cache/clear_web_cache_flag", "1"));
+    Program shown(m_home->path(), m_work);
+    shown.start({"-M"});
+    QVERIFY2(shown.waitForOutput("[Startup] ready shown"), qPrintable(shown.output()));
+    QVERIFY(waitForWindow(shown).id);
+    QCOMPARE(setting("cache/clear_web_cache_flag"), QStringLiteral("1"));
+    ::kill(pid_t(shown.pid()), SIGTERM);
+    QVERIFY(shown.waitForExit());
+}
+
+void ProgramTest::crashWritesReport()
+{
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("[Startup] ready"), qPrintable(program.output()));
+    ::kill(pid_t(program.pid()), SIGSEGV);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitStatus(), QProcess::CrashExit);
+    const QStringList reports = QDir(m_work).entryList({"*.dmp"}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(QRegularExpression("^\\d{8}_\\d{6}\\.dmp$").match(reports.first()).hasMatch());
+    const QString report = QString::fromUtf8(testsupport::readFile(m_work + "/" + reports.first()));
+    QVERIFY(report.contains("SIGSEGV"));
+    QVERIFY(report.contains("backtrace:"));
+    QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + m_work + "/"
+                                      + reports.first()));
+}
+
+void ProgramTest::unreachablePageServerShowsErrorPage()
+{
+    // The compiled-in placeholder page server.
+    QFile::remove(m_home->path() + "/config/zintra/deployment.json");
+    writeDeployment({{"clientConfigServer", m_server.baseUrl()},
+                     {"geolocationServer", m_server.baseUrl()},
+                     {"analyticsServer", m_server.baseUrl()}});
+    Program program(m_home->path(), m_work);
+    program.start();
+    QVERIFY2(program.waitForOutput("network error page shown", 60000), qPrintable(program.output()));
+    const x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+    // The white error panel fills the page area, under the title bar.
+    QImage picture;
+    QVERIFY(QTest::qWaitFor([&] {
+        picture = x11::grab(window.id);
+        return !picture.isNull() && near(picture.pixel(100, 600), Qt::white);
+    }, 10000));
+    QVERIFY(near(picture.pixel(400, 20), kTitleColour));
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+ZINTRA_TEST_MAIN(ProgramTest)
+#include "tst_program.moc"

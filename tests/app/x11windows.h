@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// A look at another process's windows on the X display the tests run on,
+// through xcb: which windows a process has, whether they are mapped, where
+// they are, what they show, and their stacking order.
+namespace x11 {
+struct Window
+{
+    quint32 id = 0;
+    QString title;
+    QRect geometry;      // root coordinates
+    bool viewable = false;
+    bool frameless = false; // Motif hints ask for no decorations
+};
+
+bool available();
+// Top-level windows (children of the root) whose _NET_WM_PID is pid,
+// bottom to top.
+QList<Window> windowsOf(qint64 pid);
+// The first viewable window of pid titled `title` (any title when empty).
+Window findViewable(qint64 pid, const QString &title = QString());
+// Pixels of a viewable window; null when it cannot be read.
+QImage grab(quint32 window);
+// Whether `window` lies above every other viewable top-level window.
+bool isTopmostViewable(quint32 window);
+} // namespace x11
