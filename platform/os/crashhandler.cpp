@@ -68,7 +68,7 @@ void onFatalSignal(int sig, siginfo_t *info, void *)
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char name[32];
+    char name[64];
     std::snprintf(name, sizeof name, "%04d%02d%02d_%02d%02d%02d.dmp", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 

@@ -421,6 +421,14 @@ void ProgramTest::crashWritesReport()
     QVERIFY(report.contains("backtrace:"));
     QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + m_work + "/"
                                       + reports.first()));
+
+    // The crashed run's instance segment does not keep the next start out.
+    Program next(m_home->path(), m_work);
+    next.start();
+    QVERIFY2(next.waitForOutput("[Startup] ready"), qPrintable(next.output()));
+    ::kill(pid_t(next.pid()), SIGTERM);
+    QVERIFY(next.waitForExit());
+    QCOMPARE(next.process().exitCode(), 0);
 }
 
 void ProgramTest::unreachablePageServerShowsErrorPage()

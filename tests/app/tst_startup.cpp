@@ -1,0 +1,171 @@
+// Start-up pieces: the autostart argument, resource paths, deployment values
+// over the URL configuration, the single-instance segment and the crash
+// report's name and message.
+#include "app/appurl.h"
+#include "app/brandconfig.h"
+#include "app/deploymentoverrides.h"
+#include "app/instanceguard.h"
+#include "app/startup.h"
+#include "os/crashhandler.h"
+#include "support/logcapture.h"
+#include "support/testmain.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSharedMemory>
+#include <QUuid>
+
+#include <unistd.h>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void autostartArgument_data();
+    void autostartArgument();
+    void resourcePaths();
+    void deploymentValuesReplaceOrigins();
+    void deploymentFileFromEnvironment();
+    void unusableDeploymentFilesChangeNothing_data();
+    void unusableDeploymentFilesChangeNothing();
+    void singleInstanceSegment();
+    void crashReportNameAndMessage();
+
+private:
+    QJsonObject m_compiledIn;
+};
+
+void StartupTest::initTestCase()
+{
+    QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
+    m_compiledIn = appUrlJson();
+}
+
+void StartupTest::autostartArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("autostart");
+    QTest::newRow("exact") << QStringList{"zintra", "-m"} << true;
+    QTest::newRow("among others") << QStringList{"zintra", "--x", "-m", "y"} << true;
+    QTest::newRow("upper case") << QStringList{"zintra", "-M"} << false;
+    QTest::newRow("second dash") << QStringList{"zintra", "--m"} << false;
+    QTest::newRow("with value") << QStringList{"zintra", "-m=1"} << false;
+    QTest::newRow("none") << QStringList{"zintra"} << false;
+}
+
+void StartupTest::autostartArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, autostart);
+    QCOMPARE(isAutoStartLaunch(arguments), autostart);
+}
+
+void StartupTest::resourcePaths()
+{
+    QCOMPARE(qssResourcePath("quillar_zintra.qss"), QStringLiteral(":/qss/quillar_zintra.qss"));
+    QCOMPARE(fontResourcePath("Poppins-Bold.ttf"), QStringLiteral(":/font/Poppins-Bold.ttf"));
+    QCOMPARE(startupFontFiles().size(), 21);
+    QVERIFY(QFile::exists(qssResourcePath("quillar_zintra.qss")));
+}
+
+void StartupTest::deploymentValuesReplaceOrigins()
+{
+    setAppUrlJson(m_compiledIn);
+    QVERIFY(AppUrl::instance()->pageServer().endsWith(".example"));
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/deployment.json";
+    QCOMPARE(deploymentFilePath(), file);
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QJsonObject values{{"pageServer", "http://127.0.0.1:8123"}, {"apiServer", "https://api.test"},
+                             {"geolocationServer", "file:///etc"}, {"analyticsServer", "not a url"},
+                             {"productPage", "/p"}};
+    QVERIFY(testsupport::writeFile(file, QJsonDocument(values).toJson()));
+    LogCapture log;
+    QCOMPARE(applyDeploymentOverrides(), 3);
+    AppUrl *urls = AppUrl::instance();
+    QCOMPARE(urls->pageServer(), QStringLiteral("http://127.0.0.1:8123"));
+    QCOMPARE(urls->apiBase(), QStringLiteral("https://api.test"));
+    QCOMPARE(urls->login(), QStringLiteral("https://api.test/win/v4/zintra/login"));
+    QCOMPARE(urls->productPage(), QStringLiteral("/p"));
+    // Refused values leave the compiled-in ones.
+    QCOMPARE(urls->geolocationServer(), m_compiledIn.value("geolocationServer").toString());
+    QCOMPARE(urls->analyticsServer(), m_compiledIn.value("analyticsServer").toString());
+    QVERIFY(log.contains("geolocationServer"));
+    QVERIFY(log.contains("analyticsServer"));
+    QFile::remove(file);
+    setAppUrlJson(m_compiledIn);
+}
+
+void StartupTest::deploymentFileFromEnvironment()
+{
+    setAppUrlJson(m_compiledIn);
+    const QString file = QDir::temp().filePath("zintra-deployment-" + QUuid::createUuid().toString(QUuid::Id128));
+    QVERIFY(testsupport::writeFile(file, QJsonDocument(QJsonObject{{"pageServer", "https://pages.test"}}).toJson()));
+    qputenv(kDeploymentFileEnv, file.toLocal8Bit());
+    QCOMPARE(deploymentFilePath(), file);
+    QCOMPARE(applyDeploymentOverrides(), 1);
+    qunsetenv(kDeploymentFileEnv);
+    QFile::remove(file);
+    QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://pages.test"));
+    setAppUrlJson(m_compiledIn);
+}
+
+void StartupTest::unusableDeploymentFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("malformed") << QByteArray("{\"pageServer\": ") << "not a JSON object";
+    QTest::newRow("array") << QByteArray("[1, 2]") << "not a JSON object";
+    QTest::newRow("oversized") << QByteArray("{\"pageServer\": \"http://a.test\", \"pad\": \"")
+                                          + QByteArray(kDeploymentFileMaxBytes, 'x') + "\"}"
+                               << "larger than";
+}
+
+void StartupTest::unusableDeploymentFilesChangeNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+    setAppUrlJson(m_compiledIn);
+    const QString file = QDir::temp().filePath("zintra-deployment-bad.json");
+    QVERIFY(testsupport::writeFile(file, content));
+    LogCapture log;
+    QCOMPARE(applyDeploymentOverrides(file), 0);
+    QVERIFY(log.contains(warning));
+    QCOMPARE(appUrlJson(), m_compiledIn);
+    QFile::remove(file);
+    // No file at all is the normal case and says nothing.
+    QCOMPARE(applyDeploymentOverrides(file), 0);
+}
+
+void StartupTest::singleInstanceSegment()
+{
+    const QString key = instanceKey("ZintraTest-" + QUuid::createUuid().toString(QUuid::Id128));
+    QVERIFY(key.endsWith("-" + QString::number(::getuid())));
+    QSharedMemory owner(key);
+    QVERIFY(claimInstance(&owner));
+    QVERIFY(!takeShowRequest(&owner));
+
+    // A later start cannot claim it; it leaves a show request instead.
+    QSharedMemory later(key);
+    QVERIFY(!claimInstance(&later));
+    QVERIFY(owner.isAttached());
+    QVERIFY(requestRunningInstanceShow(key));
+    QVERIFY(takeShowRequest(&owner));
+    QVERIFY(!takeShowRequest(&owner));
+
+    // Once the owner is gone the next start owns it.
+    owner.detach();
+    QVERIFY(!requestRunningInstanceShow(key));
+    QSharedMemory next(key);
+    QVERIFY(claimInstance(&next));
+}
+
+void StartupTest::crashReportNameAndMessage()
+{
+    QCOMPARE(crashDumpFileName(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))), QStringLiteral("20260101_000000.dmp"));
+    QCOMPARE(crashDumpFileName(QDateTime(QDate(2025, 12, 26), QTime(9, 30, 5))), QStringLiteral("20251226_093005.dmp"));
+    QCOMPARE(crashMessage("/w/x.dmp"), QStringLiteral("I'm so sorry, but the program crashed.\r\ndump file : /w/x.dmp"));
+}
+
+ZINTRA_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,239 @@
+// The live main window on real Qt WebEngine views, its page served by the
+// local test server as the page server: the frameless window, language
+// reloads, the network error page and its Retry, pop-up windows only for web
+// pages, the tray choice of the close path, and an exit that waits for the
+// library rows still queued.
+#include "app/appinfo.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "cef/qcefcontext.h"
+#include "data/database.h"
+#include "shell/rurazevezadmainwindow.h"
+#include "support/logcapture.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "web/cefbridge.h"
+#include "web/cefviewwidget.h"
+#include "widgets/networkerror.h"
+
+#include "../data/librarytestutil.h"
+
+#include <QAbstractButton>
+#include <QAtomicInt>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+namespace {
+const QByteArray kPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
+window.languages = [];
+window.languageChange = function (code) { window.languages.push(code); };
+</script></head><body>app</body></html>)";
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void frameAndTitle();
+    void languageReloadsTheApplication_data();
+    void languageReloadsTheApplication();
+    void unreachablePageShowsErrorPageAndRetries();
+    void newWindowsOnlyForWebPages_data();
+    void newWindowsOnlyForWebPages();
+    void closeHidesToTrayWhenChosen();
+    void exitWaitsForQueuedLibraryRows();
+
+private:
+    void usePageServer(const QString &origin);
+
+    TestHttpServer m_server;
+    QCefContext *m_context = nullptr;
+    QAtomicInt m_refusing;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
+    QVERIFY(m_server.start());
+    m_server.route("/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
+    m_server.route("/de/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
+    m_server.route("/popup.html", HttpResponse::text("<html><body>popup</body></html>", "text/html"));
+    // Drops every connection until told to answer.
+    m_server.route("/flaky/vocal-remover/*", [this](const RecordedRequest &) {
+        HttpResponse response = HttpResponse::text(kPage, "text/html");
+        response.dropConnection = m_refusing.loadAcquire() != 0;
+        return response;
+    });
+    m_server.route("*", HttpResponse::text("{}", "application/json"));
+    usePageServer(m_server.baseUrl());
+    QCefConfig config;
+    config.setBridgeObjectName("CefViewClient");
+    m_context = new QCefContext(qApp, 0, nullptr, &config);
+    CefBridge::init();
+    RurazEvezadMainWindow::setUpdateCheckDelayMs(3600 * 1000);
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    delete CefBridge::instance();
+    delete m_context;
+}
+
+void MainWindowTest::usePageServer(const QString &origin)
+{
+    QJsonObject urls = appUrlJson();
+    for (const char *key : {"pageServer", "apiServer", "jsServer", "analyticsServer", "geolocationServer"})
+        urls.insert(key, m_server.baseUrl());
+    urls.insert("pageServer", origin);
+    setAppUrlJson(urls);
+}
+
+void MainWindowTest::frameAndTitle()
+{
+    RurazEvezadMainWindow window;
+    QCOMPARE(mainWindowWidget, &window);
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.minimumSize(), QSize(1280, 720));
+    QCOMPARE(window.windowTitle(), AppInfo::instance()->appName());
+    QVERIFY(window.webView());
+    QCOMPARE(window.webView()->pageType(), int(PAGE_MAIN));
+    QCOMPARE(CefBridge::instance()->appView(window.webView()->pageId(), PAGE_MAIN), window.webView());
+}
+
+void MainWindowTest::languageReloadsTheApplication_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("German") << "de" << "/de/vocal-remover/";
+    QTest::newRow("English") << "en" << "/vocal-remover/";
+    QTest::newRow("empty is English") << "" << "/vocal-remover/";
+}
+
+void MainWindowTest::languageReloadsTheApplication()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, path);
+    RurazEvezadMainWindow window;
+    window.show();
+    QSignalSpy loaded(window.webView(), &CefViewWidget::sLoadFinished);
+    QVERIFY(loaded.wait(30000));
+    m_server.clearRequests();
+    loaded.clear();
+    // From a page of another language first, so every row reloads.
+    window.onChangeWebLanguage("it");
+    QVERIFY(loaded.wait(30000));
+    m_server.clearRequests();
+    window.onChangeWebLanguage(language);
+    QVERIFY(m_server.waitForRequests(1, 30000, path));
+    QCOMPARE(m_server.requests(path).first().url.query(), QStringLiteral("device=client"));
+    QCOMPARE(window.webAppUrl(language), m_server.baseUrl() + path + "?device=client");
+}
+
+void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
+{
+    usePageServer(m_server.baseUrl() + "/flaky");
+    m_refusing = 1;
+    RurazEvezadMainWindow window;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
+    QVERIFY(!window.webView()->isVisible());
+
+    m_refusing = 0;
+    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
+    window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn")->click();
+    QCOMPARE(retried.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
+    QVERIFY(!window.networkErrorPage()->isVisible());
+    usePageServer(m_server.baseUrl());
+}
+
+void MainWindowTest::newWindowsOnlyForWebPages_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("http") << m_server.baseUrl() + "/popup.html" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
+    QTest::newRow("no scheme") << "popup.html" << false;
+}
+
+void MainWindowTest::newWindowsOnlyForWebPages()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, opens);
+    RurazEvezadMainWindow window;
+    QPointer<QDialog> shown;
+    int viewId = -1;
+    QTimer closer;
+    closer.setInterval(50);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = dialog;
+        if (auto *view = dialog->findChild<CefViewWidget *>())
+            viewId = view->pageId();
+        dialog->reject();
+    });
+    closer.start();
+    QRect rect;
+    QCefSetting settings;
+    window.onNewBrowser(QString(), url, QString(), QCefView::NewForegroundTab, rect, settings);
+    closer.stop();
+    QCOMPARE(viewId != -1, opens);
+    if (opens)
+        QVERIFY(!CefBridge::instance()->appView(viewId, PAGE_NEW_WINDOW));
+}
+
+void MainWindowTest::closeHidesToTrayWhenChosen()
+{
+    Config::instance()->setHideCloseTipDialog(true);
+    Config::instance()->setUseSystemTrayWhenClose(true);
+    RurazEvezadMainWindow window;
+    QSignalSpy exiting(&window, &RurazEvezadMainWindow::sExiting);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.close());
+    QVERIFY(!window.isVisible());
+    QTest::qWait(200);
+    QCOMPARE(exiting.count(), 0);
+}
+
+void MainWindowTest::exitWaitsForQueuedLibraryRows()
+{
+    Config::instance()->setHideCloseTipDialog(true);
+    Config::instance()->setUseSystemTrayWhenClose(false);
+    Database *db = Database::instance();
+    RurazEvezadMainWindow window;
+    window.show();
+
+    // A slow disk: another connection holds the write lock, so the row stays
+    // queued until it lets go.
+    auto blocker = std::make_unique<librarytest::Peek>(db->databaseFile());
+    QVERIFY(blocker->exec("BEGIN IMMEDIATE"));
+    const int key = db->libraryWithSnapshotInsert("", "", 0, 0, 0, "queued at exit", 1, "mp3", "", 1, 1, "r", "", "",
+                                                  "src", 0, 3, "");
+    QVERIFY(key > 0);
+    bool rowAtExit = false;
+    connect(&window, &RurazEvezadMainWindow::sExiting, this, [&] {
+        librarytest::Peek peek(db->databaseFile());
+        rowAtExit = peek.value("SELECT count(*) FROM library WHERE insert_time = ?", {key}).toInt() == 1;
+    });
+    QSignalSpy exiting(&window, &RurazEvezadMainWindow::sExiting);
+    QVERIFY(!window.close());
+    QTest::qWait(400);
+    QCOMPARE(exiting.count(), 0);
+    QVERIFY(blocker->exec("COMMIT"));
+    blocker.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(exiting.count(), 1, 15000);
+    QVERIFY(rowAtExit);
+}
+
+ZINTRA_WEB_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
