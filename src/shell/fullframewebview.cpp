@@ -104,31 +104,23 @@ void FullFrameWebview::onMainWindowSizeChange(QRect geo)
 
 void FullFrameWebview::mousePressEvent(QMouseEvent *event)
 {
-    if (m_backgroundTrans)
-        return;
-    m_pressPos = event->pos();
-    m_dragging = true;
+    if (!m_backgroundTrans)
+        m_drag.press(event);
 }
 
 void FullFrameWebview::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!m_backgroundTrans)
-        m_dragging = false;
+    m_drag.release();
 }
 
 void FullFrameWebview::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_backgroundTrans || !m_dragging)
-        return;
-    move(pos() + event->pos() - m_pressPos);
+    if (!m_backgroundTrans)
+        m_drag.move(this, event);
 }
 
 void FullFrameWebview::resizeEvent(QResizeEvent *event)
 {
-    const QRect r = rect();
-    m_ui->webView->setGeometry(r);
-    m_ui->openFrameWebNav->setGeometry(m_ui->openFrameWebNav->x(), m_ui->openFrameWebNav->y(), r.width(),
-                                       m_ui->openFrameWebNav->height());
-    m_ui->closeBtn->move(r.width() - kCloseRightGap - m_ui->closeBtn->width() + 1, m_ui->closeBtn->y());
+    layoutOverlay(this, m_ui->webView, m_ui->openFrameWebNav, m_ui->closeBtn, kCloseRightGap);
     QDialog::resizeEvent(event);
 }

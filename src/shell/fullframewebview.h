@@ -2,9 +2,10 @@
 
 #include "web/pagetype.h"
 
+#include "shell/overlaydrag.h"
+
 #include <QDialog>
 #include <QJsonValue>
-#include <QPoint>
 #include <QPointer>
 
 namespace Ui {
@@ -42,8 +43,7 @@ protected:
 
 private:
     Ui::FullFrameWebview *m_ui;
-    QPoint m_pressPos;
-    bool m_dragging = false;
+    OverlayDrag m_drag;
     bool m_backgroundTrans = false;
     PAGE_TYPE m_pageType = PAGE_TYPE(0);
     QPointer<CefViewWidget> m_view;

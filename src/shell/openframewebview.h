@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/overlaydrag.h"
+
 #include <QDialog>
-#include <QPoint>
 #include <QPointer>
 
 namespace Ui {
@@ -36,8 +37,7 @@ private:
     void releaseView();
 
     Ui::OpenFrameWebView *m_ui;
-    QPoint m_pressPos;
-    bool m_dragging = false;
+    OverlayDrag m_drag;
     bool m_releaseOnClose = false;
     bool m_backgroundTrans = false;
     QPointer<CefViewWidget> m_view;
