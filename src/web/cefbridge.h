@@ -95,7 +95,8 @@ public:
     QString webAppBase();
 
     // Whether an address is one of the program's own pages (the brand's web
-    // application or the local player page) rather than an outside site.
+    // application on the web-application or page server, or the local player
+    // page) rather than an outside site.
     // Page messages carry this, judged when the page called.
     static bool isOwnPageUrl(const QString &url);
     // Whether the registered view with this id shows one of the own pages now.

@@ -101,5 +101,7 @@ bool CefBridge::isOwnPageUrl(const QString &url)
         const QString path = QDir::cleanPath(address.toLocalFile());
         return !player.isEmpty() && path.startsWith(QDir::cleanPath(player) + QLatin1Char('/'));
     }
-    return sameOrigin(address, QUrl(AppUrl::instance()->jsServer()));
+    // The live main window shows the web application from the page server.
+    return sameOrigin(address, QUrl(AppUrl::instance()->jsServer()))
+           || sameOrigin(address, QUrl(AppUrl::instance()->pageServer()));
 }

@@ -234,6 +234,8 @@ void PageMessagesTest::ownPages_data()
     QTest::newRow("other port") << "https://app.zintra.example:444/" << false;
     QTest::newRow("look-alike host") << "https://app.zintra.example.evil.com/" << false;
     QTest::newRow("named in query") << "https://evil.com/?u=https://app.zintra.example/" << false;
+    QTest::newRow("page server") << "https://www.zintra.example/de/vocal-remover/?device=client" << true;
+    QTest::newRow("page server, other port") << "https://www.zintra.example:8443/" << false;
     QTest::newRow("player page") << player + "play.html" << true;
     QTest::newRow("beside the player") << player + "../secret.html" << false;
     QTest::newRow("other file") << "file:///etc/passwd" << false;
@@ -245,7 +247,7 @@ void PageMessagesTest::ownPages()
 {
     QFETCH(QString, url);
     QFETCH(bool, own);
-    setAppUrlJson(QJsonObject{{"jsServer", "https://app.zintra.example"}});
+    setAppUrlJson(QJsonObject{{"jsServer", "https://app.zintra.example"}, {"pageServer", "https://www.zintra.example"}});
     QCOMPARE(CefBridge::isOwnPageUrl(url), own);
 }
 
