@@ -28,18 +28,28 @@ QSharedMemory *instanceSegment(const QString &key)
     return segment;
 }
 
+namespace {
+// Detaching the last attachment removes a segment, so one left behind by a
+// crashed owner goes away here while a live owner keeps its own.
+void dropStaleSegment(const QString &key)
+{
+    QSharedMemory stale(key);
+    if (stale.attach(QSharedMemory::ReadWrite))
+        stale.detach();
+}
+} // namespace
+
 bool claimInstance(QSharedMemory *segment)
 {
-    {
-        // Detaching the last attachment removes a segment, so one left behind
-        // by a crashed owner goes away here while a live owner keeps its own.
-        QSharedMemory stale(segment->key());
-        if (stale.attach(QSharedMemory::ReadWrite))
-            stale.detach();
+    dropStaleSegment(segment->key());
+    bool created = segment->create(1, QSharedMemory::ReadWrite);
+    if (!created && segment->error() == QSharedMemory::AlreadyExists) {
+        // The segment can outlive its key file (a cleaned temporary folder);
+        // the failed create has made the file again, so it can be reached now.
+        dropStaleSegment(segment->key());
+        created = segment->create(1, QSharedMemory::ReadWrite);
     }
-    if (!segment->create(1, QSharedMemory::ReadWrite))
-        return false;
-    return writeByte(segment, kInstanceCreated);
+    return created && writeByte(segment, kInstanceCreated);
 }
 
 bool requestRunningInstanceShow(const QString &key)

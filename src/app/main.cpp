@@ -1,3 +1,4 @@
+#include "account/user.h"
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/brandconfig.h"
@@ -19,6 +20,7 @@
 #include "web/cefbridge.h"
 
 #include <QMessageBox>
+#include <QSharedMemory>
 #include <QShortcut>
 
 int main(int argc, char *argv[])
@@ -68,11 +70,8 @@ int main(int argc, char *argv[])
     DovelTranslatorManage::instance()->load(language);
     CefBridge::instance()->setLanguage(language);
 
-    // The account service (User::instance) starts here once it exists; the
-    // location lookup below caches country and city in the settings for it.
-    startLocationLookup([](QString country, QString city) {
-        qCDebug(lcApp) << "[Startup] location:" << country << city;
-    });
+    User::instance();
+    startLocationLookup([](QString country, QString city) { User::instance()->setLocation(country, city); });
     startAnalytics();
 
     if (isAutoStartLaunch(QCoreApplication::arguments()))
@@ -92,5 +91,8 @@ int main(int argc, char *argv[])
         window.show();
     }
     qCInfo(lcApp) << "[Startup] ready" << (isAutoStartLaunch(arguments) ? "hidden" : "shown");
-    return app.exec();
+    const int code = app.exec();
+    // Here a segment outlives its processes unless the last one lets go.
+    segment->detach();
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "shell/bannerurl.h"
 
+#include "account/user.h"
 #include "app/appurl.h"
 #include "common/logging.h"
 
@@ -17,6 +18,5 @@ QString exitBannerPageUrl(const QString &clickUrl)
     }
     if (!AppUrl::instance()->isBrandHost(url.host()))
         return clickUrl;
-    // The account service adds its query here once it exists.
-    return clickUrl;
+    return User::instance()->addUserQuery(clickUrl);
 }

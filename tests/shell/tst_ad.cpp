@@ -232,8 +232,10 @@ void AdTest::exitBannerPageAddress_data()
 {
     QTest::addColumn<QString>("click");
     QTest::addColumn<QString>("page");
-    QTest::newRow("brand page") << "https://www.zintra.example/bye?PRODUCT[3]" << "https://www.zintra.example/bye?PRODUCT[3]";
-    QTest::newRow("other site") << "http://ads.example.net/x" << "http://ads.example.net/x";
+    // The account's query: a guest id while signed out.
+    QTest::newRow("brand page") << "https://WWW.zintra.example/bye?PRODUCT[3]" << "&HADD[3][";
+    QTest::newRow("brand page without product") << "https://www.zintra.example/bye" << "https://www.zintra.example/bye";
+    QTest::newRow("other site") << "http://ads.example.net/x?PRODUCT[3]" << "http://ads.example.net/x?PRODUCT[3]";
     QTest::newRow("local file") << "file:///etc/passwd" << "";
     QTest::newRow("script") << "javascript:alert(1)" << "";
     QTest::newRow("relative") << "/bye" << "";
@@ -244,7 +246,12 @@ void AdTest::exitBannerPageAddress()
 {
     QFETCH(QString, click);
     QFETCH(QString, page);
-    QCOMPARE(exitBannerPageUrl(click), page);
+    const QString url = exitBannerPageUrl(click);
+    if (page.startsWith('&')) {
+        QVERIFY2(url.startsWith(click + page), qPrintable(url));
+        return;
+    }
+    QCOMPARE(url, page);
 }
 
 ZINTRA_TEST_MAIN(AdTest)
