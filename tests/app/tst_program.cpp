@@ -225,6 +225,8 @@ void ProgramTest::clickAt(const x11::Window &window, int x, int y)
 {
     // Positions are in the window's own pixels before screen scaling.
     const qreal scale = window.geometry.width() / 1280.0;
+    // Other tests' windows share the display; ours must be the one clicked.
+    QProcess::execute("xdotool", {"windowraise", QString::number(window.id)});
     QProcess::execute("xdotool", {"mousemove", QString::number(window.geometry.x() + qRound(x * scale)),
                                   QString::number(window.geometry.y() + qRound(y * scale)), "click", "1"});
 }
