@@ -117,6 +117,7 @@ private:
     bool setSetting(const QString &param, const QString &value);
     QString setting(const QString &param);
     x11::Window waitForWindow(Program &program);
+    void raise(const x11::Window &window);
     void clickAt(const x11::Window &window, int x, int y);
     void key(const QString &keys);
 
@@ -221,12 +222,17 @@ x11::Window ProgramTest::waitForWindow(Program &program)
     return window;
 }
 
+void ProgramTest::raise(const x11::Window &window)
+{
+    QProcess::execute("xdotool", {"windowraise", QString::number(window.id)});
+}
+
 void ProgramTest::clickAt(const x11::Window &window, int x, int y)
 {
     // Positions are in the window's own pixels before screen scaling.
     const qreal scale = window.geometry.width() / 1280.0;
     // Other tests' windows share the display; ours must be the one clicked.
-    QProcess::execute("xdotool", {"windowraise", QString::number(window.id)});
+    raise(window);
     QProcess::execute("xdotool", {"mousemove", QString::number(window.geometry.x() + qRound(x * scale)),
                                   QString::number(window.geometry.y() + qRound(y * scale)), "click", "1"});
 }
@@ -253,12 +259,14 @@ void ProgramTest::startsAndShowsThePage()
     QCOMPARE(qRound(window.geometry.width() * 720.0 / 1280), window.geometry.height());
 
     // Title bar on top, the page below it.
+    // Other tests' windows share the display: ours is raised before each look.
     QImage picture;
     QVERIFY(QTest::qWaitFor([&] {
+        raise(window);
         picture = x11::grab(window.id);
-        return !picture.isNull() && near(picture.pixel(picture.width() / 2, picture.height() / 2), kPageColour);
+        return !picture.isNull() && near(picture.pixel(picture.width() / 2, picture.height() / 2), kPageColour)
+               && near(picture.pixel(400, 20), kTitleColour);
     }, 20000));
-    QVERIFY(near(picture.pixel(400, 20), kTitleColour));
     QVERIFY(!near(picture.pixel(400, 60), kTitleColour));
 
     // The browser's debugging port stays closed.
@@ -448,10 +456,10 @@ void ProgramTest::unreachablePageServerShowsErrorPage()
     // The white error panel fills the page area, under the title bar.
     QImage picture;
     QVERIFY(QTest::qWaitFor([&] {
+        raise(window);
         picture = x11::grab(window.id);
-        return !picture.isNull() && near(picture.pixel(100, 600), Qt::white);
-    }, 10000));
-    QVERIFY(near(picture.pixel(400, 20), kTitleColour));
+        return !picture.isNull() && near(picture.pixel(100, 600), Qt::white) && near(picture.pixel(400, 20), kTitleColour);
+    }, 20000));
     ::kill(pid_t(program.pid()), SIGTERM);
     QVERIFY(program.waitForExit());
     QCOMPARE(program.process().exitCode(), 0);
