@@ -69,6 +69,11 @@ bool isTikTokUserPageUrl(QString url)
     return isUrl(url) && hasDomainThen(url, kTikTokDomain, "/@") && !url.contains(QLatin1String("/video/"));
 }
 
+bool isTikTokVideoUrl(QString url)
+{
+    return isUrl(url) && hasDomainThen(url, kTikTokDomain, "/@") && url.contains(QLatin1String("/video/"));
+}
+
 bool isTikTokTagUrl(QString url)
 {
     return hasDomainThen(url, kTikTokDomain, "/tag/");

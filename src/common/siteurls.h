@@ -15,6 +15,8 @@ bool isSearchListUrl(QString url);
 bool isTikTokPlaylistUrl(QString url);
 // A user's page (the list of their videos), not one of their videos.
 bool isTikTokUserPageUrl(QString url);
+// One video of a user.
+bool isTikTokVideoUrl(QString url);
 bool isTikTokTagUrl(QString url);
 bool isTikTokSearchUrl(QString url);
 // Ends in "/history"; a trailing "/" or a query makes it false.

@@ -77,7 +77,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("tiktok playlist") << "https://www.tiktok.com/@u/playlist/abc-123" << "tiktokPlaylist,tiktokUser";
         QTest::newRow("tiktok user") << "https://www.tiktok.com/@someone" << "tiktokUser";
-        QTest::newRow("tiktok video") << "https://www.tiktok.com/@someone/video/7123" << "";
+        QTest::newRow("tiktok video") << "https://www.tiktok.com/@someone/video/7123" << "tiktokVideo";
+        QTest::newRow("tiktok video without user") << "https://www.tiktok.com/video/7123" << "";
         QTest::newRow("tiktok tag") << "https://www.tiktok.com/tag/cats" << "tiktokTag";
         QTest::newRow("tiktok search") << "https://www.tiktok.com/search?q=cats" << "tiktokSearch";
         QTest::newRow("tiktok search without query") << "https://www.tiktok.com/search" << "";
@@ -96,6 +97,7 @@ private slots:
         const QStringList kinds = kind.split(QLatin1Char(','), Qt::SkipEmptyParts);
         QCOMPARE(isTikTokPlaylistUrl(url), kinds.contains("tiktokPlaylist"));
         QCOMPARE(isTikTokUserPageUrl(url), kinds.contains("tiktokUser"));
+        QCOMPARE(isTikTokVideoUrl(url), kinds.contains("tiktokVideo"));
         QCOMPARE(isTikTokTagUrl(url), kinds.contains("tiktokTag"));
         QCOMPARE(isTikTokSearchUrl(url), kinds.contains("tiktokSearch"));
         QCOMPARE(isYouTubeHistoryUrl(url), kinds.contains("youtubeHistory"));
