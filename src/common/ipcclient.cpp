@@ -102,23 +102,30 @@ void IPCClient::onErrorOccurred(QLocalSocket::LocalSocketError socketError)
     qDebug() << "[IPC] error" << int(socketError);
 }
 
-void IPCClient::sendData(QString message)
+bool IPCClient::sendData(QString message)
 {
     if (!m_socket)
-        return;
-    write(message);
+        return false;
+    return write(message);
 }
 
-void IPCClient::sendData(QJsonObject obj)
+bool IPCClient::sendData(QJsonObject obj)
 {
     if (!m_socket)
-        return;
-    write(jsonObjectToString(obj));
+        return false;
+    return write(jsonObjectToString(obj));
 }
 
-void IPCClient::write(const QString &message)
+bool IPCClient::write(const QString &message)
 {
-    m_socket->write(message.toUtf8());
-    m_socket->waitForBytesWritten(kWriteWaitMs);
+    const QByteArray bytes = message.toUtf8();
+    if (m_socket->state() != QLocalSocket::ConnectedState || m_socket->write(bytes) != bytes.size())
+        return false;
+    // Written once nothing is left in the socket's buffer.
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(kWriteWaitMs))
+            return false;
+    }
     qDebug() << "[IPC] >>" << message;
+    return true;
 }

@@ -26,12 +26,13 @@ signals:
 public slots:
     void onDataReceived();
     void onErrorOccurred(QLocalSocket::LocalSocketError socketError);
-    void sendData(QString message);
-    void sendData(QJsonObject obj);
+    // True when the whole message was written to a connected socket.
+    bool sendData(QString message);
+    bool sendData(QJsonObject obj);
 
 private:
     IPCClient() = default;
-    void write(const QString &message);
+    bool write(const QString &message);
 
     QPointer<QLocalSocket> m_socket;
     QByteArray m_pending;

@@ -52,8 +52,8 @@ private slots:
         s_lines = &lines;
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++*s_lines; });
-        client->sendData(QStringLiteral("{\"type\":\"video_converter\"}"));
-        client->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("video_trimmer")}});
+        QVERIFY(!client->sendData(QStringLiteral("{\"type\":\"video_converter\"}")));
+        QVERIFY(!client->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("video_trimmer")}}));
         qInstallMessageHandler(previous);
         QCOMPARE(lines, 0);
     }
@@ -88,7 +88,7 @@ private slots:
 
         const QJsonObject request{{QStringLiteral("type"), QStringLiteral("video_converter")},
                                   {QStringLiteral("filePath"), QStringLiteral("/home/u/My Music/a b.mp3")}};
-        client->sendData(request);
+        QVERIFY(client->sendData(request));
         QVERIFY(testsupport::waitUntil([&] { return peer->bytesAvailable() > 0 || peer->waitForReadyRead(50); }, 10000));
         QByteArray sent = peer->readAll();
         while (peer->waitForReadyRead(100))
@@ -110,7 +110,7 @@ private slots:
         IPCClient::instance()->setSocket(socket);
         delete socket;
         QVERIFY(!IPCClient::instance()->socket());
-        IPCClient::instance()->sendData(QStringLiteral("{}"));
+        QVERIFY(!IPCClient::instance()->sendData(QStringLiteral("{}")));
     }
 
 private:
