@@ -3,13 +3,13 @@
 #include "classic/library/downloadedoperatewd.h"
 
 #include "app/brandconfig.h"
+#include "classic/downloading/rowpictureloader.h"
 #include "classic/library/librarykeys.h"
 #include "common/ganalytics.h"
 #include "common/textformat.h"
 #include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
-#include "engine/storagepath.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/kitsupport.h"
 
@@ -28,6 +28,7 @@ const QColor kThumbBackground(247, 247, 247);
 constexpr int kTitleReserve = 365;
 constexpr int kBadgeGap = 11;
 constexpr int kElideMargin = 20;
+// Site icons sit beside the thumbnails in the picture cache, as ".png.ico".
 const char kFaviconSuffix[] = ".ico";
 const char kImageButtonSheet[] =
     "QPushButton{border:0px; border-image:url(%1);} QPushButton:hover{border-image:url(%2);}";
@@ -44,6 +45,9 @@ QString brandImage(const char *pattern)
 {
     return QString::fromLatin1(pattern).arg(QLatin1String(kBrandKey));
 }
+
+// Redraws of finished pictures, shared by every library row.
+RowPictureLoader::RedrawBudget s_redraws;
 } // namespace
 
 DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *parent)
@@ -52,8 +56,15 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
     , m_owner(parent)
     , m_entry(item)
     , m_fileId(fileId)
+    , m_snapshotLoader(new RowPictureLoader(RowPictureLoader::Thumbnail, &s_redraws, this))
+    , m_faviconLoader(new RowPictureLoader(RowPictureLoader::SiteIcon, &s_redraws, this))
 {
     m_ui->setupUi(this);
+    m_faviconLoader->setCacheSuffix(QLatin1String(kFaviconSuffix));
+    connect(m_snapshotLoader, &RowPictureLoader::sPictureReady, this,
+            [this](const QString &path) { showSnapshot(QPixmap(path)); });
+    connect(m_faviconLoader, &RowPictureLoader::sPictureReady, this,
+            [this](const QString &path) { showFavicon(QPixmap(path)); });
     setSubtitleVisible(false);
     setQualityVisible(false);
     m_ui->downloadedStatus->hide();
@@ -232,9 +243,7 @@ void DownloadedOperateWd::showFavicon(const QPixmap &picture)
 void DownloadedOperateWd::setSnapshot(const QString &source)
 {
     if (isUrl(source)) {
-        const QPixmap cached(StoragePath::snapshotFile(source));
-        if (!cached.isNull())
-            showSnapshot(cached);
+        m_snapshotLoader->load(source);
         return;
     }
     if (QFileInfo::exists(source))
@@ -243,11 +252,7 @@ void DownloadedOperateWd::setSnapshot(const QString &source)
 
 void DownloadedOperateWd::setFavicon(const QString &url)
 {
-    if (!isUrl(url))
-        return;
-    const QPixmap cached(StoragePath::snapshotFile(url) + QLatin1String(kFaviconSuffix));
-    if (!cached.isNull())
-        showFavicon(cached);
+    m_faviconLoader->load(url);
 }
 
 void DownloadedOperateWd::setStatus(const QString &text, bool show)

@@ -7,6 +7,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class RowPictureLoader;
 namespace Ui {
 class DownloadedOperateWd;
 }
@@ -44,13 +45,15 @@ public:
     void setDate(const QString &date);
     void setFormat(const QString &format);
     void setFileType(int fileType) { m_fileType = fileType; }
-    // A web address is looked up in the picture cache and fetched when
-    // missing; anything else is taken as a local picture file.
+    // A web address is shown from the picture cache or downloaded into it;
+    // anything else is taken as a local picture file.
     void setSnapshot(const QString &source);
     void setFavicon(const QString &url);
     // The thumbnail as last drawn; null while the placeholder shows.
     QPixmap shownSnapshot() const { return m_shownSnapshot; }
     QPixmap shownFavicon() const { return m_shownFavicon; }
+    RowPictureLoader *snapshotLoader() const { return m_snapshotLoader; }
+    RowPictureLoader *faviconLoader() const { return m_faviconLoader; }
     void setStatus(const QString &text, bool show);
     void setRowVisible(bool visible);
     bool isRowVisible() const;
@@ -121,4 +124,6 @@ private:
     bool m_subtitleShown = false;
     QPixmap m_shownSnapshot;
     QPixmap m_shownFavicon;
+    RowPictureLoader *m_snapshotLoader;
+    RowPictureLoader *m_faviconLoader;
 };

@@ -5,17 +5,22 @@
 #include "classic/library/downloadedoperatewd.h"
 #include "classic/library/downloadingmorewd.h"
 #include "classic/library/haskowmenu.h"
+#include "classic/downloading/rowpictureloader.h"
 
 #include "app/brandconfig.h"
 #include "common/ipcclient.h"
+#include "engine/spindralutil.h"
+#include "engine/storagepath.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/kitsupport.h"
 
 #include "libraryfixture.h"
 
 #include "dialogs/modalanswer.h"
+#include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -178,6 +183,54 @@ private slots:
             QCOMPARE(QColor(canvas.pixel(123 - firstPictureColumn + 1, 35)), QColor(247, 247, 247));
         }
         QVERIFY(DownloadedOperateWd::fitSnapshot(QPixmap()).isNull());
+    }
+
+    // Thumbnail and site icon of a web address come through the engine from
+    // the server into the picture cache; a local picture shows at once.
+    void picturesFromTheCacheOrTheServer()
+    {
+        TestHttpServer server;
+        QVERIFY(server.start());
+        QVERIFY(Spindralutil::instance()->isLoaded());
+        QImage image(64, 36, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        server.route("/thumb.png", HttpResponse::text(png, "image/png"));
+        server.route("/icon.png", HttpResponse::text(png, "image/png"));
+        const QString thumb = server.url("/thumb.png").toString();
+        const QString icon = server.url("/icon.png").toString();
+
+        DownloadedOperateWd first(1, nullptr, nullptr);
+        QVERIFY(first.shownSnapshot().isNull());
+        first.setSnapshot(thumb);
+        first.setFavicon(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.shownSnapshot().isNull() && !first.shownFavicon().isNull(), 20000);
+        QCOMPARE(first.shownSnapshot().size(), QSize(124, 70));
+        QVERIFY(QFile::exists(StoragePath::snapshotFile(thumb)));
+        QVERIFY(QFile::exists(StoragePath::snapshotFile(icon) + ".ico"));
+        QCOMPARE(server.requestCount("/thumb.png"), 1);
+
+        // Another row of the same addresses draws from the cache.
+        DownloadedOperateWd second(2, nullptr, nullptr);
+        second.setSnapshot(thumb);
+        second.setFavicon(icon);
+        QVERIFY(!second.shownSnapshot().isNull());
+        QVERIFY(!second.shownFavicon().isNull());
+        QCOMPARE(server.requestCount("/thumb.png"), 1);
+        QCOMPARE(server.requestCount("/icon.png"), 1);
+
+        const QString local = QDir::homePath() + "/picture.png";
+        QVERIFY(image.save(local));
+        DownloadedOperateWd third(3, nullptr, nullptr);
+        third.setSnapshot(local);
+        third.setFavicon(local);
+        QVERIFY(!third.shownSnapshot().isNull());
+        QVERIFY(third.shownFavicon().isNull());
+        third.setSnapshot(QDir::homePath() + "/missing.png");
+        QVERIFY(!third.shownSnapshot().isNull());
     }
 
     void titleIsPlainTextAndElided()
