@@ -59,6 +59,7 @@ constexpr char kJsServer[] = "jsServer";
 constexpr char kClientConfigServer[] = "clientConfigServer";
 constexpr char kGeolocationServer[] = "geolocationServer";
 constexpr char kAnalyticsServer[] = "analyticsServer";
+constexpr char kMediaProxyServer[] = "mediaProxyServer";
 
 constexpr char kEnglish[] = "en";
 constexpr char kSimplifiedChinese[] = "zh-cn";
@@ -125,6 +126,11 @@ QString AppUrl::geolocationServer() const
 QString AppUrl::analyticsServer() const
 {
     return text(kAnalyticsServer);
+}
+
+QString AppUrl::mediaProxyServer() const
+{
+    return text(kMediaProxyServer);
 }
 
 QString AppUrl::pageServer() const { return text(kPageServer); }

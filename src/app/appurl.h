@@ -90,6 +90,9 @@ public:
     // analytics collection service ("analyticsServer").
     QString geolocationServer() const;
     QString analyticsServer() const;
+    // Origin of the maker's media proxy ("mediaProxyServer"), through which
+    // the preview fetches media of sites that refuse outside players.
+    QString mediaProxyServer() const;
 
     // Asks the client-configuration service for this product's URL
     // configuration and applies the reply. Blocks the caller (running its

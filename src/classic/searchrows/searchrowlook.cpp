@@ -1,0 +1,38 @@
+#include "classic/searchrows/searchrowlook.h"
+
+#include "app/brandconfig.h"
+#include "common/colorutils.h"
+#include "widgets/buttonv2.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace searchrowlook {
+
+QString brandPicture(const char *nameTemplate)
+{
+    return QString::fromLatin1(nameTemplate).arg(QLatin1String(kBrandKey));
+}
+
+void styleOutlineButton(ButtonV2 *button)
+{
+    button->setBackgroundColors(colorFromRgba(QLatin1String(kVioletTint)), Qt::transparent);
+    button->setBorderColor(colorFromRgba(QLatin1String(kViolet)));
+    button->setRadius(8);
+}
+
+QPixmap letterboxedThumbnail(const QPixmap &picture)
+{
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 90;
+    if (picture.isNull() || picture.height() == 0)
+        return QPixmap();
+    const int width = picture.width() * kHeight / picture.height();
+    const QPixmap scaled = picture.scaled(width, kHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap canvas(kWidth, kHeight);
+    canvas.fill(QColor(247, 247, 247));
+    QPainter painter(&canvas);
+    painter.drawPixmap((kWidth - width) / 2, 0, scaled);
+    return canvas;
+}
+} // namespace searchrowlook

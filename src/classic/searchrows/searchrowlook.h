@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class ButtonV2;
+class QPixmap;
+
+// Looks the generic and the Instagram result rows share.
+namespace searchrowlook {
+inline constexpr char kViolet[] = "rgba(90, 72, 243, 1)";
+inline constexpr char kVioletTint[] = "rgba(90, 72, 243, 0.08)";
+inline constexpr char kVioletHover[] = "rgba(90, 72, 243, 0.7)";
+inline constexpr char kButtonTextSheet[] = "color:%1;font-size: 14px;font-weight:460;";
+// Pictures named with "%1" take the brand key.
+inline constexpr char kDownloadArrowPicture[] = ":/image/download_list_widget/download_arrow_%1.png";
+inline constexpr char kArrowUpPicture[] = ":/image/download_list_widget/arrow_up_%1.png";
+inline constexpr char kArrowDownPicture[] = ":/image/download_list_widget/arrow_down_%1.png";
+inline constexpr char kPlayIcon[] = ":/image/downloaded_play@2x.png";
+inline constexpr char kStopIcon[] = ":/image/downloaded_stop@2x.png";
+inline constexpr int kThumbnailRadius = 6;
+
+QString brandPicture(const char *nameTemplate);
+// Violet outline, faint violet fill under the pointer, radius 8.
+void styleOutlineButton(ButtonV2 *button);
+// A portrait-friendly thumbnail: the picture scaled to 90 pixels high and
+// centred on a light grey 160 x 90 canvas (cut at the sides when wider).
+QPixmap letterboxedThumbnail(const QPixmap &picture);
+} // namespace searchrowlook
