@@ -116,6 +116,9 @@ public:
     void removeReparseItem(int requestId);
     bool hasActiveDownloads();
     bool isInDownloadQueue(const QString &sourceUrl, const QString &downloadUrl, const QString &format, int quality);
+    // Whether a download of the page in that format is still on its way,
+    // whatever its quality; for front-ends that ask for no quality.
+    bool isDownloadingInFormat(const QString &sourceUrl, const QString &format);
     bool isRepeatDownload(const QString &url, const QString &format);
     static int mediaKindOfFormat(const QString &format);
     static QString pageUrlOf(const QString &sourceUrl);

@@ -202,6 +202,16 @@ bool DataManage::isInDownloadQueue(const QString &sourceUrl, const QString &down
     return false;
 }
 
+bool DataManage::isDownloadingInFormat(const QString &sourceUrl, const QString &format)
+{
+    QMutexLocker lock(&m_itemMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_activeItems)) {
+        if (item->isDownloading() && item->sourceUrl == sourceUrl && item->format == format)
+            return true;
+    }
+    return false;
+}
+
 bool DataManage::isRepeatDownload(const QString &url, const QString &format)
 {
     const int kind = mediaKindOfFormat(format);

@@ -1,5 +1,7 @@
 #include "engine/spindralutil.h"
 
+#include "common/siteurls.h"
+
 #include "engine/spindralutilexports.h"
 #include "web/cefcookiesmanage.h"
 
@@ -118,6 +120,12 @@ Spindralutil::Spindralutil() : m_exports(new SpindralExports)
     });
     connect(cookies, &CefCookiesManage::toSpindralOpearate, this, &Spindralutil::onToSpindralOpearate);
     connect(this, &Spindralutil::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
+
+    // The pasted-link sorting asks the engine which links are list pages.
+    if (isLoaded()) {
+        setSearchUrlTests([](const QString &url) { return Spindralutil::instance()->isSearchMixedUlr(url); },
+                          [](const QString &url) { return Spindralutil::instance()->isSearchlistUrl(url); });
+    }
 }
 
 Spindralutil::~Spindralutil()
