@@ -102,7 +102,9 @@ Spindralutil *Spindralutil::instance()
     return bridge;
 }
 
-Spindralutil::Spindralutil() : m_exports(new SpindralExports)
+Spindralutil::Spindralutil()
+    : m_highSpeed([this](int callbackId, bool on) { setHightSpeedDownload(callbackId, on); })
+    , m_exports(new SpindralExports)
 {
     // The network manager of performRemoteUrl lives with the bridge on the
     // GUI thread, whichever thread asked first.
@@ -231,6 +233,7 @@ void Spindralutil::splitBeginCode(int code, int *httpCode, bool *isHttpLive)
 
 void Spindralutil::relayDownloading(int callbackId, int threadIdx, qint64 total, qint64 block, qint64 done, int speed)
 {
+    m_highSpeed.onProgress(callbackId);
     emit sDownloading(callbackId, threadBitsOf(threadIdx), threadIdx, total, block, done, speed);
 }
 
@@ -239,20 +242,26 @@ void Spindralutil::relayBegin(int callbackId, int code, qint64 total)
     int httpCode = 0;
     bool live = false;
     splitBeginCode(code, &httpCode, &live);
+    if (httpCode != 200 && httpCode != 206)
+        m_highSpeed.onEnded(callbackId);
     emit sDownloadBegin(callbackId, httpCode, total, live);
 }
 
 void Spindralutil::relayDone(int callbackId, int threadIdx)
 {
-    if (threadIdx == -1)
+    if (threadIdx == -1) {
         forgetReusedTransfer(callbackId);
+        m_highSpeed.onEnded(callbackId);
+    }
     emit sDownloadDone(callbackId, threadIdx);
 }
 
 void Spindralutil::relayOperateState(int callbackId, int code)
 {
-    if (code == SPINDRAL_STATE_FAILED)
+    if (code == SPINDRAL_STATE_FAILED) {
         forgetReusedTransfer(callbackId);
+        m_highSpeed.onEnded(callbackId);
+    }
     emit sDownloadOperateState(callbackId, code);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/highspeedregistry.h"
 #include "engine/spindralutilcache.h"
 
 #include <QHash>
@@ -72,6 +73,11 @@ public:
     void setDownloadTask(int n);
     // More parallel connections for one download, also while it runs.
     void setHightSpeedDownload(int callbackId, bool on);
+    // The process-wide high-speed mode (off at start): running downloads
+    // follow a switch at once, downloads started later when they start.
+    void setHighSpeedMode(bool on);
+    bool isHighSpeedMode() const;
+    const HighSpeedRegistry &highSpeedDownloads() const { return m_highSpeed; }
 
     // Parsing and page requests.
     int parseUtubedlUrl(QString url, int page, int downloadIdx);
@@ -184,6 +190,7 @@ private:
     QMap<int, QSharedPointer<SearchRequest>> m_searchByIndexId;
 
     ParseResultCache m_cache;
+    HighSpeedRegistry m_highSpeed;
 
     QMutex m_searchIdMutex;
     QSet<int> m_searchIds;

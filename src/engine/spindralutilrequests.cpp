@@ -59,9 +59,12 @@ int Spindralutil::downloadFile(QString url, QString filePath, QString extra, boo
     buffer.replace(0, path.size(), path);
     const QByteArray engineUrlBytes = engineUrl.toLocal8Bit();
     const QByteArray extraBytes = extra.toLocal8Bit();
-    if (quality != -2)
-        return m_exports->downloadFile(engineUrlBytes.constData(), buffer.constData(), option, flags, quality,
-                                       extraBytes.constData());
+    if (quality != -2) {
+        const int id = m_exports->downloadFile(engineUrlBytes.constData(), buffer.constData(), option, flags, quality,
+                                               extraBytes.constData());
+        m_highSpeed.onStarted(id);
+        return id;
+    }
 
     // Rows that ask for the same picture share one transfer. Looked up,
     // started and recorded under one lock, so a second row cannot start a
@@ -76,11 +79,14 @@ int Spindralutil::downloadFile(QString url, QString filePath, QString extra, boo
         m_urlIds.insert(url, id);
         m_idUrls.insert(id, url);
     }
+    lock.unlock();
+    m_highSpeed.onStarted(id);
     return id;
 }
 
 void Spindralutil::pauseDownload(int callbackId)
 {
+    m_highSpeed.onEnded(callbackId);
     if (m_exports->pauseDownload)
         m_exports->pauseDownload(callbackId);
 }
@@ -89,11 +95,13 @@ void Spindralutil::goonDownload(int callbackId)
 {
     if (m_exports->goonDownload)
         m_exports->goonDownload(callbackId);
+    m_highSpeed.onStarted(callbackId);
 }
 
 void Spindralutil::cancelDownoad(int callbackId)
 {
     forgetReusedTransfer(callbackId);
+    m_highSpeed.onEnded(callbackId);
     if (m_exports->cancelDownoad)
         m_exports->cancelDownoad(callbackId);
 }
@@ -120,6 +128,10 @@ void Spindralutil::setHightSpeedDownload(int callbackId, bool on)
     if (m_exports->setHightSpeedDownload)
         m_exports->setHightSpeedDownload(callbackId, on);
 }
+
+void Spindralutil::setHighSpeedMode(bool on) { m_highSpeed.setOn(on); }
+
+bool Spindralutil::isHighSpeedMode() const { return m_highSpeed.isOn(); }
 
 int Spindralutil::startParse(const QString &url, const QString &cookies, int page, int downloadIdx)
 {
