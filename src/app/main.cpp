@@ -11,7 +11,7 @@
 #include "app/startup.h"
 #include "cef/qcefconfig.h"
 #include "cef/qcefcontext.h"
-#include "common/locationlookup.h"
+#include "classic/downloading/reportanissue.h"
 #include "common/logging.h"
 #include "engine/storagepath.h"
 #include "os/crashhandler.h"
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     CefBridge::instance()->setLanguage(language);
 
     User::instance();
-    startLocationLookup([](QString country, QString city) { User::instance()->setLocation(country, city); });
+    ReportAnIssue::startLocationLookup();
     startAnalytics();
 
     if (isAutoStartLaunch(QCoreApplication::arguments()))

@@ -1,0 +1,40 @@
+#pragma once
+
+// The local test server playing the maker's services for the download
+// queue tests, and small helpers to look at the queue's widgets.
+#include "app/brandconfig.h"
+#include "common/ganalytics.h"
+#include "support/testhttpserver.h"
+#include "support/testhome.h"
+#include "widgets/kitsupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+
+namespace queuetest {
+
+inline const QString kFeedbackPath = QStringLiteral("/feedback/addFeedback");
+
+// The compiled-in brand configuration with the API and the geolocation
+// service on the test server; toasts close at once; no analytics leave.
+inline bool useServer(const TestHttpServer &server)
+{
+    if (!loadBrandConfig())
+        return false;
+    QJsonObject urls = appUrlJson();
+    urls.insert(QStringLiteral("apiServer"), server.baseUrl());
+    urls.insert(QStringLiteral("geolocationServer"), server.baseUrl());
+    setAppUrlJson(urls);
+    kit::setFeedbackDelayScale(0.01);
+    GAnalytics::instance()->setSendingEnabled(false);
+    return true;
+}
+
+template<typename T>
+T *child(const QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace queuetest
