@@ -1,0 +1,472 @@
+// The Downloading page with the real download manager, library database,
+// engine library and the local test server: the window of twenty rows that
+// slides and refills, counting, Start All over running conversions, Delete
+// All and its three answers, the task count, restarts after a site login,
+// cleaning of the work folder, and downloads that pause, resume, finish or
+// keep answering 403 from end to end.
+#include "classic/downloading/downloadingwd.h"
+
+#include "app/config.h"
+#include "classic/downloading/downloadingoperatewd.h"
+#include "classic/downloading/reportanissue.h"
+#include "classic/library/downloadbaselistwidget.h"
+#include "data/datamanage.h"
+#include "dialogs/deletemessagebox.h"
+#include "engine/spindralutil.h"
+#include "engine/storagepath.h"
+#include "widgets/stdlabel.h"
+
+#include "../../dialogs/modalanswer.h"
+#include "queuetestutil.h"
+#include "support/mediafiles.h"
+#include "support/testmain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using queuetest::child;
+
+namespace {
+constexpr int kLongWaitMs = 120000;
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+} // namespace
+
+class DownloadingWdTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer m_server;
+    QTemporaryDir m_media;
+    QByteArray m_clip;
+    QByteArray m_long;
+    QString m_lib;
+    int m_unique = 0;
+
+    QString url(const QString &path) const { return m_server.url(path).toString(); }
+
+    // Queued items the manager knows, oldest first.
+    QList<LibraryItemPtr> makeItems(int count, const QString &downloadPath = QString())
+    {
+        QList<LibraryItemPtr> items;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("q%1").arg(++m_unique);
+            const LibraryItemPtr item = DataManage::instance()->insertLibrary(
+                QString(), QString(), 720, 0, 0, name, 0, QString(),
+                downloadPath.isEmpty() ? QString() : url(downloadPath), url("/page/" + name), "mp4", m_lib,
+                FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO, 0, QString(), false, QString());
+            if (!item)
+                return {};
+            item->setStatusCode(200);
+            items << item;
+        }
+        std::sort(items.begin(), items.end(), [](const LibraryItemPtr &a, const LibraryItemPtr &b) {
+            return a->fileId < b->fileId;
+        });
+        return items;
+    }
+
+    static QList<int> listedIds(const DownloadingWd &page)
+    {
+        QList<int> ids;
+        for (int i = 0; i < page.listedCount(); ++i)
+            ids << (page.rowWidget(i) ? page.rowWidget(i)->fileId() : -1);
+        return ids;
+    }
+
+    static QList<int> idsOf(const QList<LibraryItemPtr> &items, int from, int count)
+    {
+        QList<int> ids;
+        for (int i = from; i < from + count; ++i)
+            ids << items.at(i)->fileId;
+        return ids;
+    }
+
+    static void stopAll(const QList<LibraryItemPtr> &items)
+    {
+        QVector<int> ids;
+        for (const LibraryItemPtr &item : items)
+            ids << item->fileId;
+        DataManage::instance()->removeDownloadingItems(ids);
+    }
+
+    static QString statusOf(DownloadingOperateWd *row) { return child<StdLabel>(row, "downloadingStatus")->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<LibraryItemPtr>();
+        QVERIFY(m_server.start());
+        QVERIFY(queuetest::useServer(m_server));
+        QVERIFY(Spindralutil::instance()->isLoaded());
+        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
+        m_clip = testsupport::readFile(m_media.filePath("clip.mp4"));
+        QVERIFY(testmedia::make(m_media.filePath("long.mp4"), 30));
+        m_long = testsupport::readFile(m_media.filePath("long.mp4"));
+        HttpResponse trickle = HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"long\"");
+        trickle.bytesPerSecond = 2048;
+        m_server.route("/hold.mp4", trickle);
+        m_server.route("/forbidden.mp4", HttpResponse::text("no", "text/plain", 403));
+        m_server.route("/forbidden.html", HttpResponse::text("<html><head><title>Locked</title></head><body>"
+                                                             "<video src=\"forbidden.mp4\"></video></body></html>",
+                                                             "text/html"));
+        StoragePath::instance()->setAnnounceDelayMs(10);
+        m_lib = QDir::homePath() + QStringLiteral("/lib/");
+        QDir().mkpath(m_lib);
+        StoragePath::instance()->setGlobalLocation(m_lib);
+        DownloadingWd::setPathTipDelayMs(60000);
+        DownloadingWd::setClearDelayMs(10);
+        DataManage::instance();
+    }
+
+    void windowOfTwentyRowsSlidesAndRefills()
+    {
+        const QList<LibraryItemPtr> items = makeItems(25);
+        QCOMPARE(items.size(), 25);
+        DownloadingWd page;
+        QSignalSpy counts(&page, &DownloadingWd::sDownloadingCountChanged);
+        page.loadAllDbLibraryItemVec(items);
+        QCOMPARE(page.recordCount(), 25);
+        QCOMPARE(page.listedCount(), 20);
+        QCOMPARE(page.shownCount(), 25);
+        QCOMPARE(counts.last().at(0).toInt(), 25);
+        QCOMPARE(listedIds(page), idsOf(items, 0, 20));
+        for (int i = 0; i < page.listedCount(); ++i) {
+            QCOMPARE(statusOf(page.rowWidget(i)), QStringLiteral("Stop"));
+            QCOMPARE(page.findRow(items.at(i)->fileId)->widget, page.rowWidget(i));
+        }
+        QCOMPARE(child<QLabel>(page.rowWidget(0), "downloadingIndex")->text(), QStringLiteral("01"));
+        QCOMPARE(child<QLabel>(page.rowWidget(19), "downloadingIndex")->text(), QStringLiteral("20"));
+        QVERIFY(!page.findRow(items.at(20)->fileId)->widget);
+        QCOMPARE(child<QStackedWidget>(&page, "downloading_stackedWidget")->currentIndex(), 1);
+        QVERIFY(child<QWidget>(&page, "widget")->isEnabled());
+
+        // Each push against an edge of the list slides the window by one.
+        auto *list = child<DownloadBaseListWidget>(&page, "downloading_tab");
+        emit list->sScrollBarMax();
+        QCOMPARE(listedIds(page), idsOf(items, 1, 20));
+        QCOMPARE(child<QLabel>(page.rowWidget(19), "downloadingIndex")->text(), QStringLiteral("21"));
+        QVERIFY(!page.findRow(items.at(0)->fileId)->widget);
+        emit list->sScrollBarMin();
+        QCOMPARE(listedIds(page), idsOf(items, 0, 20));
+        emit list->sScrollBarMin();
+        QCOMPARE(listedIds(page), idsOf(items, 0, 20));
+        for (int i = 0; i < 6; ++i)
+            emit list->sScrollBarMax();
+        QCOMPARE(listedIds(page), idsOf(items, 5, 20));
+
+        // A new item while the window is full is counted, not listed.
+        const QList<LibraryItemPtr> late = makeItems(1);
+        page.onInsertLibraryItem(late.first());
+        QCOMPARE(page.recordCount(), 26);
+        QCOMPARE(page.shownCount(), 26);
+        QCOMPARE(page.listedCount(), 20);
+        QVERIFY(!page.findRow(late.first()->fileId)->widget);
+
+        // Deleting a row pulls in the next record below, at the end the one above.
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItem);
+        page.onOperateWdRemoveItem(items.at(10)->fileId);
+        QCOMPARE(page.recordCount(), 25);
+        QCOMPARE(page.shownCount(), 25);
+        QCOMPARE(page.rowWidget(19)->fileId(), late.first()->fileId);
+        QVERIFY(!page.findRow(items.at(10)->fileId));
+        QVERIFY(!DataManage::instance()->getLibraryItem(items.at(10)->fileId, false));
+        page.onOperateWdRemoveItem(late.first()->fileId);
+        QCOMPARE(page.listedCount(), 20);
+        QCOMPARE(page.rowWidget(0)->fileId(), items.at(4)->fileId);
+
+        page.onBatchNewItemCount(-1);
+        QCOMPARE(page.shownCount(), 24);
+        page.onBatchNewItemCount(3);
+        QCOMPARE(page.shownCount(), 27);
+        stopAll(items);
+    }
+
+    void startAllPassesOverRunningConversions_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QList<bool>>("started");
+        QTest::newRow("paused, converting, failed") << QList<int>{2, 16, 64} << QList<bool>{true, false, true};
+        QTest::newRow("paused, failed, converting") << QList<int>{2, 64, 16} << QList<bool>{true, true, false};
+        QTest::newRow("merging between restored") << QList<int>{8192, 32, 8192} << QList<bool>{true, false, true};
+    }
+
+    void startAllPassesOverRunningConversions()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(QList<bool>, started);
+        const QList<LibraryItemPtr> items = makeItems(states.size(), "/hold.mp4");
+        DownloadingWd page;
+        page.loadAllDbLibraryItemVec(items);
+        for (int i = 0; i < items.size(); ++i)
+            items.at(i)->setProgressState(states.at(i));
+        page.onStartall();
+        for (int i = 0; i < items.size(); ++i) {
+            const int state = items.at(i)->progressState();
+            if (started.at(i))
+                QVERIFY2(state == PROGRESS_STATE_WAITING && items.at(i)->callbackId() >= 0, qPrintable(QString::number(i)));
+            else
+                QCOMPARE(state, states.at(i));
+        }
+        page.onPauseAll();
+        for (int i = 0; i < items.size(); ++i)
+            QVERIFY(items.at(i)->isPaused());
+        stopAll(items);
+    }
+
+    void deleteAllAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("delete") << "delete" << true;
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("closed") << "close" << false;
+    }
+
+    void deleteAllAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, cleared);
+        const QList<LibraryItemPtr> items = makeItems(3);
+        DownloadingWd page;
+        page.loadAllDbLibraryItemVec(items);
+        page.onEmptyall();
+        QVERIFY(DataManage::instance()->isHoldQueue());
+        DeleteMessageBox *found = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<DeleteMessageBox *>(widget); box && box->isVisible())
+                found = box;
+        }
+        QVERIFY(found);
+        QPointer<DeleteMessageBox> box = found;
+        if (answer == QLatin1String("delete"))
+            box->findChild<QPushButton *>("deleteMsgBox_deleteBtn")->click();
+        else if (answer == QLatin1String("cancel"))
+            box->findChild<QPushButton *>("cancelBtn")->click();
+        else
+            box->close();
+        QVERIFY(!DataManage::instance()->isHoldQueue());
+        QTRY_VERIFY(box.isNull());
+        if (cleared) {
+            QTRY_COMPARE(page.recordCount(), 0);
+            QCOMPARE(page.listedCount(), 0);
+            QCOMPARE(page.shownCount(), 0);
+            QVERIFY(!child<QWidget>(&page, "widget")->isEnabled());
+            QCOMPARE(child<QStackedWidget>(&page, "downloading_stackedWidget")->currentIndex(), 0);
+            for (const LibraryItemPtr &item : items)
+                QVERIFY(!DataManage::instance()->getLibraryItem(item->fileId, false));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(page.recordCount(), 3);
+            QCOMPARE(page.listedCount(), 3);
+            stopAll(items);
+        }
+    }
+
+    void taskCountFollowsComboAndSettings()
+    {
+        Config::instance()->setMaxDownloadTasks(2);
+        DownloadingWd page;
+        auto *combo = child<QComboBox>(&page, "maxDownloadTasksCombo");
+        QCOMPARE(combo->count(), 6);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(combo->itemText(3), QStringLiteral("4 Tasks"));
+        QSignalSpy changed(Config::instance(), &Config::sSettingMaxDownloadTasksChange);
+        combo->setCurrentIndex(3);
+        QCOMPARE(Config::instance()->maxDownloadTasks(), 4);
+        QCOMPARE(changed.count(), 1);
+        // A change made elsewhere moves the combo without storing again.
+        Config::instance()->setMaxDownloadTasks(3);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(changed.count(), 2);
+        page.onMaxDownloadTasksIndexChange(7);
+        QCOMPARE(Config::instance()->maxDownloadTasks(), 3);
+    }
+
+    void highSpeedSwitchFollowsClicks()
+    {
+        Spindralutil::instance()->setHighSpeedMode(false);
+        const QList<LibraryItemPtr> items = makeItems(1);
+        DownloadingWd page;
+        // The tool-bar row is live while the queue has rows.
+        page.loadAllDbLibraryItemVec(items);
+        auto *button = child<QPushButton>(&page, "downloading_speedBtn");
+        QVERIFY(!button->isChecked());
+        button->click();
+        QVERIFY(Spindralutil::instance()->isHighSpeedMode());
+        QVERIFY(button->isChecked());
+        button->click();
+        QVERIFY(!Spindralutil::instance()->isHighSpeedMode());
+        QVERIFY(!button->isChecked());
+        stopAll(items);
+    }
+
+    void onlyLoginFailuresRestartAfterALogin()
+    {
+        const QList<LibraryItemPtr> items = makeItems(4, "/hold.mp4");
+        // 0: login needed on the test host; 1: private video elsewhere;
+        // 2: paused by the user; 3: failed for another reason.
+        items.at(0)->setStatusCode(10003);
+        items.at(0)->setProgressState(PROGRESS_STATE_FAILED);
+        items.at(1)->setStatusCode(100032);
+        items.at(1)->setProgressState(PROGRESS_STATE_FAILED);
+        items.at(1)->sourceUrl = QStringLiteral("https://elsewhere.example/watch");
+        items.at(2)->setProgressState(PROGRESS_STATE_PAUSED);
+        items.at(3)->setStatusCode(404);
+        items.at(3)->setProgressState(PROGRESS_STATE_FAILED);
+        DownloadingWd page;
+        page.loadAllDbLibraryItemVec(items);
+        const QList<int> before = {PROGRESS_STATE_FAILED, PROGRESS_STATE_FAILED, PROGRESS_STATE_PAUSED,
+                                   PROGRESS_STATE_FAILED};
+        for (int i = 0; i < items.size(); ++i)
+            items.at(i)->setProgressState(before.at(i));
+
+        page.onContinueDownload(QString());
+        page.onContinueDownload(QStringLiteral("not a link"));
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items.at(i)->progressState(), before.at(i));
+
+        page.onContinueDownload(url("/login/done"));
+        QCOMPARE(items.at(0)->progressState(), int(PROGRESS_STATE_WAITING));
+        QCOMPARE(items.at(1)->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(items.at(2)->progressState(), int(PROGRESS_STATE_PAUSED));
+        QCOMPARE(items.at(3)->progressState(), int(PROGRESS_STATE_FAILED));
+
+        page.restartIdleItems();
+        QCOMPARE(items.at(1)->progressState(), int(PROGRESS_STATE_WAITING));
+        QCOMPARE(items.at(2)->progressState(), int(PROGRESS_STATE_PAUSED));
+        QCOMPARE(items.at(3)->progressState(), int(PROGRESS_STATE_FAILED));
+        stopAll(items);
+    }
+
+    void cleaningKeepsPicturesAndNeverFollowsLinks()
+    {
+        QTemporaryDir root;
+        const QString work = root.filePath("downloading");
+        const QString outside = root.filePath("outside");
+        QVERIFY(touch(work + "/part.mp4"));
+        QVERIFY(touch(work + "/.hidden"));
+        QVERIFY(touch(work + "/thumb.png"));
+        QVERIFY(touch(work + "/task.json"));
+        QVERIFY(touch(work + "/sub/chunk.ts"));
+        QVERIFY(touch(work + "/sub/pack.zip"));
+        QVERIFY(touch(work + "/empty/gone.tmp"));
+        QVERIFY(touch(outside + "/precious.mp4"));
+        QVERIFY(QFile::link(outside, work + "/linked"));
+        QVERIFY(QFile::link(outside + "/precious.mp4", work + "/linked.mp4"));
+
+        QVERIFY(!DownloadingWd::cleanDownloadingFolder(work));
+        QVERIFY(!QFile::exists(work + "/part.mp4"));
+        QVERIFY(!QFile::exists(work + "/.hidden"));
+        QVERIFY(!QFile::exists(work + "/sub/chunk.ts"));
+        QVERIFY(!QDir(work + "/empty").exists());
+        QVERIFY(QFile::exists(work + "/thumb.png"));
+        QVERIFY(QFile::exists(work + "/task.json"));
+        QVERIFY(QFile::exists(work + "/sub/pack.zip"));
+        QVERIFY(!QFileInfo(work + "/linked").isSymLink());
+        QVERIFY(!QFileInfo(work + "/linked.mp4").isSymLink());
+        QVERIFY(QFile::exists(outside + "/precious.mp4"));
+
+        const QString plain = root.filePath("plain");
+        QVERIFY(touch(plain + "/a.part"));
+        QVERIFY(DownloadingWd::cleanDownloadingFolder(plain));
+        QVERIFY(!QDir(plain).exists());
+        QVERIFY(DownloadingWd::cleanDownloadingFolder(root.filePath("missing")));
+    }
+
+    void aLinkPausesResumesAndLeavesWhenFiled()
+    {
+        HttpResponse trickle = HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"slow\"");
+        trickle.bytesPerSecond = 2048;
+        m_server.route("/slow.mp4", trickle);
+        DownloadingWd page;
+        QSignalSpy complete(DataManage::instance(), &DataManage::sAllTaskComplete);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QJsonObject request{{"ext", "mp4"},
+                            {"name", "Slow clip"},
+                            {"downloadInfo",
+                             QJsonObject{{"bit", 2}, {"video", QJsonObject{{"link", url("/slow.mp4")}, {"quality", 120}}}}}};
+        DataManage::instance()->addDownloadTask(request, true);
+        QTRY_VERIFY_WITH_TIMEOUT(page.listedCount() == 1, kLongWaitMs);
+        const LibraryItemPtr item = inserted.last().at(0).value<LibraryItemPtr>();
+        QCOMPARE(page.shownCount(), 1);
+        DownloadingOperateWd *row = page.rowWidget(0);
+        QCOMPARE(row->fileId(), item->fileId);
+        QTRY_VERIFY_WITH_TIMEOUT(item->downloadedSize() > 0, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(row->progressState() & PROGRESS_STATE_DOWNLOADING, kLongWaitMs);
+
+        auto *operate = child<QPushButton>(row, "downloading_op_btn");
+        operate->click();
+        QVERIFY(item->isPaused());
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(row), QStringLiteral("Paused"), kLongWaitMs);
+        m_server.route("/slow.mp4", HttpResponse::text(m_long, "video/mp4").withHeader("ETag", "\"slow\""));
+        operate->click();
+        QVERIFY(!item->isPaused());
+
+        QTRY_COMPARE_WITH_TIMEOUT(page.recordCount(), 0, kLongWaitMs);
+        QCOMPARE(page.listedCount(), 0);
+        QCOMPARE(page.shownCount(), 0);
+        QTRY_VERIFY(complete.count() >= 1);
+        QCOMPARE(testsupport::readFile(item->filePath), m_long);
+        const QStringList left = QDir(StoragePath::downloadingPath())
+                                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : left)
+            QVERIFY2(name.endsWith(".png") || name.endsWith(".json") || name.endsWith(".zip"), qPrintable(name));
+    }
+
+    void aSourceThatKeepsRefusingIsRestartedFourTimesThenReported()
+    {
+        DownloadingWd page;
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        const int before = m_server.requestCount("/forbidden.mp4");
+        QJsonObject request{{"ext", "mp4"},
+                            {"name", "Locked"},
+                            {"downloadUrl", url("/forbidden.html")},
+                            {"downloadInfo", QJsonObject{{"bit", 2},
+                                                         {"video", QJsonObject{{"link", url("/forbidden.mp4")},
+                                                                               {"quality", 120}}}}}};
+        DataManage::instance()->addDownloadTask(request, true);
+        // Four restarts, each a new item, then the failure stays with Report.
+        QTRY_VERIFY_WITH_TIMEOUT(page.listedCount() == 1 && page.rowWidget(0)->statusCode() == 403
+                                     && statusOf(page.rowWidget(0)).contains("Report"),
+                                 kLongWaitMs);
+        QSet<int> ids;
+        for (const QList<QVariant> &args : inserted)
+            ids << args.at(0).value<LibraryItemPtr>()->fileId;
+        QCOMPARE(ids.size(), 1 + DownloadingWd::kMax403Restarts);
+        QVERIFY(m_server.requestCount("/forbidden.mp4") - before >= 1 + DownloadingWd::kMax403Restarts);
+        QCOMPARE(page.recordCount(), 1);
+        QCOMPARE(page.shownCount(), 1);
+
+        // Report opens the issue report for this failure.
+        DownloadingOperateWd *row = page.rowWidget(0);
+        QString reported;
+        whenModal<ReportAnIssue>(this, [&reported](ReportAnIssue *dialog) {
+            reported = dialog->reportText();
+            dialog->reject();
+        });
+        emit child<StdLabel>(row, "downloadingStatus")->sClicked();
+        QVERIFY2(reported.contains("403"), qPrintable(reported));
+        QVERIFY2(reported.contains(url("/forbidden.html")), qPrintable(reported));
+        page.onOperateWdRemoveItem(row->fileId());
+        QCOMPARE(page.recordCount(), 0);
+    }
+};
+
+ZINTRA_TEST_MAIN(DownloadingWdTest)
+#include "tst_downloadingwd.moc"
