@@ -8,6 +8,8 @@
 #include "support/testhome.h"
 #include "widgets/kitsupport.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
@@ -29,6 +31,18 @@ inline bool useServer(const TestHttpServer &server)
     kit::setFeedbackDelayScale(0.01);
     GAnalytics::instance()->setSendingEnabled(false);
     return true;
+}
+
+// A PNG of one colour.
+inline QByteArray pngBytes(const QColor &color, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 template<typename T>

@@ -33,16 +33,7 @@ using queuetest::child;
 Q_DECLARE_METATYPE(PROGRESS_STATE)
 
 namespace {
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray png(int width, int height) { return queuetest::pngBytes(Qt::blue, width, height); }
 } // namespace
 
 class DownloadingOperateWdTest : public QObject

@@ -8,6 +8,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
+#include "queuetestutil.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -22,13 +23,7 @@
 namespace {
 QByteArray pngBytes(const QColor &color, int width = 40, int height = 20)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return queuetest::pngBytes(color, width, height);
 }
 } // namespace
 
