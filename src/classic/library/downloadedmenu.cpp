@@ -6,7 +6,6 @@
 
 
 namespace {
-constexpr int kBorderRadius = 6;
 constexpr int kHeightWithoutOneEntry = 246;
 constexpr int kHeightWithLinks = 280;
 constexpr int kHeightWithoutLinks = 260;
@@ -16,14 +15,7 @@ DownloadedMenu::DownloadedMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::DownloadedMenu)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setCaptionHeight(0);
-    setCaptionVisible(false);
-    m_ui->setupUi(m_mainFrame);
-    adjustToContent();
-    setBorderRadius(kBorderRadius);
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
+    setUpRowMenu(this, [this] { m_ui->setupUi(m_mainFrame); });
 
     connect(m_ui->downloadedMenuPlayBtn, &QPushButton::clicked, this, &DownloadedMenu::onPlayClicked);
     connect(m_ui->downloadedMenuAddPlaylistBtn, &QPushButton::clicked, this, &DownloadedMenu::onAddPlaylistClicked);

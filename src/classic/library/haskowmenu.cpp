@@ -6,7 +6,6 @@
 
 
 namespace {
-constexpr int kBorderRadius = 6;
 constexpr int kFixedHeight = 156;
 } // namespace
 
@@ -14,14 +13,7 @@ HaskowMenu::HaskowMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::haskow_menuClass)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setCaptionHeight(0);
-    setCaptionVisible(false);
-    m_ui->setupUi(m_mainFrame);
-    adjustToContent();
-    setBorderRadius(kBorderRadius);
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
+    setUpRowMenu(this, [this] { m_ui->setupUi(m_mainFrame); });
 
     connect(m_ui->downloadedMenuPlayBtn, &QPushButton::clicked, this, &HaskowMenu::onAddConverter);
     connect(m_ui->downloadedMenuAddPlaylistBtn, &QPushButton::clicked, this, &HaskowMenu::onAddCompressor);

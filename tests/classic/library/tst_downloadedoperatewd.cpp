@@ -64,6 +64,37 @@ QPixmap solid(int width, int height)
     picture.fill(Qt::red);
     return picture;
 }
+
+// A converter listening on a local socket that the program's client is
+// connected to, and a main window the hand-off may hide.
+struct ConverterPeer
+{
+    QLocalServer server;
+    QLocalSocket socket;
+    QLocalSocket *peer = nullptr;
+    QWidget window;
+
+    bool connect(const QString &name)
+    {
+        QLocalServer::removeServer(name);
+        if (!server.listen(name))
+            return false;
+        socket.connectToServer(name);
+        if (!socket.waitForConnected(5000) || !server.waitForNewConnection(5000))
+            return false;
+        peer = server.nextPendingConnection();
+        IPCClient::instance()->setSocket(&socket);
+        window.show();
+        mainWindowPointer = &window;
+        return peer != nullptr;
+    }
+
+    ~ConverterPeer()
+    {
+        IPCClient::instance()->setSocket(nullptr);
+        mainWindowPointer = nullptr;
+    }
+};
 } // namespace
 
 class DownloadedOperateWdTest : public QObject
@@ -408,19 +439,10 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, type);
-        QLocalServer server;
-        const QString name = QStringLiteral("zintra-converter-%1").arg(QCoreApplication::applicationPid());
-        QLocalServer::removeServer(name);
-        QVERIFY(server.listen(name));
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        QVERIFY(socket.waitForConnected(5000));
-        QVERIFY(server.waitForNewConnection(5000));
-        QLocalSocket *peer = server.nextPendingConnection();
-        IPCClient::instance()->setSocket(&socket);
-        QWidget window;
-        window.show();
-        mainWindowPointer = &window;
+        ConverterPeer converter;
+        QVERIFY(converter.connect(QStringLiteral("zintra-converter-%1").arg(QCoreApplication::applicationPid())));
+        QLocalSocket *peer = converter.peer;
+        QWidget &window = converter.window;
 
         const int id = m_library->add("Hand off", FILE_TYPE_VIDEO, "mp4");
         DownloadedOperateWd *widget = row(id, FILE_TYPE_VIDEO);
@@ -440,24 +462,15 @@ private slots:
         IPCClient::instance()->setSocket(nullptr);
         widget->onHaskowMenu(index);
         QVERIFY(window.isVisible());
-        mainWindowPointer = nullptr;
     }
 
     void converterHandOffNeedsTheFile()
     {
-        QLocalServer server;
-        const QString name = QStringLiteral("zintra-converter-missing-%1").arg(QCoreApplication::applicationPid());
-        QLocalServer::removeServer(name);
-        QVERIFY(server.listen(name));
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        QVERIFY(socket.waitForConnected(5000));
-        QVERIFY(server.waitForNewConnection(5000));
-        QLocalSocket *peer = server.nextPendingConnection();
-        IPCClient::instance()->setSocket(&socket);
-        QWidget window;
-        window.show();
-        mainWindowPointer = &window;
+        ConverterPeer converter;
+        QVERIFY(converter.connect(
+            QStringLiteral("zintra-converter-missing-%1").arg(QCoreApplication::applicationPid())));
+        QLocalSocket *peer = converter.peer;
+        QWidget &window = converter.window;
         const int id = m_library->add("Missing", FILE_TYPE_VIDEO, "mp4");
         DownloadedOperateWd *widget = row(id, FILE_TYPE_VIDEO);
         QFile::remove(widget->libraryItem()->filePath);
@@ -469,8 +482,6 @@ private slots:
         QCOMPARE(toast, QStringLiteral("File does not exist"));
         QVERIFY(!peer->waitForReadyRead(100));
         QVERIFY(window.isVisible());
-        IPCClient::instance()->setSocket(nullptr);
-        mainWindowPointer = nullptr;
     }
 
     void converterMenu()
