@@ -11,6 +11,7 @@
 #include "common/desktoputils.h"
 #include "common/ganalytics.h"
 #include "common/ipcclient.h"
+#include "common/logging.h"
 #include "data/playlist.h"
 #include "widgets/kitsupport.h"
 
@@ -202,6 +203,10 @@ void DownloadedOperateWd::onHaskowMenu(int index)
                               {QLatin1String(LibraryKeys::kIpcFilePath), m_item->filePath}};
     // The window goes only when the converter has the file: without a
     // connection nothing would take the user anywhere.
-    if (IPCClient::instance()->sendData(message) && mainWindowPointer)
+    if (!IPCClient::instance()->sendData(message)) {
+        qCWarning(lcClassic) << "[Library] converter hand-off not sent: no converter connected";
+        return;
+    }
+    if (mainWindowPointer)
         mainWindowPointer->hide();
 }

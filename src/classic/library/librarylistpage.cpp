@@ -40,6 +40,8 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
 {
+    // The forms give the page its white background by style sheet.
+    setAttribute(Qt::WA_StyledBackground);
 }
 
 LibraryListPage::~LibraryListPage() = default;
@@ -363,9 +365,12 @@ void LibraryListPage::removeRow(int row, bool inSearch)
     QWidget *widget = list->itemWidget(entry);
     list->removeItemWidget(entry);
     delete list->takeItem(row);
-    // The row may be the sender of the slot that is running.
-    if (widget)
+    // The row may be the sender of the slot that is running; until it goes
+    // it must not show over the rows that follow.
+    if (widget) {
+        widget->hide();
         widget->deleteLater();
+    }
 }
 
 void LibraryListPage::removeFromLists(int fileId)

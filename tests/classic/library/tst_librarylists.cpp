@@ -8,6 +8,7 @@
 #include "widgets/kitsupport.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -92,12 +93,16 @@ private slots:
     {
         m_library->addMany("First", 5, FILE_TYPE_VIDEO, "mp4");
         auto page = make("video");
+        page->show();
         page->setLibraryItems(itemsFor("video"));
         QCOMPARE(page->mainList()->count(), 5);
+        // An old row goes from sight at once, before it is deleted.
+        const QPointer<DownloadedOperateWd> oldRow = page->rowAt(false, 0);
         Library::clear();
         m_library->addMany("Second", 3, FILE_TYPE_VIDEO, "mp4");
         page->setLibraryItems(itemsFor("video"));
         QCOMPARE(titles(*page, false), names("Second", 0, 3));
+        QVERIFY(oldRow.isNull() || !oldRow->isVisible());
     }
 
     void emptyPageFollowsTheCount_data()
