@@ -240,10 +240,11 @@ void DownloadedMainWd::updateAnchor()
     const int open = target.value(QLatin1String(kTargetOpen)).toInt();
     const QString word =
         target.value(QLatin1String(kTargetWords)).toObject().value(AppUrl::instance()->language()).toString();
-    m_anchorUrl = target.value(QLatin1String(kTargetUrl)).toString();
+    const QString url = target.value(QLatin1String(kTargetUrl)).toString();
     // Configuration text: the word shows as text, and an address that is not
-    // plain https keeps the link hidden.
-    const bool shown = open != 0 && isHttpsLink(m_anchorUrl);
+    // plain https keeps the link hidden and unopened.
+    const bool shown = open != 0 && isHttpsLink(url);
+    m_anchorUrl = shown ? url : QString();
     m_anchor->setVisible(shown);
     if (!shown)
         return;
