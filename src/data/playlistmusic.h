@@ -13,6 +13,9 @@ struct PlaylistMusic
     QString path;
     QString title;
     QString duration;
+    // Cleared by the player once the entry failed to play, so automatic
+    // steps stop when nothing in the queue can play.
+    bool playable = true;
 };
 
 using PlaylistMusicPtr = QSharedPointer<PlaylistMusic>;
