@@ -6,6 +6,7 @@
 #include "common/logging.h"
 #include "common/textformat.h"
 #include "data/datamanage.h"
+#include "engine/search.h"
 #include "widgets/autoclosefailedbox.h"
 
 #include "ui_playerwidget.h"
@@ -119,6 +120,8 @@ void PlayerWidget::connectSignals()
     connect(playlist, &Playlist::sClearMusics, this, &PlayerWidget::onClearMusics);
     connect(playlist, &Playlist::sRefreshMusics, this, &PlayerWidget::onRefreshMusics);
     connect(playlist, &Playlist::sAddMusic, this, &PlayerWidget::onAddMusic);
+    // Emitted on the search thread for pictures already on disk.
+    connect(Search::instance(), &Search::sUpdateImage, this, &PlayerWidget::onUpdateImage);
 }
 
 QString PlayerWidget::timeText(qint64 milliseconds)

@@ -94,8 +94,6 @@ private:
     int sliderValueOf(qint64 position) const;
     void setPlayButtonImages(bool playing);
     void loadThumbnail(int fileId);
-    // Asks for a picture download; its answer comes to onUpdateImage.
-    int requestThumbnail(const QString &url);
     void unloadMedia();
 
     qint64 m_duration = 0;

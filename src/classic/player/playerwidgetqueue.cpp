@@ -7,6 +7,7 @@
 #include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
+#include "engine/search.h"
 #include "engine/storagepath.h"
 
 #include "ui_playerwidget.h"
@@ -107,13 +108,7 @@ void PlayerWidget::loadThumbnail(int fileId)
         setThumbnail(QPixmap(file));
         return;
     }
-    m_thumbnailRequestId = requestThumbnail(item->snapshot);
-}
-
-int PlayerWidget::requestThumbnail(const QString &url)
-{
-    Q_UNUSED(url)
-    return -1;
+    m_thumbnailRequestId = Search::instance()->requestImage(item->snapshot);
 }
 
 void PlayerWidget::onUpdateImage(int callbackId, QImage img)

@@ -143,6 +143,8 @@ private slots:
         QVERIFY(bar->mediaPlayer()->state() != QMediaPlayer::PlayingState);
         QTRY_VERIFY(log.find(second, Playlist::Paused, reportsBefore) >= 0);
         QVERIFY(bar->findChild<QSlider *>("playwd_progessbar")->value() > 0);
+        // Loading the track does not overwrite the saved place.
+        QCOMPARE(readStateFile(), saved);
 
         QSignalSpy positions(bar->mediaPlayer(), &MediaPlayerAdapter::positionChanged);
         bar->findChild<QPushButton *>("playwd_playbtn")->click();

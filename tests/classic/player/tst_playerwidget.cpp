@@ -6,11 +6,14 @@
 #include "data/datamanage.h"
 #include "playertestutil.h"
 #include "scriptedmediaplayer.h"
+#include "engine/search.h"
+#include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/lslider.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -112,7 +115,11 @@ private slots:
         m_bar.reset();
         m_player = nullptr;
     }
-    void cleanupTestCase() { DataManage::releaseInstance(); }
+    void cleanupTestCase()
+    {
+        Search::instance()->stop();
+        DataManage::releaseInstance();
+    }
 
     void timeTexts_data()
     {
@@ -489,6 +496,48 @@ private slots:
             QCOMPARE(image.pixelColor(p), QColor(Qt::green));
         m_bar->setThumbnail(QPixmap());
         QVERIFY(child<QLabel>("thumbnailLab")->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void thumbnailDownloadedIsTheCentredSquare()
+    {
+        // Red sides around a green centred square, blue in its middle.
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        {
+            QPainter p(&picture);
+            p.fillRect(QRect(50, 0, 200, 200), Qt::green);
+            p.fillRect(QRect(140, 90, 20, 20), Qt::blue);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.route("/cover.png", HttpResponse::text(png, "image/png"));
+        Search::instance()->setImageReadDelay(20);
+
+        const int a = m_lib->addTrack("A", "a.mp3", "00:01", server.baseUrl() + "/cover.png");
+        Playlist::instance()->addMusic(a, 1);
+        makeBar();
+        QSignalSpy answers(Search::instance(), &Search::sUpdateImage);
+        Playlist::instance()->setCurrentMediaPlaying(a, true);
+        QLabel *thumbnail = child<QLabel>("thumbnailLab");
+        QTRY_VERIFY_WITH_TIMEOUT(!thumbnail->pixmap(Qt::ReturnByValue).isNull(), 20000);
+        QCOMPARE(server.requestCount("/cover.png"), 1);
+        const QImage shown = thumbnail->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(48, 48));
+        for (const QPoint &p : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)})
+            QCOMPARE(shown.pixelColor(p), QColor(Qt::green));
+        QCOMPARE(shown.pixelColor(24, 24), QColor(Qt::blue));
+
+        // An answer to another request leaves the picture alone.
+        QVERIFY(!answers.isEmpty());
+        m_bar->onUpdateImage(answers.last().at(0).toInt() + 1000, QImage());
+        QVERIFY(!thumbnail->pixmap(Qt::ReturnByValue).isNull());
+        // A failed load of the own request clears it.
+        m_bar->onUpdateImage(answers.last().at(0).toInt(), QImage());
+        QVERIFY(thumbnail->pixmap(Qt::ReturnByValue).isNull());
     }
 
     void thumbnailFromTheSnapshotCache()
