@@ -2,11 +2,9 @@
 
 #include <QString>
 
-// Search-type names that key result lists and travel with stored items.
+// Search-type names of collections that key result lists and travel with
+// stored items; the keyword types are the search service's.
 namespace searchtypes {
-inline constexpr char kVideos[] = "Videos";
-inline constexpr char kMusic[] = "Music";
-inline constexpr char kShorts[] = "Shorts";
 inline constexpr char kPlaylist[] = "playlist";
 inline constexpr char kTikTokTag[] = "tiktok_tag";
 inline constexpr char kChannel[] = "channel";
