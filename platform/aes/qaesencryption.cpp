@@ -1,6 +1,6 @@
 #include "aes/qaesencryption.h"
 
-#include <QDebug>
+#include "common/logging.h"
 
 #include <openssl/evp.h>
 
@@ -102,7 +102,7 @@ QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &k
 QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv) const
 {
     if (rawText.size() % kBlockSize != 0) {
-        qDebug() << "QAESEncryption: cipher text is not made of whole blocks";
+        qCWarning(lcPlatform) << "QAESEncryption: cipher text is not made of whole blocks";
         return {};
     }
     return run(false, rawText, key, iv);
@@ -113,7 +113,7 @@ QByteArray QAESEncryption::run(bool encrypt, const QByteArray &data, const QByte
     if (data.isEmpty())
         return {};
     if (m_mode == CBC && iv.size() != kBlockSize) {
-        qDebug() << "QAESEncryption: CBC needs a 16-byte IV";
+        qCWarning(lcPlatform) << "QAESEncryption: CBC needs a 16-byte IV";
         return {};
     }
     QByteArray fullKey = key.left(keyLength());

@@ -1,6 +1,7 @@
 #include "cef/cefpagebridge.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,7 @@ QString resourceText(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        qWarning() << "[QCefView] missing resource" << path;
+        qCWarning(lcPlatform) << "[QCefView] missing resource" << path;
         return QString();
     }
     return QString::fromUtf8(f.readAll());

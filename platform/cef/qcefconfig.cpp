@@ -1,6 +1,7 @@
 #include "cef/qcefconfig.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -79,7 +80,7 @@ QStringList QCefConfig::commandLineSwitches() const
     QStringList out;
     for (const auto &s : m_switches) {
         if (s.first.isEmpty() || !usableSwitchPart(s.first) || !usableSwitchPart(s.second)) {
-            qWarning() << "[QCefConfig] switch left out, blanks cannot be passed:" << s.first;
+            qCWarning(lcPlatform) << "[QCefConfig] switch left out, blanks cannot be passed:" << s.first;
             continue;
         }
         // The debugging port is opened through the environment request only.

@@ -1,6 +1,7 @@
 #include "os/autostart.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,13 +67,13 @@ bool setAutostartEntry(bool enable, const QString &programPath, const QString &d
     if (!enable) {
         QFile entry(path);
         if (!entry.remove()) {
-            qDebug() << "[autostart] cannot remove" << path << entry.errorString();
+            qCWarning(lcPlatform) << "[autostart] cannot remove" << path << entry.errorString();
             return false;
         }
         return true;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qDebug() << "[autostart] cannot create folder of" << path;
+        qCWarning(lcPlatform) << "[autostart] cannot create folder of" << path;
         return false;
     }
     QString text;
@@ -85,7 +86,7 @@ bool setAutostartEntry(bool enable, const QString &programPath, const QString &d
     // Written whole or not at all, so a session never reads half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        qDebug() << "[autostart] cannot write" << path << file.errorString();
+        qCWarning(lcPlatform) << "[autostart] cannot write" << path << file.errorString();
         return false;
     }
     return true;

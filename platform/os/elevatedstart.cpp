@@ -1,6 +1,7 @@
 #include "os/elevatedstart.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,7 +12,7 @@ bool startElevated(const QString &program, const QStringList &arguments)
 {
     const QFileInfo info(program);
     if (!info.isFile()) {
-        qDebug() << "[startElevated] no such program:" << program;
+        qCWarning(lcPlatform) << "[startElevated] no such program:" << program;
         return false;
     }
     // pkexec refuses relative program paths.
@@ -20,7 +21,7 @@ bool startElevated(const QString &program, const QStringList &arguments)
     if (!pkexec.isEmpty()) {
         if (QProcess::startDetached(pkexec, QStringList{absolute} + arguments))
             return true;
-        qDebug() << "[startElevated] pkexec did not start";
+        qCWarning(lcPlatform) << "[startElevated] pkexec did not start";
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 }

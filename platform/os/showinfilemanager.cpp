@@ -1,9 +1,10 @@
 #include "os/showinfilemanager.h"
 
+#include "common/logging.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -34,7 +35,7 @@ void showInFileManager(const QString &filePath, const QDBusConnection &bus)
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [absolute](QDBusPendingCallWatcher *w) {
         if (w->isError()) {
-            qDebug() << "File manager did not answer:" << w->error().name();
+            qCDebug(lcPlatform) << "File manager did not answer:" << w->error().name();
             openFolderOf(absolute);
         }
         w->deleteLater();

@@ -1,9 +1,9 @@
 #include "app/appurl.h"
 
 #include "app/brandconfig.h"
+#include "common/logging.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QUrl>
 
 namespace {
@@ -71,7 +71,7 @@ QString text(const char *key)
 
 QString logged(const char *tag, const QString &value)
 {
-    qDebug() << tag << value;
+    qCDebug(lcApp) << tag << value;
     return value;
 }
 

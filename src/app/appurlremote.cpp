@@ -7,10 +7,10 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "common/jsonutils.h"
+#include "common/logging.h"
 #include "engine/storagepath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -118,11 +118,11 @@ bool AppUrl::parseRemoteConfig(const QString &replyBody)
     const QJsonObject served = stringToJsonObject(QString::fromUtf8(plain));
     // A reply that cannot be read must not leave the program without servers.
     if (served.isEmpty()) {
-        qWarning() << "[RemoteConfig] served configuration unreadable; keeping the built-in one";
+        qCWarning(lcApp) << "[RemoteConfig] served configuration unreadable; keeping the built-in one";
         return false;
     }
     setAppUrlJson(served);
     // The served values are not logged: they may carry private addresses.
-    qDebug() << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
+    qCDebug(lcApp) << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
     return true;
 }

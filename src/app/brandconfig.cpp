@@ -3,9 +3,9 @@
 #include "app/appsource.h"
 #include "common/fileutils.h"
 #include "common/jsonparse.h"
+#include "common/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QResource>
 
@@ -28,11 +28,11 @@ bool loadObject(const QString &resource, QJsonObject &target)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "[BrandConfig] missing resource" << resource;
+        qCWarning(lcApp) << "[BrandConfig] missing resource" << resource;
         return false;
     }
     if (parseJsonObject(QString::fromUtf8(file.readAll()), target) != 0) {
-        qWarning() << "[BrandConfig] not a JSON object:" << resource;
+        qCWarning(lcApp) << "[BrandConfig] not a JSON object:" << resource;
         return false;
     }
     return true;
@@ -45,12 +45,12 @@ bool loadBrandConfig(const QString &programDir, const QString &brandKey)
     const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
     const QString bundle = dir + QLatin1Char('/') + QLatin1String(kBrandBundleFile);
     if (!fileExists(bundle)) {
-        qWarning() << "[BrandConfig] resource bundle missing:" << bundle;
+        qCWarning(lcApp) << "[BrandConfig] resource bundle missing:" << bundle;
         return false;
     }
     // A damaged bundle only loses what it carries; start-up goes on.
     if (!QResource::registerResource(bundle, QString()))
-        qWarning() << "[BrandConfig] resource bundle not registered:" << bundle;
+        qCWarning(lcApp) << "[BrandConfig] resource bundle not registered:" << bundle;
 
     BrandObjects &objects = brandObjects();
     if (!loadObject(QString::fromLatin1(kInfoResource).arg(brandKey), objects.info)

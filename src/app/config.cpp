@@ -3,13 +3,13 @@
 #include "app/appinfo.h"
 #include "app/configkeys.h"
 #include "common/ganalytics.h"
+#include "common/logging.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "data/libraryconnection.h"
 #include "engine/spindralutil.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSet>
 
 #include <ctime>
@@ -156,7 +156,7 @@ void Config::storeEmptyFlag(const char *key, bool on, const char *offWord)
 void Config::setConfigKeyValue(const QString &key, const QString &value)
 {
     store(key, value);
-    qDebug() << "key:" << key << ","
+    qCDebug(lcApp) << "key:" << key << ","
              << "value:" << (isSecretKey(key) ? QString::fromLatin1(kHiddenValue) : value);
 }
 

@@ -1,6 +1,7 @@
 #include "app/languagetables.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QLocale>
 
 namespace {
@@ -229,7 +230,7 @@ QString systemDefaultSubtitleLanguage()
     for (const LanguageRow &row : kSubtitleLanguages) {
         const int number = QByteArray(row.localeLanguage).toInt();
         if (number != 0 && number == language) {
-            qDebug() << "[SystemLocaleLanguage]" << row.code;
+            qCDebug(lcApp) << "[SystemLocaleLanguage]" << row.code;
             return QString::fromLatin1(row.code);
         }
     }

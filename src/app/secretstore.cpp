@@ -1,8 +1,8 @@
 #include "app/secretstore.h"
 
 #include "aes/qaesencryption.h"
+#include "common/logging.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +105,7 @@ bool SecretStore::ensureKey()
         return true;
     // Without a key file secrets still work for this run; they cannot be read
     // after a restart, which only means signing in again.
-    qWarning() << "[SecretStore] no usable key file at" << m_keyFile << "; secrets last for this run only";
+    qCWarning(lcApp) << "[SecretStore] no usable key file at" << m_keyFile << "; secrets last for this run only";
     const QByteArray key = randomBytes(2 * kKeyBytes);
     m_cipherKey = key.left(kKeyBytes);
     m_macKey = key.mid(kKeyBytes);
@@ -120,7 +120,7 @@ bool SecretStore::readKeyFile()
     const QByteArray key = file.read(2 * kKeyBytes + 1);
     file.close();
     if (key.size() != 2 * kKeyBytes) {
-        qWarning() << "[SecretStore] key file damaged, making a new one";
+        qCWarning(lcApp) << "[SecretStore] key file damaged, making a new one";
         return false;
     }
     // A copy restored from a backup may have lost its mode.

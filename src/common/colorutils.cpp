@@ -1,6 +1,7 @@
 #include "common/colorutils.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QRegularExpression>
 
 QString hexToRgbaText(QString hex, float alpha)
@@ -23,7 +24,7 @@ void parseRgba(QString text, int &red, int &green, int &blue, int &alpha)
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch()) {
         red = green = blue = alpha = 0;
-        qDebug() << "Invalid input string!";
+        qCDebug(lcCommon) << "Invalid input string!";
         return;
     }
     red = m.captured(1).toInt();

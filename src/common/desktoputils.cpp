@@ -1,8 +1,8 @@
 #include "common/desktoputils.h"
 
+#include "common/logging.h"
 #include "os/showinfilemanager.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -17,7 +17,7 @@ bool openUrl(QString url)
 {
     const QUrl link(url, QUrl::TolerantMode);
     if (!link.isValid() || !isAllowedLinkScheme(link.scheme())) {
-        qDebug() << "Refusing to open a link with scheme" << link.scheme();
+        qCWarning(lcCommon) << "Refusing to open a link with scheme" << link.scheme();
         return false;
     }
     return QDesktopServices::openUrl(link);

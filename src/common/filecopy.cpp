@@ -1,6 +1,7 @@
 #include "common/filecopy.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,26 +20,26 @@ bool copyFile(QString source, QString target, bool overwrite)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.exists() || !sourceInfo.isFile() || !sourceInfo.isReadable()) {
-        qDebug() << "源文件不存在、不是文件或不可读:" << source;
+        qCWarning(lcCommon) << "源文件不存在、不是文件或不可读:" << source;
         return false;
     }
     const QFileInfo targetInfo(target);
     const bool targetExists = targetInfo.exists() || targetInfo.isSymLink();
     if (targetExists && !overwrite) {
-        qDebug() << "目标文件已存在，跳过:" << target;
+        qCDebug(lcCommon) << "目标文件已存在，跳过:" << target;
         return true;
     }
     const QString folder = targetInfo.absolutePath();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        qDebug() << "无法创建目标目录:" << folder;
+        qCWarning(lcCommon) << "无法创建目标目录:" << folder;
         return false;
     }
     if (!targetExists) {
         if (QFile::copy(source, target)) {
-            qDebug() << "已复制文件:" << source << "->" << target;
+            qCDebug(lcCommon) << "已复制文件:" << source << "->" << target;
             return true;
         }
-        qDebug() << "文件复制失败:" << source << "->" << target;
+        qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
         return false;
     }
     // The old target stays until the new copy is whole.
@@ -46,15 +47,15 @@ bool copyFile(QString source, QString target, bool overwrite)
                             + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(".part");
     if (!QFile::copy(source, partial)) {
         QFile::remove(partial);
-        qDebug() << "文件复制失败:" << source << "->" << target;
+        qCWarning(lcCommon) << "文件复制失败:" << source << "->" << target;
         return false;
     }
     if (!replaceFile(partial, target)) {
         QFile::remove(partial);
-        qDebug() << "无法删除已存在的目标文件:" << target;
+        qCWarning(lcCommon) << "无法删除已存在的目标文件:" << target;
         return false;
     }
-    qDebug() << "已复制文件:" << source << "->" << target;
+    qCDebug(lcCommon) << "已复制文件:" << source << "->" << target;
     return true;
 }
 
@@ -62,15 +63,15 @@ bool copyDirectory(QString source, QString target, bool overwrite)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir() || !sourceInfo.isReadable()) {
-        qDebug() << "源目录不存在或不可读:" << source;
+        qCWarning(lcCommon) << "源目录不存在或不可读:" << source;
         return false;
     }
     if (!QDir(target).exists()) {
         if (!QDir().mkpath(target)) {
-            qDebug() << "无法创建目标目录:" << target;
+            qCWarning(lcCommon) << "无法创建目标目录:" << target;
             return false;
         }
-        qDebug() << "已创建目录:" << target;
+        qCDebug(lcCommon) << "已创建目录:" << target;
     }
     const QDir sourceDir(source);
     const QDir targetDir(target);
@@ -82,12 +83,12 @@ bool copyDirectory(QString source, QString target, bool overwrite)
         const QString entryTarget = targetDir.filePath(sourceDir.relativeFilePath(entry));
         if (info.isDir()) {
             if (!QDir().mkpath(entryTarget)) {
-                qDebug() << "无法创建目录:" << entryTarget;
+                qCWarning(lcCommon) << "无法创建目录:" << entryTarget;
                 return false;
             }
-            qDebug() << "已创建目录:" << entryTarget;
+            qCDebug(lcCommon) << "已创建目录:" << entryTarget;
         } else if (!info.isFile()) {
-            qDebug() << "跳过非文件/目录条目:" << entry;
+            qCDebug(lcCommon) << "跳过非文件/目录条目:" << entry;
         } else if (!copyFile(entry, entryTarget, overwrite)) {
             return false;
         }

@@ -2,9 +2,9 @@
 
 #include "app/appurl.h"
 #include "common/ganalytics.h"
+#include "common/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLocale>
@@ -160,7 +160,7 @@ void GAnalyticsWorker::queueFromStringList(const QStringList &entries)
     for (int i = 0; i + 1 < entries.size(); i += 2) {
         const QJsonDocument document = QJsonDocument::fromJson(entries.at(i).toUtf8());
         if (document.isNull())
-            qDebug() << "===> please check the string " << entries.at(i);
+            qCWarning(lcCommon) << "===> please check the string " << entries.at(i);
         m_messageQueue.append(AnalyticsMessage{
             document.object(), QDateTime::fromString(entries.at(i + 1), QLatin1String(kQueueTimeFormat))});
     }

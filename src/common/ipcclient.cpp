@@ -1,8 +1,7 @@
 #include "common/ipcclient.h"
 
 #include "common/jsonutils.h"
-
-#include <QDebug>
+#include "common/logging.h"
 
 namespace {
 constexpr int kWriteWaitMs = 30000;
@@ -86,11 +85,11 @@ void IPCClient::onDataReceived()
     if (!m_socket)
         return;
     const QByteArray data = m_socket->readAll();
-    qDebug() << "[IPC] <<" << QString::fromUtf8(data);
+    qCDebug(lcCommon) << "[IPC] <<" << QString::fromUtf8(data);
     m_pending += data;
     const QStringList messages = takeIpcMessages(m_pending);
     if (m_pending.size() > kMaxPendingBytes) {
-        qDebug() << "[IPC] unfinished message too large, dropped";
+        qCWarning(lcCommon) << "[IPC] unfinished message too large, dropped";
         m_pending.clear();
     }
     for (const QString &message : messages)
@@ -99,7 +98,7 @@ void IPCClient::onDataReceived()
 
 void IPCClient::onErrorOccurred(QLocalSocket::LocalSocketError socketError)
 {
-    qDebug() << "[IPC] error" << int(socketError);
+    qCWarning(lcCommon) << "[IPC] error" << int(socketError);
 }
 
 bool IPCClient::sendData(QString message)
@@ -126,6 +125,6 @@ bool IPCClient::write(const QString &message)
         if (!m_socket->waitForBytesWritten(kWriteWaitMs))
             return false;
     }
-    qDebug() << "[IPC] >>" << message;
+    qCDebug(lcCommon) << "[IPC] >>" << message;
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "app/appurl.h"
 #include "app/config.h"
+#include "common/logging.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
-#include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +44,7 @@ void lookupCountryCity(QString &city, QString &country)
     city = config->city();
     const QDateTime start = QDateTime::currentDateTime();
     if (!cacheIsStale(config->lastOpentime(), start) && !country.isEmpty() && !city.isEmpty()) {
-        qDebug() << "get country:" << country;
+        qCDebug(lcCommon) << "get country:" << country;
         return;
     }
 
@@ -63,7 +63,7 @@ void lookupCountryCity(QString &city, QString &country)
     limit.stop();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Network error:" << reply->errorString();
+        qCDebug(lcCommon) << "Network error:" << reply->errorString();
         return;
     }
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
@@ -74,7 +74,7 @@ void lookupCountryCity(QString &city, QString &country)
     config->setCountry(country);
     config->setCity(city);
     config->setLastOpentime(start.toString(kTimeFormat));
-    qDebug() << "get country:" << country;
+    qCDebug(lcCommon) << "get country:" << country;
 }
 
 QFuture<void> startLocationLookup(std::function<void(QString country, QString city)> done)

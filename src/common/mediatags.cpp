@@ -1,11 +1,11 @@
 #include "common/mediatags.h"
 
 #include "common/filecopy.h"
+#include "common/logging.h"
 #include "engine/storagepath.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -145,7 +145,7 @@ int embedMediaTags(QString mediaPath, QString coverUrl, QString title, QString a
 {
     const QFileInfo media(mediaPath);
     if (!media.exists()) {
-        qDebug() << "Input file does not exist:" << mediaPath;
+        qCWarning(lcCommon) << "Input file does not exist:" << mediaPath;
         return -1;
     }
     // Written beside the media file so that the final rename stays on one
@@ -193,20 +193,21 @@ int embedMediaTags(QString mediaPath, QString coverUrl, QString title, QString a
     arguments << QStringLiteral("-y") << output;
 
     const FfmpegRun run = runFfmpeg(arguments);
-    qDebug() << "ffmpeg error:" << QString::fromLocal8Bit(run.errorOutput);
+    qCDebug(lcCommon) << "ffmpeg error:" << QString::fromLocal8Bit(run.errorOutput);
     if (run.failed || run.timedOut) {
-        qDebug() << "启动失败，错误原因：" << run.errorText;
+        qCWarning(lcCommon) << "启动失败，错误原因：" << run.errorText;
         QFile::remove(output);
         return -1;
     }
     const QFileInfo result(output);
     if (run.exitStatus != QProcess::NormalExit || run.exitCode != 0 || !result.isFile() || result.size() <= 0) {
+        qCWarning(lcCommon) << "ffmpeg wrote no tagged copy of" << mediaPath << "exit code" << run.exitCode;
         QFile::remove(output);
         return -1;
     }
     QFile::setPermissions(output, QFile::permissions(mediaPath));
     if (!replaceFile(output, mediaPath)) {
-        qDebug() << "Cannot replace" << mediaPath << "with its tagged copy";
+        qCWarning(lcCommon) << "Cannot replace" << mediaPath << "with its tagged copy";
         QFile::remove(output);
         return -1;
     }

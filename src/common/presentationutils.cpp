@@ -1,9 +1,9 @@
 #include "common/presentationutils.h"
 
 #include "app/doveltranslatormanage.h"
+#include "common/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,7 +16,7 @@ QString loadApplicationFont(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open font file error";
+        qCWarning(lcCommon) << "Open font file error";
         return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());

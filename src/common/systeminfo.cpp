@@ -1,13 +1,12 @@
 #include "common/systeminfo.h"
 
 #include "app/config.h"
-
+#include "common/logging.h"
 #include "os/autostart.h"
 #include "os/machineid.h"
 #include "os/osversion.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -75,7 +74,7 @@ bool hasEnoughDiskSpace(QString path)
     if (path.isEmpty())
         path = QDir::rootPath();
     const QStorageInfo storage(QFileInfo(path).absolutePath());
-    qDebug() << storage.bytesTotal() << "bytes total" << storage.bytesAvailable() << "bytes available on"
+    qCDebug(lcCommon) << storage.bytesTotal() << "bytes total" << storage.bytesAvailable() << "bytes available on"
              << storage.displayName();
     if (!storage.isValid())
         return true;

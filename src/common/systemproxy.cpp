@@ -1,6 +1,7 @@
 #include "common/systemproxy.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QUrl>
@@ -111,7 +112,7 @@ bool system_proxy_server(QString &proxy, QString &credentials)
 {
     const QList<QNetworkProxy> candidates = systemProxyCandidates();
     for (const QNetworkProxy &entry : candidates)
-        qDebug() << "[system_proxy_server] list" << describeForLog(entry);
+        qCDebug(lcCommon) << "[system_proxy_server] list" << describeForLog(entry);
 
     for (const QNetworkProxy &entry : candidates) {
         if (!hasHost(entry))
@@ -125,12 +126,12 @@ bool system_proxy_server(QString &proxy, QString &credentials)
         const QString password = entry.password().trimmed();
         proxy = address;
         credentials = (!user.isEmpty() && !password.isEmpty()) ? user + QLatin1Char(':') + password : QString();
-        qDebug() << "[system_proxy_server]" << proxy << (credentials.isEmpty() ? QString() : user + QLatin1String(":***"));
+        qCDebug(lcCommon) << "[system_proxy_server]" << proxy << (credentials.isEmpty() ? QString() : user + QLatin1String(":***"));
         return true;
     }
     proxy.clear();
     credentials.clear();
-    qDebug() << "[system_proxy_server] failed";
+    qCDebug(lcCommon) << "[system_proxy_server] failed";
     return false;
 }
 
@@ -141,9 +142,9 @@ bool use_system_proxy_server()
         if (!hasHost(entry))
             continue;
         QNetworkProxy::setApplicationProxy(entry);
-        qDebug() << "[use_system_proxy_server]" << describeForLog(entry);
+        qCDebug(lcCommon) << "[use_system_proxy_server]" << describeForLog(entry);
         return true;
     }
-    qDebug() << "[use_system_proxy_server] failed";
+    qCDebug(lcCommon) << "[use_system_proxy_server] failed";
     return false;
 }

@@ -1,5 +1,7 @@
 #include "web/bridgenotifyworker.h"
 
+#include "common/logging.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,7 +76,7 @@ void BridgeNotifyWorker::run()
                 return;
             message = m_queue.takeFirst();
         }
-        qDebug().noquote() << "[WebJsNotify]" << message.pageId << message.text;
+        qCDebug(lcWeb).noquote() << "[WebJsNotify]" << message.pageId << message.text;
         QString key;
         QJsonValue value;
         if (parseMessage(message.text, &key, &value))

@@ -1,13 +1,13 @@
 #include "web/cefbridge.h"
 
 #include "app/config.h"
+#include "common/logging.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefviewwidget.h"
 #include "web/jsliteral.h"
 #include "web/webfunctions.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
@@ -147,7 +147,7 @@ int CefBridge::openUrl(CefViewWidget *view, const QString &url, bool second, boo
 void CefBridge::loadPage(CefViewWidget *view, int pageType)
 {
     const QString url = pageUrl(pageType);
-    qDebug() << "[WebBridge LoadUrl]" << url;
+    qCDebug(lcWeb) << "[WebBridge LoadUrl]" << url;
     emit toLoadUrl(view, pageType, url, false);
 }
 
@@ -170,7 +170,7 @@ void CefBridge::addAppView(CefViewWidget *view)
 
 void CefBridge::closePage(int pageId)
 {
-    qDebug() << "closePage :" << pageId;
+    qCDebug(lcWeb) << "closePage :" << pageId;
     QMutexLocker lock(&m_pageMutex);
     const auto found = m_pages.find(pageId);
     if (found == m_pages.end())
@@ -335,7 +335,7 @@ void CefBridge::acceptContentsSize(CefViewWidget *view, const QSizeF &size)
 {
     if (!view || view->pageType() != PAGE_INDEX)
         return;
-    qDebug() << "Current date and time:" << QDateTime::currentDateTime();
+    qCDebug(lcWeb) << "Current date and time:" << QDateTime::currentDateTime();
     if (size.height() < kMaxIndexHeight) {
         m_contentsSize = size;
         if (m_sizeTimer->isActive())

@@ -1,9 +1,8 @@
 #include "web/cefcookiesmanage.h"
 
 #include "cef/qcefcontext.h"
+#include "common/logging.h"
 #include "engine/spindralutil.h"
-
-#include <QDebug>
 
 CefCookiesManage *CefCookiesManage::instance()
 {
@@ -22,7 +21,7 @@ CefCookiesManage::CefCookiesManage()
 
 QString CefCookiesManage::getCefCookiesInfo(const QString &site)
 {
-    qDebug() << "getCefCookiesInfo: " << site;
+    qCDebug(lcWeb) << "getCefCookiesInfo: " << site;
     QString key = domainKey(site);
     if (key.isEmpty())
         return QString();
@@ -62,7 +61,7 @@ bool CefCookiesManage::visitAllCookies()
 void CefCookiesManage::onGetUrlCookiesComplete(const QString &url, const QString &Cookies)
 {
     // The cookie text stays out of the log: it holds the user's logins.
-    qDebug() << "::" << url << "::" << Cookies.count(QLatin1Char('=')) << "cookies";
+    qCDebug(lcWeb) << "::" << url << "::" << Cookies.count(QLatin1Char('=')) << "cookies";
     onDownloadComplete(url);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
+#include "common/logging.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -40,7 +41,7 @@ const char kLoaderScript[] = R"JS((function () {
 
 void logItem(const char *heading, const QCefDownloadItem &item)
 {
-    qDebug().noquote() << QString::fromLatin1(heading) + QStringLiteral("\n  id: ") + QString::number(item.id())
+    qCDebug(lcWeb).noquote() << QString::fromLatin1(heading) + QStringLiteral("\n  id: ") + QString::number(item.id())
                               + QStringLiteral("\n  name: ") + item.suggestedFileName()
                               + QStringLiteral("\n  path: ") + item.fullPath()
                               + QStringLiteral("\n  percent: ") + QString::number(item.percentComplete())
@@ -66,13 +67,13 @@ CefViewWidget::CefViewWidget(const QString &url, QCefSetting *setting, int pageT
 {
     if (pageType != -1)
         m_pageType = pageType;
-    qDebug() << "url::" << url;
+    qCDebug(lcWeb) << "url::" << url;
     connectBase();
 }
 
 CefViewWidget::~CefViewWidget()
 {
-    qDebug() << "~CefViewWidget :" << static_cast<void *>(this);
+    qCDebug(lcWeb) << "~CefViewWidget :" << static_cast<void *>(this);
     for (const auto &connection : qAsConst(m_baseConnections))
         disconnect(connection);
 }
@@ -147,7 +148,7 @@ void CefViewWidget::onLoadEnd(int, const QString &, bool, int)
 void CefViewWidget::onLoadError(int, const QString &, bool isMainFrame, int, const QString &errorMsg,
                                 const QString &failedUrl)
 {
-    qDebug() << "CefViewWidget onLoadError:" << m_pageType << "::" << errorMsg << "::" << failedUrl;
+    qCWarning(lcWeb) << "CefViewWidget onLoadError:" << m_pageType << "::" << errorMsg << "::" << failedUrl;
     // Owners wait for the end of a load; a failed page must not look loaded.
     if (isMainFrame)
         emit sLoadFinished(false);
@@ -156,7 +157,7 @@ void CefViewWidget::onLoadError(int, const QString &, bool isMainFrame, int, con
 void CefViewWidget::onAddressChanged(const QString &, const QString &url)
 {
     m_url = url;
-    qDebug() << "url::" << url;
+    qCDebug(lcWeb) << "url::" << url;
     emit sUrlChanged(QUrl(m_url));
 }
 
@@ -196,12 +197,12 @@ void CefViewWidget::onFullscreenModeChanged(bool) {}
 
 void CefViewWidget::onStatusMessage(const QString &message)
 {
-    qDebug() << "CefViewWidget onStatusMessage:" << m_pageType << "::" << message;
+    qCDebug(lcWeb) << "CefViewWidget onStatusMessage:" << m_pageType << "::" << message;
 }
 
 void CefViewWidget::onConsoleMessage(const QString &message, int)
 {
-    qDebug() << "onConsoleMessage:" << message;
+    qCDebug(lcWeb) << "onConsoleMessage:" << message;
 }
 
 void CefViewWidget::onLoadingProgressChanged(double progress)
@@ -255,7 +256,7 @@ void CefViewWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_loaded)
         runJavaScript(QString::fromUtf8(kLoaderScript));
-    qDebug() << "CefViewWidget resize:" << m_pageType;
+    qCDebug(lcWeb) << "CefViewWidget resize:" << m_pageType;
 }
 
 QCefView *CefViewWidget::onNewBrowserRequest(const QString &sourceFrameId, const QString &url, const QString &name,
@@ -263,7 +264,7 @@ QCefView *CefViewWidget::onNewBrowserRequest(const QString &sourceFrameId, const
                                              QCefSetting &settings)
 {
     emit sNewBrowser(sourceFrameId, url, name, targetDisposition, rect, settings);
-    qDebug() << "url::" << url;
+    qCDebug(lcWeb) << "url::" << url;
     return nullptr;
 }
 
@@ -273,7 +274,7 @@ bool CefViewWidget::onPopupRequest(const QString &, const QString &url, const QS
     // One search at a time: a second timer would keep pulling the window back.
     if (m_popupTimerId == -1)
         m_popupTimerId = startTimer(50, Qt::CoarseTimer);
-    qDebug() << "url::" << url;
+    qCDebug(lcWeb) << "url::" << url;
     return false;
 }
 

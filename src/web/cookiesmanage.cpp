@@ -1,6 +1,7 @@
 #include "web/cookiesmanage.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,7 +54,7 @@ bool CookiesManage::getSiteLoginCookies(const QString &url, QString &cookies)
         query.prepare(QStringLiteral("SELECT name,value,host_key from cookies where host_key like ?;"));
         query.addBindValue(QLatin1Char('%') + domain + QLatin1Char('%'));
         if (!query.exec()) {
-            qDebug() << "[CookiesManage] cookie file:" << query.lastError().text();
+            qCWarning(lcWeb) << "[CookiesManage] cookie file:" << query.lastError().text();
             return;
         }
         while (query.next()) {

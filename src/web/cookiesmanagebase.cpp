@@ -1,11 +1,11 @@
 #include "web/cookiesmanagebase.h"
 
 #include "app/appurl.h"
+#include "common/logging.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -116,7 +116,7 @@ QString CookiesManageBase::domainKey(const QString &site)
 
 QSharedPointer<CookieInfo> CookiesManageBase::getCookieInfo(const QString &site)
 {
-    qDebug() << "getCookieInfo: " << site;
+    qCDebug(lcWeb) << "getCookieInfo: " << site;
     const QString key = domainKey(site);
     QMutexLocker lock(&m_mutex);
     QSharedPointer<CookieInfo> &record = m_domains[key];
@@ -154,7 +154,7 @@ bool CookiesManageBase::withCookieFile(const std::function<void(QSqlDatabase &db
         if (opened)
             work(db);
         else
-            qDebug() << "[CookiesManage] cookie file not readable:" << db.lastError().text();
+            qCWarning(lcWeb) << "[CookiesManage] cookie file not readable:" << db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kCookieConnection));
@@ -168,7 +168,7 @@ void CookiesManageBase::clearSignInCookies()
         query.prepare(QStringLiteral("DELETE from cookies where host_key like ?;"));
         query.addBindValue(QLatin1Char('%') + QLatin1String(kSignInCookieDomain) + QLatin1Char('%'));
         if (!query.exec())
-            qDebug() << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
+            qCWarning(lcWeb) << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
     });
 }
 
@@ -187,7 +187,7 @@ QString CookiesManageBase::siteLoginUrl(const QString &site) const
 
 void CookiesManageBase::onSitesLoginUrlInfo(const QString &json)
 {
-    qDebug() << "[CookiesManage] loadAllCookies after python script loaded.";
+    qCDebug(lcWeb) << "[CookiesManage] loadAllCookies after python script loaded.";
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
@@ -203,7 +203,7 @@ void CookiesManageBase::onSitesLoginUrlInfo(const QString &json)
 void CookiesManageBase::onCookieAdded(const QNetworkCookie &cookie)
 {
     // Names only: cookie values are credentials.
-    qDebug() << "[CookiesManage] onCookieAdded" << cookie.domain() + QLatin1Char(':') + QString::fromUtf8(cookie.name());
+    qCDebug(lcWeb) << "[CookiesManage] onCookieAdded" << cookie.domain() + QLatin1Char(':') + QString::fromUtf8(cookie.name());
     if (isServiceDomain(domainKey(cookie.domain())))
         return;
     getCookieInfo(cookie.domain())->pushCookies(QString::fromUtf8(cookie.name()), QString::fromUtf8(cookie.value()));
@@ -252,7 +252,7 @@ void CookieInfo::pushCookies(const QString &name, const QString &value)
         cookies.insert(name, value);
     }
     if (name == QLatin1String(kSecureIdCookie))
-        qDebug() << "@@@pushCookies SAPISID";
+        qCDebug(lcWeb) << "@@@pushCookies SAPISID";
 }
 
 void CookieInfo::removeCookies(const QString &name)
@@ -262,7 +262,7 @@ void CookieInfo::removeCookies(const QString &name)
         cookies.remove(name);
     }
     if (name == QLatin1String(kSecureIdCookie))
-        qDebug() << "@@@removeCookies SAPISID";
+        qCDebug(lcWeb) << "@@@removeCookies SAPISID";
 }
 
 bool CookieInfo::cookieString(QString &text)

@@ -1,6 +1,7 @@
 #include "web/webcache.h"
 
-#include <QDebug>
+#include "common/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ void clearWebCacheFiles(bool remove)
     QDir dir(webCacheFolder());
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &file : files) {
-        qDebug() << "del" << file.absoluteFilePath();
+        qCDebug(lcWeb) << "del" << file.absoluteFilePath();
         if (file.fileName() == QLatin1String(kCookieFile))
             continue;
         QFile::remove(file.absoluteFilePath());
@@ -65,12 +66,12 @@ void removeFilesInFolder(const QString &path)
 {
     QDir dir(path);
     if (!dir.exists()) {
-        qWarning() << "Directory does not exist:" << path;
+        qCWarning(lcWeb) << "Directory does not exist:" << path;
         return;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &file : files) {
         if (!QFile::remove(file.absoluteFilePath()))
-            qWarning() << "Failed to remove file:" << file.absoluteFilePath();
+            qCWarning(lcWeb) << "Failed to remove file:" << file.absoluteFilePath();
     }
 }

@@ -1,6 +1,7 @@
 #include "web/webfunctions.h"
 
 #include "app/appinfo.h"
+#include "common/logging.h"
 #include "web/cefbridge.h"
 #include "web/jsliteral.h"
 #include "web/pagetype.h"
@@ -42,7 +43,7 @@ bool WebFunctions::isUserPageReady() { return s_userPageReady; }
 void WebFunctions::setSearchPageReady(bool ready)
 {
     s_searchPageReady = ready;
-    qDebug("[setSearchPageReady] %s", boolText(ready));
+    qCDebug(lcWeb, "[setSearchPageReady] %s", boolText(ready));
     if (ready && !s_pendingSearchScript.isEmpty()) {
         sendToFirst(PAGE_SEARCH, s_pendingSearchScript);
         s_pendingSearchScript.clear();
@@ -52,13 +53,13 @@ void WebFunctions::setSearchPageReady(bool ready)
 void WebFunctions::setHomePageReady(bool ready)
 {
     s_homePageReady = ready;
-    qDebug("[setHomePageReady] %s", boolText(ready));
+    qCDebug(lcWeb, "[setHomePageReady] %s", boolText(ready));
 }
 
 void WebFunctions::setSitesPageReady(bool ready)
 {
     s_sitesPageReady = ready;
-    qDebug("[setSitesPageReady] %s", boolText(ready));
+    qCDebug(lcWeb, "[setSitesPageReady] %s", boolText(ready));
     if (ready && !s_pendingSitesScript.isEmpty()) {
         sendToFirst(PAGE_INDEX, s_pendingSitesScript);
         s_pendingSitesScript.clear();
@@ -68,7 +69,7 @@ void WebFunctions::setSitesPageReady(bool ready)
 void WebFunctions::setUserPageReady(bool ready)
 {
     s_userPageReady = ready;
-    qDebug("[setUserPageReady] %s", boolText(ready));
+    qCDebug(lcWeb, "[setUserPageReady] %s", boolText(ready));
 }
 
 void WebFunctions::userDialogLogin()
@@ -183,7 +184,7 @@ void WebFunctions::hideAdult(bool hide)
     if (!s_sitesPageReady)
         return;
     const QString script = QStringLiteral("window.hideAdult('%1');").arg(QLatin1String(boolText(hide)));
-    qDebug().noquote() << "[hideAdult]" << script;
+    qCDebug(lcWeb).noquote() << "[hideAdult]" << script;
     if (CefBridge *bridge = CefBridge::instance())
         bridge->runJs(PAGE_HOME, script, true);
     sendToFirst(PAGE_INDEX, script);

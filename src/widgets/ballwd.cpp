@@ -1,6 +1,7 @@
 #include "widgets/ballwd.h"
 
 #include "ui_ballwd.h"
+#include "common/logging.h"
 #include "widgets/kitsupport.h"
 
 #include <QCursor>
@@ -80,7 +81,7 @@ void BallWd::animation(QPoint targetPt)
 {
     const QPoint start = toParent(QCursor::pos());
     const QPoint end = toParent(targetPt);
-    qDebug("[animation] %d, %d, %d, %d", start.x(), start.y(), end.x(), end.y());
+    qCDebug(lcWidgets, "[animation] %d, %d, %d, %d", start.x(), start.y(), end.x(), end.y());
     move(start);
     setTarget(nullptr);
     fly(QCursor::pos(), QSize(15, 15), targetPt, QSize(5, 5), 1200, QEasingCurve::OutInSine, 1400);

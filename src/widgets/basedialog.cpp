@@ -1,5 +1,7 @@
 #include "widgets/basedialog.h"
 
+#include "common/logging.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFrame>
@@ -446,5 +448,5 @@ void BaseDialog::focusOutEvent(QFocusEvent *event)
 void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    qDebug() << "BaseDialog::resizeEvent";
+    qCDebug(lcWidgets) << "BaseDialog::resizeEvent";
 }

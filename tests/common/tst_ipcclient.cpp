@@ -1,4 +1,5 @@
 #include "common/ipcclient.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
@@ -48,14 +49,10 @@ private slots:
         IPCClient *client = IPCClient::instance();
         QCOMPARE(client, IPCClient::instance());
         QVERIFY(!client->socket());
-        int lines = 0;
-        s_lines = &lines;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++*s_lines; });
+        LogCapture log;
         QVERIFY(!client->sendData(QStringLiteral("{\"type\":\"video_converter\"}")));
         QVERIFY(!client->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("video_trimmer")}}));
-        qInstallMessageHandler(previous);
-        QCOMPARE(lines, 0);
+        QCOMPARE(log.lines(), QStringList());
     }
 
     void talksOverALocalSocket()
@@ -112,12 +109,7 @@ private slots:
         QVERIFY(!IPCClient::instance()->socket());
         QVERIFY(!IPCClient::instance()->sendData(QStringLiteral("{}")));
     }
-
-private:
-    static int *s_lines;
 };
-
-int *IpcClientTest::s_lines = nullptr;
 
 ZINTRA_TEST_MAIN(IpcClientTest)
 #include "tst_ipcclient.moc"

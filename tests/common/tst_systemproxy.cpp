@@ -1,4 +1,5 @@
 #include "common/systemproxy.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 #include <QNetworkProxy>
@@ -76,12 +77,12 @@ private slots:
         qputenv("https_proxy", "http://bob:s3cret@proxy.lan:3128");
         QString proxy, credentials;
         QStringList lines;
-        s_lines = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines->append(msg); });
-        QVERIFY(system_proxy_server(proxy, credentials));
-        QVERIFY(use_system_proxy_server());
-        qInstallMessageHandler(previous);
+        {
+            LogCapture log;
+            QVERIFY(system_proxy_server(proxy, credentials));
+            QVERIFY(use_system_proxy_server());
+            lines = log.lines();
+        }
         QVERIFY(!lines.isEmpty());
         for (const QString &line : lines)
             QVERIFY2(!line.contains(QLatin1String("s3cret")), qPrintable(line));
@@ -103,12 +104,7 @@ private slots:
         QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("10.0.0.2"));
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
-
-private:
-    static QStringList *s_lines;
 };
-
-QStringList *SystemProxyTest::s_lines = nullptr;
 
 ZINTRA_TEST_MAIN(SystemProxyTest)
 #include "tst_systemproxy.moc"

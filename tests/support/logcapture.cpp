@@ -1,16 +1,29 @@
 #include "logcapture.h"
 
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QMutexLocker>
+#include <QVector>
 
 namespace {
-QMutex s_mutex;
-QStringList s_lines;
+struct Line
+{
+    QtMsgType type;
+    QString text;
+};
 
-void record(QtMsgType, const QMessageLogContext &, const QString &message)
+QMutex s_mutex;
+QVector<Line> s_lines;
+
+void record(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker lock(&s_mutex);
-    s_lines << message;
+    s_lines.append({type, message});
+}
+
+bool isWarning(QtMsgType type)
+{
+    return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
 }
 } // namespace
 
@@ -35,7 +48,21 @@ LogCapture::~LogCapture()
 QStringList LogCapture::lines() const
 {
     QMutexLocker lock(&s_mutex);
-    return s_lines;
+    QStringList out;
+    for (const Line &line : qAsConst(s_lines))
+        out << line.text;
+    return out;
+}
+
+QStringList LogCapture::warnings() const
+{
+    QMutexLocker lock(&s_mutex);
+    QStringList out;
+    for (const Line &line : qAsConst(s_lines)) {
+        if (isWarning(line.type))
+            out << line.text;
+    }
+    return out;
 }
 
 QString LogCapture::text() const
@@ -46,4 +73,9 @@ QString LogCapture::text() const
 bool LogCapture::contains(const QString &needle) const
 {
     return text().contains(needle);
+}
+
+bool LogCapture::warned(const QString &needle) const
+{
+    return warnings().join(QLatin1Char('\n')).contains(needle);
 }

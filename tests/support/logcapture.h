@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -14,9 +13,13 @@ public:
     ~LogCapture();
 
     QStringList lines() const;
+    // Warnings and worse only: what a maintainer sees without turning
+    // debug lines on.
+    QStringList warnings() const;
     // All messages, one per line.
     QString text() const;
     bool contains(const QString &needle) const;
+    bool warned(const QString &needle) const;
 
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
