@@ -1,12 +1,11 @@
 #include "engine/spindralutil.h"
 
+#include "common/logging.h"
 #include "common/siteurls.h"
-
 #include "engine/spindralutilexports.h"
 #include "web/cefcookiesmanage.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QLibrary>
 #include <QThread>
 
@@ -38,12 +37,12 @@ void onSearch(int id, int httpCode, const char *text)
 }
 void onAssociate(int id, const char *text)
 {
-    qDebug() << "[Engine] associate" << fromEngine(text);
+    qCDebug(lcEngine) << "[Engine] associate" << fromEngine(text);
     emit Spindralutil::instance()->sAssociate(id, fromEngine(text));
 }
 void onHistory(int id, const char *text)
 {
-    qDebug() << "[Engine] associate history" << fromEngine(text);
+    qCDebug(lcEngine) << "[Engine] associate history" << fromEngine(text);
     emit Spindralutil::instance()->sAssociateHistory(id, fromEngine(text));
 }
 void onPerform(int id, int httpCode, const char *text)
@@ -66,7 +65,7 @@ void resolve(QLibrary &library, Fn &slot, const char *name)
 {
     slot = reinterpret_cast<Fn>(library.resolve(name));
     if (!slot)
-        qDebug() << "[Engine] export missing:" << name;
+        qCWarning(lcEngine) << "[Engine] export missing:" << name;
 }
 
 template <typename Callback>
@@ -76,7 +75,7 @@ void registerCallback(QLibrary &library, const char *name, Callback callback)
     if (auto setter = reinterpret_cast<Setter>(library.resolve(name)))
         setter(callback);
     else
-        qDebug() << "[Engine] export missing:" << name;
+        qCWarning(lcEngine) << "[Engine] export missing:" << name;
 }
 } // namespace
 
@@ -139,7 +138,7 @@ void Spindralutil::loadLibrary()
 {
     auto *library = new QLibrary(QCoreApplication::applicationDirPath() + QLatin1Char('/') + kLibraryName, this);
     if (!library->load()) {
-        qDebug() << "[Engine] cannot load the engine library:" << library->errorString();
+        qCWarning(lcEngine) << "[Engine] cannot load the engine library:" << library->errorString();
         delete library;
         return;
     }
@@ -306,14 +305,19 @@ void Spindralutil::relaySearchResult(int callbackId, int httpCode, const QString
         QMutexLocker lock(&m_searchMutex);
         {
             QMutexLocker idLock(&m_searchIdMutex);
-            if (!m_searchIds.contains(callbackId))
+            if (!m_searchIds.contains(callbackId)) {
+                qCDebug(lcEngine) << "[Search] answer of a cleared search dropped:" << callbackId;
                 return;
+            }
         }
         const auto found = m_searchByEngineId.find(callbackId);
         if (found == m_searchByEngineId.end())
             return;
-        if (found.value()->callbackId != callbackId)
-            return; // searched again under the same index; only the newest counts
+        // Searched again under the same index; only the newest counts.
+        if (found.value()->callbackId != callbackId) {
+            qCDebug(lcEngine) << "[Search] answer of a superseded search dropped:" << callbackId;
+            return;
+        }
         request = *found.value();
         found.value()->reset();
         m_searchByEngineId.erase(found);

@@ -2,6 +2,7 @@
 // the site's login cookies added, and the records the callbacks route by.
 #include "engine/spindralutil.h"
 
+#include "common/logging.h"
 #include "engine/spindralutilexports.h"
 
 #include <QDebug>
@@ -52,7 +53,7 @@ int Spindralutil::downloadFile(QString url, QString filePath, QString extra, boo
     // would be cut and written somewhere else, so it is refused.
     const QByteArray path = filePath.toLocal8Bit();
     if (path.size() >= SPINDRAL_PATH_BUFFER) {
-        qDebug() << "[Engine] download refused, target path too long:" << path.size() << "bytes";
+        qCWarning(lcEngine) << "[Engine] download refused, target path too long:" << path.size() << "bytes";
         return -1;
     }
     QByteArray buffer(SPINDRAL_PATH_BUFFER, '\0');
@@ -210,14 +211,14 @@ int Spindralutil::startSearch(const QString &url, const QString &cookies, int se
 
 int Spindralutil::search(QString url, int searchSiteType, bool newDatetime)
 {
-    qDebug().noquote() << QStringLiteral("search url: %1").arg(url);
+    qCDebug(lcEngine).noquote() << QStringLiteral("search url: %1").arg(url);
     const int searchIndxId = drawCounter(&m_searchIndexCounter);
     const int datetime = newDatetime ? drawCounter(&m_datetimeCounter) : 0;
     const QString rewritten = rewriteShortLink(url);
     const QString cookies = siteCookies(rewritten);
     if (!rewritten.endsWith(kSearchFlagSpaced) && !rewritten.endsWith(kSearchFlag)) {
         // Whether cookies go along, never what they are.
-        qDebug() << "[Search] Search without cookie!" << (cookies.isEmpty() ? "(no site cookies)" : "(site cookies attached)");
+        qCDebug(lcEngine) << "[Search] Search without cookie!" << (cookies.isEmpty() ? "(no site cookies)" : "(site cookies attached)");
     }
     startSearch(rewritten, cookies, searchIndxId, datetime, searchSiteType);
     return searchIndxId;

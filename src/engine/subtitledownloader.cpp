@@ -1,12 +1,12 @@
 #include "engine/subtitledownloader.h"
 
 #include "common/fileutils.h"
+#include "common/logging.h"
 #include "data/database.h"
 #include "data/libraryfiles.h"
 #include "engine/receivertimer.h"
 #include "engine/spindralutil.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ SubtitleDownloader::SubtitleDownloader() : QObject(nullptr)
 
 int SubtitleDownloader::download(int fileId, const QString &url, const QString &savePath, int flags)
 {
-    qDebug() << "[SubtitleDownloader::download]" << url << savePath << fileId;
+    qCDebug(lcEngine) << "[SubtitleDownloader::download]" << url << savePath << fileId;
     const QFileInfo info(savePath);
     const QString suffix = info.suffix();
     QDir().mkpath(info.absolutePath());
@@ -104,7 +104,7 @@ void SubtitleDownloader::finishJob(int callbackId, const QString &convertedFile)
         return;
     const SubtitleJob job = found.value();
     if (!QFileInfo::exists(job.tempPath)) {
-        qDebug() << "no[exists] " << job.tempPath;
+        qCDebug(lcEngine) << "no[exists] " << job.tempPath;
         return;
     }
     // An empty conversion result (the file was lyrics already) keeps the
@@ -117,7 +117,10 @@ void SubtitleDownloader::finishJob(int callbackId, const QString &convertedFile)
         + uniqueRelativeFilePath(folder, job.baseName + QLatin1String(kTempMark),
                                  QLatin1Char('.') + QFileInfo(source).suffix());
     const bool renamed = QFile::rename(source, target);
-    qDebug() << "[Rename subtitles] " << source << " to " << target << (renamed ? "Done." : "Failed.");
+    if (renamed)
+        qCDebug(lcEngine) << "[Rename subtitles] " << source << " to " << target << "Done.";
+    else
+        qCWarning(lcEngine) << "[Rename subtitles] " << source << " to " << target << "Failed.";
     // A failed rename keeps the file where it is, and that is the path
     // recorded: the only copy must not be lost.
     const QString kept = renamed ? target : source;
@@ -141,7 +144,7 @@ void SubtitleDownloader::renameSubtitles(int fileId, const QString &mediaPath)
         if (QFile::rename(path, newPath))
             db->updateDownloadedSubtitle(fileId, path, newPath);
         else
-            qDebug() << "[Rename subtitles] kept" << path;
+            qCWarning(lcEngine) << "[Rename subtitles] kept" << path;
     }
 }
 

@@ -4,31 +4,17 @@
 #include "engine/spindralutil.h"
 #include "engine/spindralutilapi.h"
 
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 const QString kSecretCookie = QStringLiteral("SID=topsecret-cookie");
 
 // One relayed signal, in arrival order on the test's thread.
@@ -45,7 +31,6 @@ class SpindralutilTest : public QObject
 private slots:
     void initTestCase()
     {
-        g_previous = qInstallMessageHandler(captureLog);
         QVERIFY(m_server.start());
         m_bridge = Spindralutil::instance();
         QVERIFY(m_bridge->isLoaded());
@@ -55,8 +40,8 @@ private slots:
                                              "yuv420p", m_dir.filePath("clip.mp4")}) == 0);
         m_server.route("/clip.mp4", HttpResponse::file(m_dir.filePath("clip.mp4"), "video/mp4"));
         m_server.route("/pic.jpg", HttpResponse::text(QByteArray(5000, 'p'), "image/jpeg"));
-        m_server.route("/list.html", HttpResponse::text("<html><head><title>L</title></head><body><video src=\"clip.mp4\"></video>"
-                                                        "<video src=\"pic.jpg\"></video></body></html>", "text/html"));
+        m_server.route("/list.html",
+                       HttpResponse::page("L", {}, "<video src=\"clip.mp4\"></video><video src=\"pic.jpg\"></video>"));
 
         auto record = [this](const QString &name, QList<QVariant> args) { m_seen.append({name, args}); };
         connect(m_bridge, &Spindralutil::sDownloadBegin, this, [=](int id, int code, qlonglong total, bool live) {
@@ -307,7 +292,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable("yt-dlp").isEmpty())
             QSKIP("yt-dlp is not installed");
-        HttpResponse slow = HttpResponse::text("<html><video src=\"clip.mp4\"></video></html>", "text/html");
+        HttpResponse slow = HttpResponse::page("slow", {}, "<video src=\"clip.mp4\"></video>");
         slow.delayMs = 3000;
         m_server.route("/slow-list.html", slow);
         m_seen.clear();
@@ -323,8 +308,7 @@ private slots:
         QCOMPARE(later.args[1].toInt(), 1); // the first datetime drawn
         QCOMPARE(later.args[2].toInt(), 4);
         // The slow original answers too, and is dropped.
-        QVERIFY(m_server.waitForRequests(1, 20000, "/slow-list.html"));
-        QTest::qWait(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("[Search] answer of a superseded search dropped"), 30000);
         QList<Seen> forFirst;
         for (const Seen &s : m_seen) {
             if (s.name == "search" && s.args[0].toInt() == first)
@@ -341,14 +325,13 @@ private slots:
     {
         if (QStandardPaths::findExecutable("yt-dlp").isEmpty())
             QSKIP("yt-dlp is not installed");
-        HttpResponse slow = HttpResponse::text("<html><video src=\"clip.mp4\"></video></html>", "text/html");
+        HttpResponse slow = HttpResponse::page("slow", {}, "<video src=\"clip.mp4\"></video>");
         slow.delayMs = 2000;
         m_server.route("/cleared.html", slow);
         m_seen.clear();
         const int index = m_bridge->search(m_server.url("/cleared.html").toString(), 2, false);
         m_bridge->clearSearchIds();
-        QVERIFY(m_server.waitForRequests(1, 20000, "/cleared.html"));
-        QTest::qWait(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("[Search] answer of a cleared search dropped"), 30000);
         QCOMPARE(first("search", index).name, QString());
     }
 
@@ -412,12 +395,12 @@ private slots:
         m_bridge->search(m_server.url("/list.html").toString(), 4, false);
         m_bridge->setProxyServer("127.0.0.1:9", "user:proxy-password");
         m_bridge->setProxyServer("", "");
-        QMutexLocker lock(&g_logMutex);
-        for (const QString &line : g_log) {
+        const QStringList lines = m_log.lines();
+        for (const QString &line : lines) {
             QVERIFY2(!line.contains("topsecret"), qPrintable(line));
             QVERIFY2(!line.contains("proxy-password"), qPrintable(line));
         }
-        QVERIFY(!g_log.filter("search url:").isEmpty());
+        QVERIFY(!lines.filter("search url:").isEmpty());
     }
 
 private:
@@ -444,6 +427,8 @@ private:
     }
 
     Spindralutil *m_bridge = nullptr;
+    // The whole run: no line of any test may carry a secret.
+    LogCapture m_log;
     TestHttpServer m_server;
     QTemporaryDir m_dir;
     QList<Seen> m_seen;
