@@ -4,8 +4,10 @@
 #include "support/testmain.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <functional>
+#include <memory>
 
 class PagesTest : public QObject
 {
@@ -68,14 +70,28 @@ private slots:
         }
     }
 
-    void receiverConnectedTwiceIsCalledTwice()
+    // A worker may ask for a page too; the window's slot must still run on
+    // the GUI thread, with the arguments as sent.
+    void requestFromAWorkerRunsOnTheReceiversThread()
     {
-        int calls = 0;
         QObject receiver;
-        connect(Pages::instance(), &Pages::sBrowseUrl, &receiver, [&](QString, bool bnew) { calls += bnew ? 1 : 100; });
-        connect(Pages::instance(), &Pages::sBrowseUrl, &receiver, [&](QString, bool bnew) { calls += bnew ? 1 : 100; });
-        Pages::instance()->browseUrl(QStringLiteral("http://e/"), true);
-        QCOMPARE(calls, 2);
+        QThread *ranOn = nullptr;
+        QString url;
+        bool bnew = true;
+        int calls = 0;
+        connect(Pages::instance(), &Pages::sBrowseUrl, &receiver, [&](QString u, bool b) {
+            ranOn = QThread::currentThread();
+            url = u;
+            bnew = b;
+            ++calls;
+        });
+        std::unique_ptr<QThread> worker(QThread::create([] { Pages::instance()->browseUrl(QStringLiteral("http://e/"), false); }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QTRY_COMPARE(calls, 1);
+        QCOMPARE(ranOn, QThread::currentThread());
+        QCOMPARE(url, QStringLiteral("http://e/"));
+        QCOMPARE(bnew, false);
     }
 };
 
