@@ -30,6 +30,13 @@ HttpResponse HttpResponse::text(const QByteArray &body, const QByteArray &conten
     return r;
 }
 
+HttpResponse HttpResponse::page(const QByteArray &title, const QByteArray &head, const QByteArray &body)
+{
+    return text("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
+                    + "</head><body>" + body + "</body></html>",
+                "text/html; charset=utf-8");
+}
+
 HttpResponse HttpResponse::json(const QByteArray &body, int status)
 {
     return text(body, "application/json", status);

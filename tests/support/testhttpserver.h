@@ -44,6 +44,9 @@ struct HttpResponse
     static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
                              int status = 200);
     static HttpResponse json(const QByteArray &body, int status = 200);
+    // A small UTF-8 HTML page: title, extra head elements and body.
+    static HttpResponse page(const QByteArray &title, const QByteArray &head = QByteArray(),
+                             const QByteArray &body = QByteArray());
     static HttpResponse file(const QString &path, const QByteArray &contentType = "application/octet-stream");
     HttpResponse &withHeader(const QByteArray &name, const QByteArray &value);
 };

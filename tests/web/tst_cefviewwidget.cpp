@@ -18,17 +18,6 @@ namespace {
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 
-QByteArray page(const QByteArray &title, const QByteArray &head = QByteArray(), const QByteArray &body = QByteArray())
-{
-    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
-           + "</head><body>" + body + "</body></html>";
-}
-
-HttpResponse html(const QByteArray &content)
-{
-    return HttpResponse::text(content, "text/html");
-}
-
 // Keeps what reached the download hook and whether the table held it after.
 class RecordingView : public CefViewWidget
 {
@@ -132,9 +121,7 @@ void CefViewWidgetTest::init()
 
 bool CefViewWidgetTest::load(const QString &path)
 {
-    QSignalSpy finished(m_view, &CefViewWidget::sLoadFinished);
-    m_view->navigateToUrl(m_server.url(path).toString());
-    return finished.wait(30000) && finished.at(0).at(0).toBool();
+    return testsupport::loadPage(m_view, m_server.url(path).toString());
 }
 
 QVariant CefViewWidgetTest::evaluate(const QString &js)
@@ -144,7 +131,7 @@ QVariant CefViewWidgetTest::evaluate(const QString &js)
 
 void CefViewWidgetTest::pageCallCarriesKindAndId()
 {
-    m_server.route("/call.html", html(page("call")));
+    m_server.route("/call.html", HttpResponse::page("call"));
     QVERIFY(load("/call.html"));
     QCOMPARE(m_view->pageType(), 2);
     QCOMPARE(m_view->pageId(), -1);
@@ -165,7 +152,7 @@ void CefViewWidgetTest::pageCallCarriesKindAndId()
 void CefViewWidgetTest::loadNoticesAndCookieVisit()
 {
     m_server.route("/notices.html", [](const RecordedRequest &) {
-        return html(page("Notices")).withHeader("Set-Cookie", "session=s1; Path=/");
+        return HttpResponse::page("Notices").withHeader("Set-Cookie", "session=s1; Path=/");
     });
     QSignalSpy started(m_view, &CefViewWidget::sLoadStarted);
     QSignalSpy progress(m_view, &CefViewWidget::sLoadProgress);
@@ -214,9 +201,9 @@ void CefViewWidgetTest::favicon()
         return served->fetchAndAddOrdered(1) == 0 ? HttpResponse::text(kPng, "image/png")
                                                   : HttpResponse::text("gone", "text/plain", 404);
     });
-    m_server.route("/icon-a.html", html(page("a", "<link rel=\"icon\" href=\"/good.png\">")));
-    m_server.route("/icon-b.html", html(page("b", "<link rel=\"icon\" href=\"/flaky.png\">")));
-    m_server.route("/icon-c.html", html(page("c", "<link rel=\"icon\" href=\"/good.png?c\">")));
+    m_server.route("/icon-a.html", HttpResponse::page("a", "<link rel=\"icon\" href=\"/good.png\">"));
+    m_server.route("/icon-b.html", HttpResponse::page("b", "<link rel=\"icon\" href=\"/flaky.png\">"));
+    m_server.route("/icon-c.html", HttpResponse::page("c", "<link rel=\"icon\" href=\"/good.png?c\">"));
 
     QSignalSpy reported(m_view, &QCefView::faviconURLChanged);
     QSignalSpy icons(m_view, &CefViewWidget::sIconChanged);
@@ -237,7 +224,7 @@ void CefViewWidgetTest::favicon()
 
 void CefViewWidgetTest::resizeShowsLoaderBriefly()
 {
-    m_server.route("/resize.html", html(page("resize")));
+    m_server.route("/resize.html", HttpResponse::page("resize"));
     QVERIFY(load("/resize.html"));
     m_view->resize(m_view->width() - 40, m_view->height());
     QVERIFY(evaluate("!!document.getElementById('customLoader')").toBool());
@@ -247,8 +234,8 @@ void CefViewWidgetTest::resizeShowsLoaderBriefly()
 
 void CefViewWidgetTest::newWindowBecomesSignal()
 {
-    m_server.route("/links.html", html(page("links", "", "<a id=\"l\" target=\"_blank\" href=\"/new.html\">n</a>")));
-    m_server.route("/new.html", html(page("new")));
+    m_server.route("/links.html", HttpResponse::page("links", "", "<a id=\"l\" target=\"_blank\" href=\"/new.html\">n</a>"));
+    m_server.route("/new.html", HttpResponse::page("new"));
     QVERIFY(load("/links.html"));
     QStringList requested;
     auto connection = connect(m_view, &CefViewWidget::sNewBrowser, this,
@@ -266,8 +253,8 @@ void CefViewWidgetTest::newWindowBecomesSignal()
 
 void CefViewWidgetTest::popupCentredOverView()
 {
-    m_server.route("/opener.html", html(page("opener")));
-    m_server.route("/popup.html", html(page("popup")));
+    m_server.route("/opener.html", HttpResponse::page("opener"));
+    m_server.route("/popup.html", HttpResponse::page("popup"));
     QVERIFY(load("/opener.html"));
     m_view->runJavaScript("window.popped = window.open('/popup.html', 'p', 'left=0,top=0,width=300,height=200')");
     QVERIFY(testsupport::waitUntil([] { return visiblePopup() != nullptr; }, 15000));

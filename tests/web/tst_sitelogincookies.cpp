@@ -23,7 +23,7 @@
 namespace {
 HttpResponse html(const QByteArray &body, const QByteArray &setCookie = QByteArray())
 {
-    HttpResponse response = HttpResponse::text("<!doctype html><html><body>" + body + "</body></html>", "text/html");
+    HttpResponse response = HttpResponse::page(QByteArray(), QByteArray(), body);
     if (!setCookie.isEmpty())
         response.withHeader("Set-Cookie", setCookie);
     return response;
@@ -158,14 +158,15 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
     manager->requestWebLogin("http://vimeo.com/log_in", "http://vimeo.com/clip.mp4", param,
                              CookiesManageBase::SpindralParsePanel, 41);
     QVERIFY(finished.wait(30000));
-    // Not signed in yet: nothing is repeated.
-    QTest::qWait(600);
+    // Not signed in yet: nothing is repeated. A repeat made before the
+    // sign-in would be the first one below, without the login cookie.
     QCOMPARE(repeats.size(), 0);
 
     // The user signs in; the page that sets the login cookie ends the cycle.
     m_view->runJavaScript("location.href = '/log_in/done'");
     QVERIFY(repeats.wait(30000));
     disconnect(shows);
+    QCOMPARE(repeats.size(), 1);
     const QVariantList repeat = repeats.takeFirst();
     QCOMPARE(repeat.at(0).toString(), QStringLiteral("http://vimeo.com/clip.mp4"));
     QVERIFY(repeat.at(1).toString().contains(QStringLiteral("vimeo=") + kLoginValue));
@@ -205,13 +206,7 @@ void SiteLoginCookiesTest::olderManagerReadsBrowserCookieFile()
     // The browser writes its cookie file on its own schedule (about half a
     // minute after a change); the older manager reads what it wrote.
     QString cookies;
-    bool found = false;
-    for (int i = 0; i < 60 && !found; ++i) {
-        found = CookiesManage::instance()->getSiteLoginCookies("http://www.vimeo.com/", cookies);
-        if (!found)
-            QTest::qWait(1000);
-    }
-    QVERIFY(found);
+    QTRY_VERIFY_WITH_TIMEOUT(CookiesManage::instance()->getSiteLoginCookies("http://www.vimeo.com/", cookies), 60000);
     QCOMPARE(cookies, QStringLiteral("vimeo=") + kLoginValue);
     QVERIFY(CookiesManage::instance()->getSiteLoginCookies("http://www.4shared.com/", cookies));
     QVERIFY(cookies.contains(QStringLiteral("Login=") + kShareValue));

@@ -6,6 +6,7 @@
 #include "cef/qcefview.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -13,12 +14,6 @@
 
 namespace {
 const char kUserAgent[] = "ZintraTest/1.0 (X11; Linux x86_64) Chrome/127.0.0.0";
-
-QByteArray page(const QByteArray &title, const QByteArray &head, const QByteArray &body = QByteArray())
-{
-    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
-           + "</head><body>" + body + "</body></html>";
-}
 
 // A view whose hooks record what reached them.
 class HookView : public QCefView
@@ -146,14 +141,12 @@ void QCefViewTest::init()
 
 bool QCefViewTest::load(QCefView *view, const QString &path)
 {
-    QSignalSpy ended(view, &QCefView::loadEnd);
-    view->navigateToUrl(m_server.url(path).toString());
-    return ended.wait(30000);
+    return testsupport::loadPage(view, m_server.url(path).toString());
 }
 
 void QCefViewTest::configReachesEngine()
 {
-    m_server.route("/ua.html", HttpResponse::text(page("ua", ""), "text/html"));
+    m_server.route("/ua.html", HttpResponse::page("ua"));
     QVERIFY(load(m_view, "/ua.html"));
     QCOMPARE(m_server.requests("/ua.html").value(0).header("User-Agent"), QByteArray(kUserAgent));
 
@@ -184,7 +177,7 @@ void QCefViewTest::pageCallsReachInvokeMethod()
                             "  cefViewQuery({request: 'ask'});"
                             "});"
                             "</script>";
-    m_server.route("/invoke.html", HttpResponse::text(page("invoke", head), "text/html"));
+    m_server.route("/invoke.html", HttpResponse::page("invoke", head));
     QSignalSpy calls(m_view, &QCefView::invokeMethod);
     QSignalSpy queries(m_view, &QCefView::cefQueryRequest);
     QVERIFY(load(m_view, "/invoke.html"));
@@ -225,7 +218,7 @@ void QCefViewTest::scriptReturnsResult()
     QFETCH(QString, code);
     QFETCH(QVariant, expected);
     if (m_view->property("scriptPageLoaded").isNull()) {
-        m_server.route("/script.html", HttpResponse::text(page("script", ""), "text/html"));
+        m_server.route("/script.html", HttpResponse::page("script"));
         QVERIFY(load(m_view, "/script.html"));
         m_view->setProperty("scriptPageLoaded", true);
     }
@@ -252,9 +245,8 @@ void QCefViewTest::loadReportsAddressTitleIconConsole()
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
     m_server.route("/icon.png", HttpResponse::text(png, "image/png"));
     m_server.route("/signals.html",
-                   HttpResponse::text(page("Signals Page", "<link rel=\"icon\" href=\"/icon.png\">",
-                                           "<script>console.log('hello console');</script>"),
-                                      "text/html"));
+                   HttpResponse::page("Signals Page", "<link rel=\"icon\" href=\"/icon.png\">",
+                                      "<script>console.log('hello console');</script>"));
     QSignalSpy starts(m_view, &QCefView::loadStart);
     QSignalSpy states(m_view, &QCefView::loadingStateChanged);
     QSignalSpy addresses(m_view, &QCefView::addressChanged);
@@ -322,7 +314,7 @@ void QCefViewTest::loadErrorReportedAsFailure()
 
 void QCefViewTest::builtinSchemeRaisesUrlRequest()
 {
-    m_server.route("/scheme.html", HttpResponse::text(page("scheme", ""), "text/html"));
+    m_server.route("/scheme.html", HttpResponse::page("scheme"));
     QVERIFY(load(m_view, "/scheme.html"));
     QSignalSpy requests(m_view, &QCefView::cefUrlRequest);
     m_view->executeJavascriptWithResult(QCefView::MainFrameID, "location.href = 'CefView://settings/open?x=1'",
@@ -340,12 +332,12 @@ void QCefViewTest::builtinSchemeRaisesUrlRequest()
 void QCefViewTest::cookieCopyFollowsStore()
 {
     m_server.route("/login.html", [](const RecordedRequest &) {
-        return HttpResponse::text(page("login", ""), "text/html")
+        return HttpResponse::page("login")
             .withHeader("Set-Cookie", "sid=abc123; Path=/; HttpOnly")
             .withHeader("Set-Cookie", "pref=dark; Path=/sub");
     });
     m_server.route("/logout.html", [](const RecordedRequest &) {
-        return HttpResponse::text(page("logout", ""), "text/html")
+        return HttpResponse::page("logout")
             .withHeader("Set-Cookie", "sid=gone; Path=/; Max-Age=0");
     });
     QVERIFY(load(m_view, "/login.html"));
@@ -426,9 +418,8 @@ void QCefViewTest::downloadLeftAloneIsCanceled()
 void QCefViewTest::newTabReachesHook()
 {
     m_server.route("/opener.html",
-                   HttpResponse::text(page("opener", "", "<a id=\"tab\" target=\"_blank\" href=\"/target.html\">t</a>"),
-                                      "text/html"));
-    m_server.route("/target.html", HttpResponse::text(page("target", ""), "text/html"));
+                   HttpResponse::page("opener", "", "<a id=\"tab\" target=\"_blank\" href=\"/target.html\">t</a>"));
+    m_server.route("/target.html", HttpResponse::page("target"));
     QVERIFY(load(m_view, "/opener.html"));
 
     HookView second(QStringLiteral("about:blank"), nullptr);
@@ -450,8 +441,8 @@ void QCefViewTest::newTabReachesHook()
 
 void QCefViewTest::popupOpensWindow()
 {
-    m_server.route("/popper.html", HttpResponse::text(page("popper", ""), "text/html"));
-    m_server.route("/popup.html", HttpResponse::text(page("popup", ""), "text/html"));
+    m_server.route("/popper.html", HttpResponse::page("popper"));
+    m_server.route("/popup.html", HttpResponse::page("popup"));
     QVERIFY(load(m_view, "/popper.html"));
     m_view->popups.clear();
     m_view->newBrowsers.clear();
@@ -474,8 +465,8 @@ void QCefViewTest::popupOpensWindow()
 
 void QCefViewTest::blockedPopupLoadsNothing()
 {
-    m_server.route("/popper.html", HttpResponse::text(page("popper", ""), "text/html"));
-    m_server.route("/blocked.html", HttpResponse::text(page("blocked", ""), "text/html"));
+    m_server.route("/popper.html", HttpResponse::page("popper"));
+    m_server.route("/blocked.html", HttpResponse::page("blocked"));
     QVERIFY(load(m_view, "/popper.html"));
     m_view->popups.clear();
     m_view->blockPopups = true;
