@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 const QString kSecretCookie = QStringLiteral("SID=topsecret-cookie");
 
@@ -31,6 +33,7 @@ class SpindralutilTest : public QObject
 private slots:
     void initTestCase()
     {
+        m_log = std::make_unique<LogCapture>();
         QVERIFY(m_server.start());
         m_bridge = Spindralutil::instance();
         QVERIFY(m_bridge->isLoaded());
@@ -308,7 +311,7 @@ private slots:
         QCOMPARE(later.args[1].toInt(), 1); // the first datetime drawn
         QCOMPARE(later.args[2].toInt(), 4);
         // The slow original answers too, and is dropped.
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("[Search] answer of a superseded search dropped"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("[Search] answer of a superseded search dropped"), 30000);
         QList<Seen> forFirst;
         for (const Seen &s : m_seen) {
             if (s.name == "search" && s.args[0].toInt() == first)
@@ -331,7 +334,7 @@ private slots:
         m_seen.clear();
         const int index = m_bridge->search(m_server.url("/cleared.html").toString(), 2, false);
         m_bridge->clearSearchIds();
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains("[Search] answer of a cleared search dropped"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("[Search] answer of a cleared search dropped"), 30000);
         QCOMPARE(first("search", index).name, QString());
     }
 
@@ -395,7 +398,7 @@ private slots:
         m_bridge->search(m_server.url("/list.html").toString(), 4, false);
         m_bridge->setProxyServer("127.0.0.1:9", "user:proxy-password");
         m_bridge->setProxyServer("", "");
-        const QStringList lines = m_log.lines();
+        const QStringList lines = m_log->lines();
         for (const QString &line : lines) {
             QVERIFY2(!line.contains("topsecret"), qPrintable(line));
             QVERIFY2(!line.contains("proxy-password"), qPrintable(line));
@@ -427,8 +430,9 @@ private:
     }
 
     Spindralutil *m_bridge = nullptr;
-    // The whole run: no line of any test may carry a secret.
-    LogCapture m_log;
+    // The whole run: no line of any test may carry a secret. Made once the
+    // test runner has installed its own log handling.
+    std::unique_ptr<LogCapture> m_log;
     TestHttpServer m_server;
     QTemporaryDir m_dir;
     QList<Seen> m_seen;

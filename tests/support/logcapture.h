@@ -5,7 +5,9 @@
 
 // Collects every Qt log message while it lives (from any thread), so tests
 // can check what was or was not written to the log. One at a time. Turns on
-// the debug lines of every zintra.* category while it lives.
+// the debug lines of every zintra.* category while it lives. Make it inside
+// a test function or initTestCase: the test runner installs its own handler
+// when it starts, which would replace one made earlier.
 class LogCapture
 {
 public:

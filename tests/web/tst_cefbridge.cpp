@@ -13,8 +13,8 @@
 #include "support/webpages.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
+#include "web/dovelwebboard.h"
 #include "web/webfunctions.h"
-#include "widgets/dovelwebboard.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -25,15 +25,16 @@
 #include <QTcpServer>
 
 namespace {
-// Every page function the program calls records its arguments; the page is
-// tall enough to scroll.
-const QByteArray kRecorder = R"(<style>body { height: 3000px; }</style><script>
+// Every page function the program calls records its arguments.
+const QByteArray kRecorder = R"(<script>
 window.calls = [];
 ['languageChange', 'downloadSubtitles', 'downloadDefaultQuality', 'getUserInfo', 'setVideoData', 'gtagClientEvent', 'searchResult',
  'saveLocation', 'popup'].forEach(function (name) {
     window[name] = function () { window.calls.push([name].concat(Array.prototype.slice.call(arguments))); };
 });
 </script>)";
+// Tall enough to scroll.
+const QByteArray kTallBody = R"(<div style="height: 3000px"></div>)";
 
 // Quotes, a closing script tag, backslashes and line separators.
 const QString kHostile = QString::fromUtf8("it's \"x\" </script><b>\\n\\\u2028\u2029'); alert(1); ('");
@@ -78,8 +79,8 @@ void CefBridgeTest::initTestCase()
 {
     m_clock.start();
     QVERIFY(m_server.start());
-    m_server.route("/app.html", HttpResponse::page("app", kRecorder));
-    m_server.route("/site.html", HttpResponse::page("site", kRecorder));
+    m_server.route("/app.html", HttpResponse::page("app", kRecorder, kTallBody));
+    m_server.route("/site.html", HttpResponse::page("site", kRecorder, kTallBody));
     m_server.route("/get/file", HttpResponse::text(QByteArray(1000, 'f'), "application/octet-stream")
                                     .withHeader("Content-Disposition", "attachment; filename=\"file.bin\""));
     setAppUrlJson(QJsonObject{{"jsServer", m_server.baseUrl()}, {"jsServerDirectory", "/client-zintra/11.0.0"}});
