@@ -37,6 +37,7 @@ GAnalytics::~GAnalytics()
 void GAnalytics::setMeasurementId(const QString &id) { m_worker->setMeasurementId(id); }
 void GAnalytics::setApiSecret(const QString &secret) { m_worker->setApiSecret(secret); }
 void GAnalytics::setClientId(const QString &id) { m_worker->setClientId(id); }
+void GAnalytics::setCollectionServer(const QString &origin) { m_worker->setCollectionServer(origin); }
 void GAnalytics::setSendingEnabled(bool enabled) { m_worker->setSendingEnabled(enabled); }
 bool GAnalytics::isSendingEnabled() const { return m_worker->isSendingEnabled(); }
 void GAnalytics::setSendInterval(int milliseconds) { m_worker->setSendInterval(milliseconds); }

@@ -22,6 +22,8 @@ public:
     void setMeasurementId(const QString &id);
     void setApiSecret(const QString &secret);
     void setClientId(const QString &id);
+    // Origin of the collection service; events wait until it is set.
+    void setCollectionServer(const QString &origin);
     void setSendingEnabled(bool enabled);
     bool isSendingEnabled() const;
     void setSendInterval(int milliseconds);

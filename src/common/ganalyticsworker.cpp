@@ -1,6 +1,5 @@
 #include "common/ganalyticsworker.h"
 
-#include "app/appurl.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
 
@@ -47,10 +46,6 @@ void GAnalyticsWorker::setNetworkManager(QNetworkAccessManager *manager)
     m_networkManager = manager;
 }
 
-QString GAnalyticsWorker::collectionServer() const
-{
-    return m_collectionServer.isEmpty() ? AppUrl::instance()->analyticsServer() : m_collectionServer;
-}
 
 void GAnalyticsWorker::setClock(std::function<QDateTime()> clock)
 {
@@ -91,7 +86,8 @@ void GAnalyticsWorker::postMessage()
     const QDateTime now = m_clock();
     while (!m_messageQueue.isEmpty() && m_messageQueue.first().queuedAt.msecsTo(now) > kMaxMessageAgeMs)
         m_messageQueue.removeFirst();
-    if (m_messageQueue.isEmpty()) {
+    // Events wait in the queue until the start-up names the collection service.
+    if (m_messageQueue.isEmpty() || m_collectionServer.isEmpty()) {
         m_sendTimer.start();
         return;
     }

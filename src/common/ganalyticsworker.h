@@ -55,10 +55,10 @@ public:
     QNetworkAccessManager *networkManager() const { return m_networkManager; }
     void setNetworkManager(QNetworkAccessManager *manager);
 
-    // Origin of the collection service ("https://host"); empty uses the
-    // brand configuration's.
+    // Origin of the collection service ("https://host"), from the brand's
+    // URL configuration; nothing is posted without one.
     void setCollectionServer(const QString &origin) { m_collectionServer = origin; }
-    QString collectionServer() const;
+    QString collectionServer() const { return m_collectionServer; }
     // Test seam: the clock that stamps and ages messages.
     void setClock(std::function<QDateTime()> clock);
 

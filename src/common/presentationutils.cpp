@@ -1,15 +1,12 @@
 #include "common/presentationutils.h"
 
-#include "app/doveltranslatormanage.h"
 #include "common/logging.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSettings>
 #include <QTextLayout>
 
 QString loadApplicationFont(QString path)
@@ -55,13 +52,4 @@ QString wrapTextToWidth(QString text, QFont font, int width)
         result += piece + QLatin1Char('\n');
     }
     return result.trimmed();
-}
-
-QString localeIniText(QString key)
-{
-    const QString language = DovelTranslatorManage::instance()->language();
-    const QSettings ini(QCoreApplication::applicationDirPath() + QLatin1String("/locale/") + language
-                            + QLatin1String(".ini"),
-                        QSettings::IniFormat);
-    return ini.value(QLatin1String("Lang/") + key).toString();
 }

@@ -15,6 +15,3 @@ QPixmap roundedPixmap(QPixmap source, int radius);
 // The text broken into lines of at most `width` pixels in `font`, joined by
 // line feeds; a blank that ends a broken line is dropped.
 QString wrapTextToWidth(QString text, QFont font, int width);
-// Text of `key` in the [Lang] section of the program folder's
-// "locale/<interface language>.ini"; empty when the file or key is missing.
-QString localeIniText(QString key);

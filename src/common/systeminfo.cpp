@@ -1,6 +1,5 @@
 #include "common/systeminfo.h"
 
-#include "app/config.h"
 #include "common/logging.h"
 #include "os/autostart.h"
 #include "os/machineid.h"
@@ -17,17 +16,6 @@ namespace {
 const QLatin1String kNoSerial("serialnumber");
 constexpr double kMinimumAvailableRatio = 0.1;
 } // namespace
-
-QString ensureDeviceCode()
-{
-    Config *config = Config::instance();
-    const QString stored = config->deviceCode();
-    if (!stored.trimmed().isEmpty())
-        return stored;
-    const QString code = diskSerialNumber();
-    config->setDeviceCode(code);
-    return code;
-}
 
 QString diskSerialNumber()
 {

@@ -4,10 +4,6 @@
 
 // Facts about the machine the program runs on. Caller's thread.
 
-// The device code kept in the settings; computed from diskSerialNumber and
-// stored when the stored one is empty or blank (returned as stored otherwise).
-QString ensureDeviceCode();
-
 // The machine's identity text, read once per process: the machine id, or
 // "serialnumber" when none can be read. Stands where other systems put the
 // disk drives' serial numbers.

@@ -4,8 +4,10 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/configkeys.h"
+#include "app/devicecode.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
+#include "common/systeminfo.h"
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "data/libraryconnection.h"
@@ -604,6 +606,26 @@ private slots:
         QVERIFY(worker->wait(30000));
         delete worker;
         QCOMPARE(seen, 4);
+    }
+
+    // The device code is computed from the machine once, then kept.
+    void deviceCode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("computed");
+        QTest::newRow("none") << "" << true;
+        QTest::newRow("blanks only") << "   " << true;
+        QTest::newRow("kept with its blanks") << " abc " << false;
+    }
+
+    void deviceCode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, computed);
+        Config::instance()->setDeviceCode(stored);
+        const QString code = ensureDeviceCode();
+        QCOMPARE(code, computed ? diskSerialNumber() : stored);
+        QCOMPARE(Config::instance()->deviceCode(), code);
     }
 
     void exitAppOrder()

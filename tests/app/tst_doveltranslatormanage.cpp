@@ -4,9 +4,12 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
 #include "app/languagenotify.h"
+#include "app/localeinitext.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -147,6 +150,24 @@ private slots:
         manager->load("qa");
         QCOMPARE(probe.m_text, QStringLiteral("Réglages"));
         manager->removeListener(nullptr); // not registered: nothing happens
+    }
+
+    // Texts of the interface language from the program folder's locale file.
+    void localeTexts()
+    {
+        DovelTranslatorManage::instance()->load(QStringLiteral("de"));
+        const QString language = DovelTranslatorManage::instance()->language();
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
+        const QString file = folder + QLatin1Char('/') + language + QStringLiteral(".ini");
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(localeIniText(QStringLiteral("greeting")), QString());
+        QVERIFY(testsupport::writeFile(file, "[Lang]\ngreeting=Hallo Welt\n[Other]\nfarewell=Tschuess\n"));
+        const QString greeting = localeIniText(QStringLiteral("greeting"));
+        const QString farewell = localeIniText(QStringLiteral("farewell"));
+        QFile::remove(file);
+        QDir().rmdir(folder);
+        QCOMPARE(greeting, QStringLiteral("Hallo Welt"));
+        QCOMPARE(farewell, QString());
     }
 
 private:

@@ -1,14 +1,14 @@
-#include "app/brandconfig.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QDataStream>
-#include <atomic>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
+
+#include <atomic>
 
 namespace {
 const QString kCollect = QStringLiteral("/mp/collect");
@@ -83,16 +83,17 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return analytics->worker()->queueSize() == 0; }, kWaitMs));
     }
 
-    void endpointFromBrandConfiguration()
+    void eventsWaitForTheCollectionServer()
     {
-        setAppUrlJson(QJsonObject{{QStringLiteral("analyticsServer"), m_server.baseUrl()}});
         QScopedPointer<GAnalytics> analytics(makeAnalytics());
-        analytics->worker()->setCollectionServer(QString());
-        analytics->sendEventByName(QStringLiteral("configured"));
+        analytics->setCollectionServer(QString());
+        analytics->sendEventByName(QStringLiteral("waiting"));
         analytics->setSendingEnabled(true);
+        analytics->worker()->postMessage();
+        QCOMPARE(analytics->worker()->queueSize(), 1);
+        analytics->setCollectionServer(m_server.baseUrl());
         QVERIFY(m_server.waitForRequests(1, kWaitMs, kCollect));
-        QCOMPARE(eventName(m_server.requests(kCollect).first()), QStringLiteral("configured"));
-        setAppUrlJson(QJsonObject());
+        QCOMPARE(eventName(m_server.requests(kCollect).first()), QStringLiteral("waiting"));
     }
 
     void connectionHeaderFollowsQueue()
@@ -203,7 +204,7 @@ private:
     GAnalytics *makeAnalytics()
     {
         auto *analytics = new GAnalytics;
-        analytics->worker()->setCollectionServer(m_server.baseUrl());
+        analytics->setCollectionServer(m_server.baseUrl());
         analytics->setClientId(QStringLiteral("{client-1}"));
         analytics->setMeasurementId(QStringLiteral("G-ABCDE12345"));
         analytics->setApiSecret(QStringLiteral("Nz4WbK7xQm1RtP5cLv8YhG"));

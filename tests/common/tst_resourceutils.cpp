@@ -1,4 +1,3 @@
-#include "app/doveltranslatormanage.h"
 #include "common/colorutils.h"
 #include "common/jsonparse.h"
 #include "common/pagekinds.h"
@@ -193,23 +192,6 @@ private slots:
         QCOMPARE(round.pixelColor(0, 19).alpha(), 0);
         QCOMPARE(round.pixelColor(20, 10).rgba(), QColor(Qt::red).rgba());
         QCOMPARE(round.pixelColor(20, 0).alpha(), 255);
-    }
-
-    void localeTexts()
-    {
-        DovelTranslatorManage::instance()->load(QStringLiteral("de"));
-        const QString language = DovelTranslatorManage::instance()->language();
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
-        const QString file = folder + QLatin1Char('/') + language + QStringLiteral(".ini");
-        QVERIFY(!QFile::exists(file));
-        QCOMPARE(localeIniText(QStringLiteral("greeting")), QString());
-        QVERIFY(testsupport::writeFile(file, "[Lang]\ngreeting=Hallo Welt\n[Other]\nfarewell=Tschuess\n"));
-        const QString greeting = localeIniText(QStringLiteral("greeting"));
-        const QString farewell = localeIniText(QStringLiteral("farewell"));
-        QFile::remove(file);
-        QDir().rmdir(folder);
-        QCOMPARE(greeting, QStringLiteral("Hallo Welt"));
-        QCOMPARE(farewell, QString());
     }
 
     void wrap()

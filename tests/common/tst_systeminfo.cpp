@@ -1,4 +1,3 @@
-#include "app/config.h"
 #include "common/systeminfo.h"
 #include "os/autostart.h"
 #include "os/machineid.h"
@@ -15,25 +14,6 @@ private slots:
         const QString serial = diskSerialNumber();
         QCOMPARE(serial, id.isEmpty() ? QStringLiteral("serialnumber") : id);
         QCOMPARE(diskSerialNumber(), serial);
-    }
-
-    void deviceCode_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("computed");
-        QTest::newRow("none") << "" << true;
-        QTest::newRow("blanks only") << "   " << true;
-        QTest::newRow("kept with its blanks") << " abc " << false;
-    }
-
-    void deviceCode()
-    {
-        QFETCH(QString, stored);
-        QFETCH(bool, computed);
-        Config::instance()->setDeviceCode(stored);
-        const QString code = ensureDeviceCode();
-        QCOMPARE(code, computed ? diskSerialNumber() : stored);
-        QCOMPARE(Config::instance()->deviceCode(), code);
     }
 
     void versionText()

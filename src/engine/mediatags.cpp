@@ -1,4 +1,4 @@
-#include "common/mediatags.h"
+#include "engine/mediatags.h"
 
 #include "common/filecopy.h"
 #include "common/logging.h"
@@ -145,7 +145,7 @@ int embedMediaTags(QString mediaPath, QString coverUrl, QString title, QString a
 {
     const QFileInfo media(mediaPath);
     if (!media.exists()) {
-        qCWarning(lcCommon) << "Input file does not exist:" << mediaPath;
+        qCWarning(lcEngine) << "Input file does not exist:" << mediaPath;
         return -1;
     }
     // Written beside the media file so that the final rename stays on one
@@ -193,21 +193,21 @@ int embedMediaTags(QString mediaPath, QString coverUrl, QString title, QString a
     arguments << QStringLiteral("-y") << output;
 
     const FfmpegRun run = runFfmpeg(arguments);
-    qCDebug(lcCommon) << "ffmpeg error:" << QString::fromLocal8Bit(run.errorOutput);
+    qCDebug(lcEngine) << "ffmpeg error:" << QString::fromLocal8Bit(run.errorOutput);
     if (run.failed || run.timedOut) {
-        qCWarning(lcCommon) << "启动失败，错误原因：" << run.errorText;
+        qCWarning(lcEngine) << "启动失败，错误原因：" << run.errorText;
         QFile::remove(output);
         return -1;
     }
     const QFileInfo result(output);
     if (run.exitStatus != QProcess::NormalExit || run.exitCode != 0 || !result.isFile() || result.size() <= 0) {
-        qCWarning(lcCommon) << "ffmpeg wrote no tagged copy of" << mediaPath << "exit code" << run.exitCode;
+        qCWarning(lcEngine) << "ffmpeg wrote no tagged copy of" << mediaPath << "exit code" << run.exitCode;
         QFile::remove(output);
         return -1;
     }
     QFile::setPermissions(output, QFile::permissions(mediaPath));
     if (!replaceFile(output, mediaPath)) {
-        qCWarning(lcCommon) << "Cannot replace" << mediaPath << "with its tagged copy";
+        qCWarning(lcEngine) << "Cannot replace" << mediaPath << "with its tagged copy";
         QFile::remove(output);
         return -1;
     }

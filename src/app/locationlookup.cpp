@@ -1,4 +1,4 @@
-#include "common/locationlookup.h"
+#include "app/locationlookup.h"
 
 #include "app/appurl.h"
 #include "app/config.h"
@@ -44,7 +44,7 @@ void lookupCountryCity(QString &city, QString &country)
     city = config->city();
     const QDateTime start = QDateTime::currentDateTime();
     if (!cacheIsStale(config->lastOpentime(), start) && !country.isEmpty() && !city.isEmpty()) {
-        qCDebug(lcCommon) << "get country:" << country;
+        qCDebug(lcApp) << "get country:" << country;
         return;
     }
 
@@ -63,7 +63,7 @@ void lookupCountryCity(QString &city, QString &country)
     limit.stop();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcCommon) << "Network error:" << reply->errorString();
+        qCDebug(lcApp) << "Network error:" << reply->errorString();
         return;
     }
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
@@ -74,7 +74,7 @@ void lookupCountryCity(QString &city, QString &country)
     config->setCountry(country);
     config->setCity(city);
     config->setLastOpentime(start.toString(kTimeFormat));
-    qCDebug(lcCommon) << "get country:" << country;
+    qCDebug(lcApp) << "get country:" << country;
 }
 
 QFuture<void> startLocationLookup(std::function<void(QString country, QString city)> done)

@@ -1,5 +1,5 @@
-#include "common/mediatags.h"
 #include "common/textcrypto.h"
+#include "engine/mediatags.h"
 #include "engine/storagepath.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"

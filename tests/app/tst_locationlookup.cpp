@@ -1,6 +1,6 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
-#include "common/locationlookup.h"
+#include "app/locationlookup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 

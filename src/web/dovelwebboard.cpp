@@ -1,4 +1,4 @@
-#include "widgets/dovelwebboard.h"
+#include "web/dovelwebboard.h"
 
 #include "ui_dovelwebboard.h"
 #include "web/cefbridge.h"
