@@ -17,8 +17,6 @@ const char kQueryTemplate[] = "?language=%1&dt=%2&Version=%3&product=%4";
 const char kQueryTimeFormat[] = "yyMMddHHmm";
 const char kUpdateInfoTemplate[] = "%1/download-software/updates/%2-win.json";
 const char kPlayerPage[] = "play.html";
-// A brand whose home tab opens the short-video site's explore page.
-const char kExploreBrand[] = "Sapphel";
 const char kExplorePage[] = "https://www.tiktok.com/explore";
 const char kOutsideSearchPage[] = "https://duckduckgo.com/";
 
@@ -75,7 +73,8 @@ QString CefBridge::pageUrl(int pageType)
     case PAGE_PLAYLIST:
         return download + QStringLiteral("/#/playlist-all?type=all");
     case PAGE_HOME:
-        if (info->appName() == QLatin1String(kExploreBrand))
+        // That brand's home tab opens the short-video site's explore page.
+        if (info->appName() == QLatin1String(kBrandSapphel))
             return QString::fromLatin1(kExplorePage);
         return download + QStringLiteral("/#/index") + query;
     case PAGE_SEARCH_ASSOCIATE:
