@@ -4,6 +4,7 @@
 // look at files through a connection of the test's own.
 
 #include "app/brandconfig.h"
+#include "support/fixtures.h"
 #include "support/testhome.h"
 
 #include <QAtomicInt>
@@ -112,11 +113,11 @@ private:
     QString m_name;
 };
 
-// Builds a file from an SQL fixture in tests/data/db/ (one statement per
+// Builds a file from an SQL fixture in tests/fixtures/db/ (one statement per
 // line, "--" lines are comments).
 inline bool buildFromFixture(const QString &fixture, const QString &path)
 {
-    const QString text = QString::fromUtf8(testsupport::readFile(testsupport::dataPath(QStringLiteral("db/") + fixture)));
+    const QString text = QString::fromUtf8(testsupport::readFile(testsupport::fixturePath(QStringLiteral("db/") + fixture)));
     if (text.isEmpty())
         return false;
     Peek peek(path);

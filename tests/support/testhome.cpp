@@ -64,11 +64,6 @@ QString sourceDir()
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath();
 }
 
-QString dataPath(const QString &relative)
-{
-    return sourceDir() + QStringLiteral("/tests/data/") + relative;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile f(path);

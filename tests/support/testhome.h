@@ -25,8 +25,6 @@ private:
 namespace testsupport {
 // The checkout this test was built from.
 QString sourceDir();
-// Path of a file below tests/data.
-QString dataPath(const QString &relative);
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &data);
