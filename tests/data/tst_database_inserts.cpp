@@ -1,9 +1,9 @@
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "librarytestutil.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
-#include <QMutex>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,30 +14,6 @@
 using librarytest::Peek;
 
 namespace {
-// Collects debug messages so a test can wait for a logged failure.
-QMutex s_logMutex;
-QStringList s_log;
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&s_logMutex);
-        s_log << message;
-    }
-    s_previousHandler(type, context, message);
-}
-
-bool logContains(const QString &text)
-{
-    QMutexLocker lock(&s_logMutex);
-    for (const QString &line : qAsConst(s_log)) {
-        if (line.contains(text))
-            return true;
-    }
-    return false;
-}
-
 int queueRow(Database &db, const QString &title, const QString &url = "https://cdn.example/a.mp4",
              const QString &source = "https://page.example/a")
 {
@@ -55,8 +31,6 @@ class DatabaseInsertsTest : public QObject
     int m_file = 0;
 
 private slots:
-    void initTestCase() { s_previousHandler = qInstallMessageHandler(recordMessage); }
-    void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
     void init() { m_path = m_dir.filePath(QStringLiteral("i%1.db").arg(++m_file)); }
 
     void missingTextsAreStoredEmpty()
@@ -278,11 +252,12 @@ private slots:
 
     void failedInsertIsRetried()
     {
+        LogCapture log;
         Database db;
         db.init(m_path);
         QVERIFY(Peek(m_path).exec("ALTER TABLE library RENAME TO library_away"));
         const int key = queueRow(db, "patient");
-        QVERIFY(testsupport::waitUntil([] { return logContains("libraryWithSnapshotInsert SQL exec Error"); }, 20000));
+        QVERIFY(testsupport::waitUntil([&] { return log.contains("libraryWithSnapshotInsert SQL exec Error"); }, 20000));
         QVERIFY(Peek(m_path).exec("ALTER TABLE library_away RENAME TO library"));
         QVERIFY(db.waitForPendingInserts(30000));
         QCOMPARE(Peek(m_path).value("SELECT title FROM library WHERE insert_time = ?", {key}).toString(),

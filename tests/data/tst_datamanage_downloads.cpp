@@ -25,12 +25,12 @@
 namespace {
 constexpr int kLongWaitMs = 120000;
 
-QByteArray listPage(const QString &title, int count)
+HttpResponse listPage(const QString &title, int count)
 {
-    QByteArray page = "<html><head><title>" + title.toUtf8() + "</title></head><body>";
+    QByteArray body;
     for (int i = 0; i < count; ++i)
-        page += "<video controls><source src=\"item" + QByteArray::number(i) + ".mp4\" type=\"video/mp4\"></video>";
-    return page + "</body></html>";
+        body += "<video controls><source src=\"item" + QByteArray::number(i) + ".mp4\" type=\"video/mp4\"></video>";
+    return HttpResponse::page(title.toUtf8(), QByteArray(), body);
 }
 
 QJsonObject entry(const QString &url, const QString &type, const QString &quality)
@@ -98,7 +98,7 @@ private slots:
                                                         "<video controls><source src=\"clip.mp4\" type=\"video/mp4\">"
                                                         "</video></body></html>",
                                                         "text/html"));
-        m_server.route("/list.html", HttpResponse::text(listPage("My List", 3), "text/html"));
+        m_server.route("/list.html", listPage("My List", 3));
         m_server.route("/forbidden.mp4", HttpResponse::text("no", "text/plain", 403));
         m_server.route("/forbidden.html", HttpResponse::text("<html><head><title>Locked</title></head><body>"
                                                              "<video src=\"forbidden.mp4\"></video></body></html>",
@@ -199,7 +199,7 @@ private slots:
         int fetches = 0;
         m_server.route("/long-list.html", [&fetches](const RecordedRequest &) {
             if (fetches++ == 0)
-                return HttpResponse::text(listPage("Long List", 25), "text/html");
+                return listPage("Long List", 25);
             return HttpResponse::text("down", "text/plain", 500);
         });
         QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);

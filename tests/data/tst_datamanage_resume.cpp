@@ -10,32 +10,18 @@
 
 #include "librarytestutil.h"
 #include "support/mediafiles.h"
+#include "support/resumefile.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
 constexpr int kLongWaitMs = 120000;
-
-// Bytes of the work file that the engine's resume record counts as written.
-qint64 recordedBytes(const QString &workFile)
-{
-    const QByteArray text = testsupport::readFile(workFile + ".resume");
-    qint64 bytes = 0;
-    for (const QJsonValue &value : QJsonDocument::fromJson(text).object().value("ranges").toArray()) {
-        const QJsonObject range = value.toObject();
-        bytes += qint64(range.value("pos").toDouble()) - qint64(range.value("start").toDouble());
-    }
-    return bytes;
-}
 } // namespace
 
 class DataManageResumeTest : public QObject
@@ -80,12 +66,12 @@ private slots:
             if (relative.isEmpty())
                 return false;
             workFile = StoragePath::storagePath() + relative;
-            return recordedBytes(workFile) > m_video.size() / 5;
+            return testsupport::resumeRecordBytes(workFile) > m_video.size() / 5;
         }, kLongWaitMs));
         program.kill();
         QVERIFY(program.waitForFinished(10000));
         QVERIFY(testsupport::waitUntil([this] { return m_server.openConnections() == 0; }, 10000));
-        const qint64 kept = recordedBytes(workFile);
+        const qint64 kept = testsupport::resumeRecordBytes(workFile);
         QVERIFY(kept > 0 && kept < m_video.size());
         QVERIFY(QFileInfo(workFile).size() >= kept);
         m_server.clearRequests();
@@ -121,7 +107,7 @@ private slots:
             QVERIFY(range.mid(6).split('-').first().toLongLong() >= kept - 1);
         }
         QVERIFY(!QFileInfo::exists(workFile));
-        QVERIFY(!QFileInfo::exists(workFile + ".resume"));
+        QVERIFY(!QFileInfo::exists(testsupport::resumeFilePath(workFile)));
     }
 };
 

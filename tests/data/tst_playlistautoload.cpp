@@ -43,8 +43,7 @@ private slots:
     {
         QVERIFY(m_server.start());
         // Pages that take a while, so a loader is seen running.
-        HttpResponse slow = HttpResponse::text("<html><head><title>Empty</title></head><body></body></html>",
-                                               "text/html");
+        HttpResponse slow = HttpResponse::page("Empty");
         slow.delayMs = 3000;
         m_server.route("/slow*", slow);
         m_dm = DataManage::instance();
