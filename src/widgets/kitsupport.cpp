@@ -27,6 +27,16 @@ QString badge()
     return AppColor::instance()->badge();
 }
 
+QString accent()
+{
+    return AppColor::instance()->navPasteButton();
+}
+
+QString accentHover()
+{
+    return QStringLiteral("rgba(217, 236, 255, 1)");
+}
+
 int tipShownCount(TipCounter counter)
 {
     Config *config = Config::instance();

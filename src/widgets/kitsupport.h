@@ -13,6 +13,10 @@ QString appTheme();
 QString appButton();
 QString appButtonText();
 QString badge();
+// The blue of checked menu entries and navigation buttons (the brand's
+// paste-button colour), and the pale blue they take under the pointer.
+QString accent();
+QString accentHover();
 
 // First-use counters of the floating tips.
 enum class TipCounter { BatchDownload, HowToDownload, ParseDownload };

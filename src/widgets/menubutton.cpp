@@ -21,7 +21,7 @@ MenuButton::MenuButton(QWidget *parent)
     , m_ui(new Ui::MenuButton)
 {
     m_ui->setupUi(this);
-    setStyleSheet(QString(kSheet).arg(kit::badge(), "rgba(83, 170, 255, 1)", "rgba(217, 236, 255, 1)"));
+    setStyleSheet(QString(kSheet).arg(kit::badge(), kit::accent(), kit::accentHover()));
     initLabels(m_ui->head, m_ui->title, m_ui->number, m_ui->tail);
 }
 

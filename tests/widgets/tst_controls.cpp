@@ -352,6 +352,8 @@ private slots:
         home->setTitle("Home");
         QCOMPARE(home->titleLabel()->geometry(), QRect(36, 0, 164, 32));
         QVERIFY(home->styleSheet().contains("background:rgb(255, 85, 85)"));
+        // Checked in the brand's accent.
+        QVERIFY(home->styleSheet().contains("QPushButton:checked{ background: rgb(83, 170, 255); }"));
 
         home->setChecked(true);
         QVERIFY(home->tailLabel()->isVisible());
