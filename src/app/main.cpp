@@ -8,6 +8,7 @@
 #include "app/doveltranslatormanage.h"
 #include "app/globalapplication.h"
 #include "app/instanceguard.h"
+#include "app/locationlookup.h"
 #include "app/startup.h"
 #include "cef/qcefconfig.h"
 #include "cef/qcefcontext.h"

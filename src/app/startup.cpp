@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/appinfo.h"
+#include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefconfig.h"
@@ -134,6 +135,7 @@ void startAnalytics()
     analytics->setMeasurementId(AppInfo::instance()->gaMeasurementId());
     // The secret is a setting whose default is the brand's built-in value.
     analytics->setApiSecret(Config::instance()->gaApiSecret());
+    analytics->setCollectionServer(AppUrl::instance()->analyticsServer());
     analytics->setSendingEnabled(true);
     analytics->setSendInterval(kAnalyticsSendIntervalMs);
     analytics->setLogLevel(0);

@@ -1,13 +1,15 @@
 // Start-up pieces: the autostart argument, resource paths, deployment values
 // over the URL configuration, the single-instance segment and the crash
-// report's name and message.
+// report's name and message, and where analytics posts.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/deploymentoverrides.h"
 #include "app/instanceguard.h"
 #include "app/startup.h"
+#include "common/ganalytics.h"
 #include "os/crashhandler.h"
 #include "support/logcapture.h"
+#include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
@@ -31,6 +33,7 @@ private slots:
     void unusableDeploymentFilesChangeNothing();
     void singleInstanceSegment();
     void crashReportNameAndMessage();
+    void analyticsPostsToTheBrandsHost();
 
 private:
     QJsonObject m_compiledIn;
@@ -165,6 +168,23 @@ void StartupTest::crashReportNameAndMessage()
     QCOMPARE(crashDumpFileName(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))), QStringLiteral("20260101_000000.dmp"));
     QCOMPARE(crashDumpFileName(QDateTime(QDate(2025, 12, 26), QTime(9, 30, 5))), QStringLiteral("20251226_093005.dmp"));
     QCOMPARE(crashMessage("/w/x.dmp"), QStringLiteral("I'm so sorry, but the program crashed.\r\ndump file : /w/x.dmp"));
+}
+
+void StartupTest::analyticsPostsToTheBrandsHost()
+{
+    TestHttpServer server;
+    QVERIFY(server.start());
+    server.route("/mp/collect", HttpResponse::text(QByteArray(), "text/plain", 204));
+    QJsonObject urls = m_compiledIn;
+    urls.insert("analyticsServer", server.baseUrl());
+    setAppUrlJson(urls);
+    startAnalytics();
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setSendInterval(50);
+    analytics->sendEventByName("started");
+    QVERIFY(server.waitForRequests(1, 10000, "/mp/collect"));
+    analytics->setSendingEnabled(false);
+    setAppUrlJson(m_compiledIn);
 }
 
 ZINTRA_TEST_MAIN(StartupTest)
