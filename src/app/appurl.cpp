@@ -120,12 +120,12 @@ QString AppUrl::clientConfigServer() const
 
 QString AppUrl::geolocationServer() const
 {
-    return text(kGeolocationServer);
+    return textOr(kGeolocationServer, kBuiltInGeolocationOrigin);
 }
 
 QString AppUrl::analyticsServer() const
 {
-    return text(kAnalyticsServer);
+    return textOr(kAnalyticsServer, kBuiltInAnalyticsOrigin);
 }
 
 QString AppUrl::mediaProxyServer() const

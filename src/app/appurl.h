@@ -9,6 +9,10 @@
 // them elsewhere.
 inline constexpr char kBuiltInApiOrigin[] = "https://api.zintra.example:8086";
 inline constexpr char kBuiltInJsOrigin[] = "https://app.zintra.example";
+// A served configuration replaces the compiled-in one whole and need not
+// name these two, so they keep a built-in origin as well.
+inline constexpr char kBuiltInGeolocationOrigin[] = "https://geo.zintra.example";
+inline constexpr char kBuiltInAnalyticsOrigin[] = "https://analytics.zintra.example";
 // How long start-up waits for the remote client configuration.
 inline constexpr int kRemoteConfigTimeoutMs = 3000;
 
@@ -87,7 +91,8 @@ public:
     // the compiled-in configuration).
     QString clientConfigServer() const;
     // Origins of the IP-geolocation service ("geolocationServer") and of the
-    // analytics collection service ("analyticsServer").
+    // analytics collection service ("analyticsServer"); the built-in ones
+    // when the configuration names none.
     QString geolocationServer() const;
     QString analyticsServer() const;
     // Origin of the maker's media proxy ("mediaProxyServer"), through which

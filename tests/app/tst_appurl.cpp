@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("showProductTab served only") << "showProductTab" << "false";
         QTest::newRow("language none stored") << "language" << "en";
         QTest::newRow("clientConfigServer") << "clientConfigServer" << "https://config.zintra.example";
+        QTest::newRow("geolocationServer built in") << "geolocationServer" << "https://geo.zintra.example";
+        QTest::newRow("analyticsServer built in") << "analyticsServer" << "https://analytics.zintra.example";
     }
 
     void compiledGetters()
@@ -146,6 +148,8 @@ private slots:
             {"showProductTab", [u] { return QString(u->showProductTab() ? "true" : "false"); }},
             {"language", [u] { return u->language(); }},
             {"clientConfigServer", [u] { return u->clientConfigServer(); }},
+            {"geolocationServer", [u] { return u->geolocationServer(); }},
+            {"analyticsServer", [u] { return u->analyticsServer(); }},
         };
         QVERIFY(getters.contains(getter));
         QCOMPARE(getters.value(getter)(), expected);
@@ -174,9 +178,13 @@ private slots:
         QJsonObject json = m_compiled;
         json["apiServer"] = m_server.baseUrl();
         json["jsServer"] = "http://127.0.0.1:1";
+        json["geolocationServer"] = "http://127.0.0.1:2";
+        json["analyticsServer"] = "http://127.0.0.1:3";
         setAppUrlJson(json);
         QCOMPARE(AppUrl::instance()->getUserInfo(), m_server.baseUrl() + "/win/v4/zintra/getUserInfo");
         QCOMPARE(AppUrl::instance()->jsServer(), QStringLiteral("http://127.0.0.1:1"));
+        QCOMPARE(AppUrl::instance()->geolocationServer(), QStringLiteral("http://127.0.0.1:2"));
+        QCOMPARE(AppUrl::instance()->analyticsServer(), QStringLiteral("http://127.0.0.1:3"));
     }
 
     void languageSuffixedPages_data()
@@ -321,6 +329,9 @@ private slots:
         // Only the served keys remain.
         QCOMPARE(AppUrl::instance()->argSite(), 0);
         QCOMPARE(AppUrl::instance()->supportEmail(), QString());
+        // The lookup and analytics posts still have an absolute address.
+        QCOMPARE(AppUrl::instance()->geolocationServer(), QString(kBuiltInGeolocationOrigin));
+        QCOMPARE(AppUrl::instance()->analyticsServer(), QString(kBuiltInAnalyticsOrigin));
         QVERIFY(!log.text().contains("served.example"));
 
         const QList<RecordedRequest> requests = m_server.requests("/cliconf/tovrisk");
