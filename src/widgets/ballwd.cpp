@@ -18,10 +18,9 @@ BallWd::BallWd(QWidget *parent)
     // A sub-window type keeps the ball a child of its parent.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::SubWindow);
     setAttribute(Qt::WA_TranslucentBackground);
-    // A ball is made per flight; nothing keeps it afterwards.
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Hidden after a flight, ready for the next; the parent owns it.
     m_closeTimer.setSingleShot(true);
-    connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
 BallWd::~BallWd()

@@ -10,7 +10,8 @@ class BallWd;
 }
 
 // Red ball that flies from the cursor (or a point) to a target inside its
-// parent window, shrinking on the way; it deletes itself after the flight.
+// parent window, shrinking on the way; hidden after each flight, it can fly
+// again and lives as long as its parent.
 class BallWd : public QWidget
 {
     Q_OBJECT

@@ -335,8 +335,13 @@ private slots:
         QCOMPARE(flight->endValue().toRect(), QRect(600, 40, 3, 3));
         QCOMPARE(flight->duration(), 1500);
         QCOMPARE(flight->easingCurve().type(), QEasingCurve::OutInQuad);
-        // Gone after its (scaled) 2100 ms.
-        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), 10000);
+        // Hidden after its (scaled) 2100 ms, and still there to fly again.
+        QTRY_VERIFY_WITH_TIMEOUT(!ball.isNull() && ball->isHidden(), 10000);
+        ball->animationV2(window.mapToGlobal(QPoint(50, 60)));
+        QVERIFY(ball->isVisible());
+        QCOMPARE(flight->startValue().toRect(), QRect(50, 60, 20, 20));
+        QCOMPARE(ball->geometryAnimation(), flight);
+        QTRY_VERIFY_WITH_TIMEOUT(!ball.isNull() && ball->isHidden(), 10000);
     }
 
     void flyBallToNeedsAMainWindow()
@@ -354,7 +359,7 @@ private slots:
         QPointer<BallWd> ball = window.findChild<BallWd *>();
         QVERIFY(ball);
         QCOMPARE(ball->geometryAnimation()->endValue().toRect(), QRect(300, 40, 5, 5));
-        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ball.isNull() && ball->isHidden(), 10000);
     }
 
     void fullScreenHintRunsEachShowing()
