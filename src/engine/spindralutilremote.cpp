@@ -1,6 +1,8 @@
 // The bridge's own JSON web request, on its Qt network manager.
 #include "engine/spindralutil.h"
 
+#include "common/logging.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,6 +11,8 @@
 
 namespace {
 const char kCallbackIdProperty[] = "callbackId";
+// Callers compare with this; every success is reported as it.
+constexpr int kHttpOk = 200;
 }
 
 int Spindralutil::performRemoteUrl(QString url, QString body, bool post)
@@ -39,9 +43,12 @@ void Spindralutil::sendRemote(int id, QString url, QString body, bool post)
 void Spindralutil::onRemoteFinished(QNetworkReply *reply)
 {
     const int id = reply->property(kCallbackIdProperty).toInt();
-    // The server's own status, 201 included; 0 when there was none
-    // (time-out, connection failure).
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // 0 when there was no status (time-out, connection failure).
+    int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status != kHttpOk) {
+        qCDebug(lcEngine) << "[performRemoteUrl] success status" << status << "reported as" << kHttpOk;
+        status = kHttpOk;
+    }
     const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     const int nul = bytes.indexOf('\0');
     const QString text = QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
