@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMutex>
 #include <QPointer>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
@@ -11,8 +12,18 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <algorithm>
+
 namespace {
 QPointer<QCefContext> s_instance;
+
+struct Attacher
+{
+    QPointer<QObject> receiver;
+    std::function<void(QCefContext *)> attach;
+};
+QMutex s_attachMutex;
+QList<Attacher> s_attachers;
 
 // Navigations to the built-in scheme are taken by the view (cefUrlRequest);
 // anything else asking for it, such as an image, gets nothing.
@@ -34,7 +45,6 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
     Q_UNUSED(argv)
     if (config)
         m_config = *config;
-    s_instance = this;
 
     // Chromium reads these once, when the first profile is made below.
     const auto env = m_config.environment(QProcessEnvironment::systemEnvironment());
@@ -63,6 +73,20 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
     QWebEngineCookieStore *store = p->cookieStore();
     connect(store, &QWebEngineCookieStore::cookieAdded, this, &QCefContext::onCookieAdded);
     connect(store, &QWebEngineCookieStore::cookieRemoved, this, &QCefContext::onCookieRemoved);
+
+    // Published together with the list of services to attach, so a service
+    // registering meanwhile is attached exactly once.
+    QList<Attacher> attachers;
+    {
+        QMutexLocker lock(&s_attachMutex);
+        s_instance = this;
+        s_attachers.erase(std::remove_if(s_attachers.begin(), s_attachers.end(),
+                                         [](const Attacher &a) { return a.receiver.isNull(); }),
+                          s_attachers.end());
+        attachers = s_attachers;
+    }
+    for (const Attacher &a : qAsConst(attachers))
+        a.attach(this);
     // Reports the cookies kept on disk from earlier runs as additions.
     store->loadAllCookies();
 }
@@ -71,6 +95,7 @@ QCefContext::~QCefContext()
 {
     if (QWebEngineProfile *p = profile())
         disconnect(p->cookieStore(), nullptr, this, nullptr);
+    QMutexLocker lock(&s_attachMutex);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -78,6 +103,18 @@ QCefContext::~QCefContext()
 QCefContext *QCefContext::instance()
 {
     return s_instance.data();
+}
+
+void QCefContext::attachEach(QObject *receiver, std::function<void(QCefContext *)> attach)
+{
+    QPointer<QCefContext> current;
+    {
+        QMutexLocker lock(&s_attachMutex);
+        s_attachers.append({receiver, attach});
+        current = s_instance;
+    }
+    if (current)
+        attach(current);
 }
 
 QWebEngineProfile *QCefContext::profile()

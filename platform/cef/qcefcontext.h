@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -23,6 +24,10 @@ public:
     ~QCefContext() override;
 
     static QCefContext *instance();
+    // Calls `attach` with the context that exists now and with every one
+    // created later, for as long as `receiver` lives, so a service can
+    // connect to the context whichever of the two is made first.
+    static void attachEach(QObject *receiver, std::function<void(QCefContext *)> attach);
 
     const QCefConfig *cefConfig() const { return &m_config; }
     // The profile every view uses.

@@ -13,10 +13,12 @@ CefCookiesManage *CefCookiesManage::instance()
 
 CefCookiesManage::CefCookiesManage()
 {
-    if (QCefContext *context = QCefContext::instance()) {
+    // The engine bridge may make this manager before start-up makes the
+    // browser context, or after.
+    QCefContext::attachEach(this, [this](QCefContext *context) {
         connect(context, &QCefContext::sGetUrlCookiesComplete, this, &CefCookiesManage::onGetUrlCookiesComplete);
         connect(context, &QCefContext::sGetAllCookiesComplete, this, &CefCookiesManage::onGetAllCookiesComplete);
-    }
+    });
 }
 
 QString CefCookiesManage::getCefCookiesInfo(const QString &site)

@@ -75,11 +75,15 @@ void SiteLoginCookiesTest::initTestCase()
 
     // Site hosts reach the test server through the browser's proxy; the
     // engine is given the same proxy below.
+    // The engine bridge and its cookie manager come first here: the manager
+    // must still hear the context made after it.
+    Spindralutil *engine = Spindralutil::instance();
+    QVERIFY(engine->isLoaded());
     QCefConfig config;
     config.addCommandLineSwitchWithValue("proxy-server", m_server.baseUrl());
     m_context = new QCefContext(qApp, 0, nullptr, &config);
-    Spindralutil *engine = Spindralutil::instance();
-    QVERIFY(engine->isLoaded());
+    QVERIFY(CefCookiesManage::instance()->visitAllCookies());
+    QTRY_VERIFY(CefCookiesManage::instance()->allCookiesVisited());
     engine->setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server.port()), QString());
     CefCookiesManage::instance()->setCompletionDelay(200);
 
