@@ -37,21 +37,7 @@ QString cutToUtf8Bytes(QString text, int bytes)
     return text;
 }
 
-bool isUnusableName(const QString &name)
-{
-    const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..");
-}
-
-QString cleanFileName(QString title)
-{
-    QString name = title.simplified();
-    for (const QChar c : kFileNameForbidden)
-        name.replace(c, QLatin1Char(' '));
-    return cutToUtf8Bytes(cutToUnits(name, kMaxFileNameLength), kMaxFileNameBytes);
-}
-
-bool keepInPathPiece(uint ucs4)
+bool keepInName(uint ucs4)
 {
     if (ucs4 == '_' || ucs4 == ':')
         return true;
@@ -80,30 +66,53 @@ bool keepInPathPiece(uint ucs4)
     }
 }
 
-QString cleanPathPiece(const QString &piece)
+// The last steps of every name, a title's or a path piece's: symbols,
+// emoji and invisible characters go, then leading dots and blanks, so that
+// no name is hidden, "." or ".." once cleaned. Empty text means unusable.
+QString keptNameCharacters(const QString &text)
 {
-    const QVector<uint> in = piece.toUcs4();
+    const QVector<uint> in = text.toUcs4();
     QVector<uint> out;
     out.reserve(in.size());
     for (uint c : in) {
-        if (keepInPathPiece(c))
+        if (keepInName(c))
             out.append(c);
     }
-    const QString cleaned = QString::fromUcs4(out.constData(), out.size());
-    // A dot piece would climb out of (or stay on) the folder it names.
-    if (cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
-        return {};
-    return cleaned;
+    QString name = QString::fromUcs4(out.constData(), out.size());
+    int start = 0;
+    while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
+        ++start;
+    return name.mid(start);
+}
+
+QString cleanFileName(QString title)
+{
+    QString name = title.simplified();
+    for (const QChar c : kFileNameForbidden)
+        name.replace(c, QLatin1Char(' '));
+    return cutToUtf8Bytes(cutToUnits(keptNameCharacters(name), kMaxFileNameLength), kMaxFileNameBytes);
 }
 } // namespace
 
 QString sanitizeFileName(QString title, QString fallback)
 {
     const QString name = cleanFileName(title);
-    if (!isUnusableName(name))
+    if (!name.isEmpty())
         return name;
     const QString second = cleanFileName(fallback);
-    return isUnusableName(second) ? QString::fromLatin1(kDefaultFileName) : second;
+    return second.isEmpty() ? QString::fromLatin1(kDefaultFileName) : second;
+}
+
+bool isPlainFileExtension(const QString &extension)
+{
+    if (extension.isEmpty() || extension.size() > kMaxFileExtensionLength)
+        return false;
+    for (const QChar c : extension) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
+            return false;
+    }
+    return true;
 }
 
 QString removeTitleSpecialChars(QString title)
@@ -141,15 +150,15 @@ QString uniqueRelativeFilePath(QString folder, QString relativePath, QString suf
             break;
         }
     }
-    while (rest.startsWith(QLatin1Char('.')))
-        rest = rest.mid(1).trimmed();
-
+    // Each piece is cleaned as a title is, so a piece that leaves nothing
+    // usable (empty, dots, symbols only) is named like such a title.
     QStringList pieces = rest.split(QLatin1Char('/'));
-    for (QString &piece : pieces)
-        piece = cleanPathPiece(piece);
-    QString joined = pieces.join(QLatin1Char('/'));
-    if (joined.isEmpty())
-        joined = QString::fromLatin1(kDefaultFileName);
+    for (QString &piece : pieces) {
+        piece = keptNameCharacters(piece);
+        if (piece.isEmpty())
+            piece = QString::fromLatin1(kDefaultFileName);
+    }
+    const QString joined = pieces.join(QLatin1Char('/'));
 
     const QString base = removeBlanksBeforeSlashes(prefix + joined);
     QString candidate = base + suffix;

@@ -6,14 +6,20 @@
 inline constexpr char kDefaultFileName[] = "file";
 
 // A file name made from a remote title: blanks simplified, the characters
-// \ / : * ? " < > | ' % _ # replaced by blanks, at most 128 UTF-16 code units
-// (never cutting a character in half) and at most kMaxFileNameBytes in
-// UTF-8, so a suffix and a counter still fit the file system's limit. It is
-// never empty, "." or "..": such titles give `fallback` (cleaned the same way)
-// or kDefaultFileName.
+// \ / : * ? " < > | ' % _ # replaced by blanks, then what a path piece drops
+// (symbols, emoji, invisible characters) and leading dots and blanks
+// removed; at most 128 UTF-16 code units (never cutting a character in half)
+// and at most kMaxFileNameBytes in UTF-8, so a suffix and a counter still
+// fit the file system's limit. Never empty or hidden: a title that leaves
+// nothing gives `fallback` (cleaned the same way) or kDefaultFileName.
 QString sanitizeFileName(QString title, QString fallback = QString());
 inline constexpr int kMaxFileNameLength = 128;
 inline constexpr int kMaxFileNameBytes = 200;
+
+// An extension without its dot, as outside requests may name one: 1 to
+// kMaxFileExtensionLength ASCII letters and digits, nothing else.
+inline constexpr int kMaxFileExtensionLength = 8;
+bool isPlainFileExtension(const QString &extension);
 
 // Blanks simplified; \ * " < > | ' removed. Colon, question mark, slash stay.
 QString removeTitleSpecialChars(QString title);
@@ -23,10 +29,11 @@ QString normalizeFolderPath(QString path);
 QString removeBlanksBeforeSlashes(QString path);
 // A free name for `relativePath` + `suffix` below `folder` (which ends with
 // "/"): characters other than letters, numbers, marks, punctuation, white
-// space, "_" and ":" are dropped from each piece, "." and ".." pieces are
-// emptied so the result stays below the folder, and "(n)" goes before the
-// suffix while the name is taken. Returned relative to the folder; nothing is
-// reserved, the caller creates the file.
+// space, "_" and ":" are dropped from each piece, then its leading dots and
+// blanks, and a piece left empty becomes kDefaultFileName, so the result
+// stays below the folder and holds no hidden or empty name; "(n)" goes
+// before the suffix while the name is taken. Returned relative to the
+// folder; nothing is reserved, the caller creates the file.
 QString uniqueRelativeFilePath(QString folder, QString relativePath, QString suffix);
 
 bool fileExists(QString path);

@@ -17,13 +17,19 @@ private slots:
         QTest::newRow("all thirteen") << "a\\b/c:d*e?f\"g<h>i|j'k%l_m#n" << "a b c d e f g h i j k l m n";
         QTest::newRow("trailing replaced char") << "Why?" << "Why ";
         QTest::newRow("simplified first") << "  two\t\tblanks \n" << "two blanks";
-        QTest::newRow("path climb") << "../../etc/passwd" << ".. .. etc passwd";
+        QTest::newRow("path climb") << "../../etc/passwd" << "etc passwd";
         QTest::newRow("dot dot") << ".." << kDefaultFileName;
         QTest::newRow("dot") << " . " << kDefaultFileName;
         QTest::newRow("empty") << "" << kDefaultFileName;
         QTest::newRow("only forbidden") << "???" << kDefaultFileName;
-        QTest::newRow("dots are names") << "..." << "...";
-        QTest::newRow("non-ascii kept") << "Grüße 日本 🎵" << "Grüße 日本 🎵";
+        QTest::newRow("dots only") << "..." << kDefaultFileName;
+        QTest::newRow("dots and a zero-width space") << QString::fromUtf8(".. \u200b") << kDefaultFileName;
+        QTest::newRow("emoji only") << "🎵🎵" << kDefaultFileName;
+        QTest::newRow("symbols only") << "♥ $ + ~" << kDefaultFileName;
+        QTest::newRow("hidden name") << ".bashrc" << "bashrc";
+        QTest::newRow("control characters") << (QString("a") + QChar(0) + "b" + QChar(7) + "c" + QChar(0x202E))
+                                            << "abc";
+        QTest::newRow("letters of any script") << "Grüße 日本 🎵" << "Grüße 日本 ";
     }
 
     void sanitize()
@@ -33,6 +39,11 @@ private slots:
         const QString name = sanitizeFileName(title);
         QCOMPARE(name, expected);
         QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
+        // A cleaned title is a path piece already: cleaning the path as a
+        // whole changes nothing.
+        QTemporaryDir dir;
+        QCOMPARE(uniqueRelativeFilePath(dir.path() + QLatin1Char('/'), "video/" + name, ".mp4"),
+                 removeBlanksBeforeSlashes("video/" + name) + ".mp4");
     }
 
     void sanitizeFallback()
@@ -92,12 +103,18 @@ private slots:
         QTest::newRow("prefix only") << "music/" << "music/file.mp3";
         QTest::newRow("punctuation kept") << "video/A-b (c), [d]. e!" << "video/A-b (c), [d]. e!.mp3";
         QTest::newRow("symbols dropped") << "music/Song 🎵 ♥ $5 +1" << "music/Song   5 1.mp3";
-        QTest::newRow("empty pieces keep slashes") << "video/🎵/♥/x" << "video///x.mp3";
+        QTest::newRow("symbol-only pieces") << "video/🎵/♥/x" << "video/file/file/x.mp3";
+        QTest::newRow("emoji-only title") << "playlist/List/🎵" << "playlist/List/file.mp3";
+        QTest::newRow("empty title") << "playlist/List/" << "playlist/List/file.mp3";
+        QTest::newRow("doubled slash") << "playlist//x" << "playlist/file/x.mp3";
         QTest::newRow("leading dots") << ". .hidden" << "hidden.mp3";
+        QTest::newRow("hidden piece") << "channel/.list/x" << "channel/list/x.mp3";
+        QTest::newRow("dots and a zero-width space")
+            << QString::fromUtf8("playlist/.. \u200b/.. \u200b") << "playlist/file/file.mp3";
         QTest::newRow("blank before slash") << "video/List  /Title" << "video/List/Title.mp3";
         QTest::newRow("colon and underscore") << "music/a_b:c" << "music/a_b:c.mp3";
-        QTest::newRow("no climbing") << "video/../../../etc/x" << "video////etc/x.mp3";
-        QTest::newRow("inner dot pieces") << "music/a/./../b" << "music/a///b.mp3";
+        QTest::newRow("no climbing") << "video/../../../etc/x" << "video/file/file/file/etc/x.mp3";
+        QTest::newRow("inner dot pieces") << "music/a/./../b" << "music/a/file/file/b.mp3";
         QTest::newRow("case-sensitive prefix") << "Music/x" << "Music/x.mp3";
     }
 
