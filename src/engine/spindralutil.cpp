@@ -60,6 +60,11 @@ void onLyrics(int id, const char *path)
 void onMp3(int id, const char *path) { emit Spindralutil::instance()->sConvertVideoToMp3(id, fromEngine(path)); }
 void onLoginInfo(const char *json) { emit Spindralutil::instance()->sSitesLoginUrlInfo(fromEngine(json)); }
 
+// The address tests of the utilities ask the engine which pasted addresses
+// are search pages.
+bool engineIsMixed(const QString &url) { return Spindralutil::instance()->isSearchMixedUlr(url); }
+bool engineIsList(const QString &url) { return Spindralutil::instance()->isSearchlistUrl(url); }
+
 template <typename Fn>
 void resolve(QLibrary &library, Fn &slot, const char *name)
 {
@@ -190,6 +195,7 @@ void Spindralutil::loadLibrary()
     registerCallback(*library, "setSitesLoginUrlInfoCallback", &onLoginInfo);
     resolve(*library, x.clearBatchParse, "clearBatchParse");
     resolve(*library, x.setHightSpeedDownload, "setHightSpeedDownload");
+    setSearchUrlTests(&engineIsMixed, &engineIsList);
 }
 
 bool Spindralutil::isLoaded() const { return m_library != nullptr; }

@@ -4,6 +4,9 @@
 #include "engine/spindralutil.h"
 #include "engine/spindralutilapi.h"
 
+#include "common/pastedurls.h"
+#include "common/siteurls.h"
+
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -348,13 +351,15 @@ private slots:
         silent.delayMs = 4000;
         m_server.route("/api/silent", silent);
         m_server.clearRequests();
+        LogCapture log;
 
         const int a = m_bridge->performRemoteUrl(m_server.url("/api/late").toString(), "{\"x\":1}", true);
         const int b = m_bridge->performRemoteUrl(m_server.url("/api/created").toString(), "ignored", false);
         QCOMPARE(b, a + 1);
         QVERIFY(waitSeen("perform", [a](const QList<QVariant> &x) { return x[0].toInt() == a; }));
         const Seen second = first("perform", b);
-        QCOMPARE(second.args[1].toInt(), 201); // the real status
+        QCOMPARE(second.args[1].toInt(), 200); // every success reads as 200
+        QVERIFY(log.contains("201"));            // the real one is logged
         QCOMPARE(second.args[2].toString(), QString("{\"n\":2}"));
         QCOMPARE(first("perform", a).args[1].toInt(), 200);
         int indexA = -1;
@@ -391,6 +396,26 @@ private slots:
         QVERIFY(m_bridge->isSearchlistUrl("https://www.youtube.com/playlist?list=PL1"));
         QVERIFY(m_bridge->isSearchMixedUlr("https://www.youtube.com/watch?v=a&list=PL1"));
         QVERIFY(m_bridge->isUrlInSupportedSites("https://www.youtube.com/watch?v=a"));
+    }
+
+    void pastedSearchPagesFollowTheEngine()
+    {
+        // Loading the engine registered its rules with the address tests.
+        const QString list = QStringLiteral("https://www.youtube.com/playlist?list=PL1");
+        const QString mixed = QStringLiteral("https://www.youtube.com/watch?v=a&list=PL1");
+        const QString video = QStringLiteral("https://www.youtube.com/watch?v=a");
+        QVERIFY(isSearchListUrl(list));
+        QVERIFY(isSearchMixedUrl(mixed));
+        QVERIFY(!isSearchListUrl(video) && !isSearchMixedUrl(video));
+
+        QStringList lists;
+        QStringList mixes;
+        QCOMPARE(sortPastedUrls(list + " " + video + "\n" + mixed, lists, mixes), QStringList{video});
+        QCOMPARE(lists, QStringList{list});
+        QCOMPARE(mixes, QStringList{mixed});
+        QString firstSearch;
+        QCOMPARE(extractPastedUrls(mixed + "," + video, &firstSearch), QStringList{video});
+        QCOMPARE(firstSearch, mixed);
     }
 
     void secretsStayOutOfTheLog()
