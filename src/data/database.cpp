@@ -17,6 +17,7 @@ struct Database::ThreadConnection
 {
     QString name;
     QSqlDatabase db;
+    int busyTimeoutMs = 0;
     int depth = 0;
     bool rollbackOnly = false;
 
@@ -119,6 +120,7 @@ Database::ThreadConnection *Database::threadConnection()
     if (!m_connections.hasLocalData()) {
         auto *c = new ThreadConnection;
         c->name = QLatin1String(kConnectionPrefix) + QString::number(s_connectionCount.fetchAndAddOrdered(1) + 1);
+        c->busyTimeoutMs = libraryBusyTimeoutMs();
         c->db = openLibraryConnection(c->name, m_path);
         m_connections.setLocalData(c);
     }
@@ -133,7 +135,14 @@ void Database::releaseThreadConnection()
 
 QSqlDatabase Database::acquireConnection()
 {
-    return threadConnection()->db;
+    ThreadConnection *c = threadConnection();
+    const int busyTimeoutMs = libraryBusyTimeoutMs();
+    if (c->busyTimeoutMs != busyTimeoutMs && c->db.isOpen()) {
+        QSqlQuery pragma(c->db);
+        if (pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs)))
+            c->busyTimeoutMs = busyTimeoutMs;
+    }
+    return c->db;
 }
 
 bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const SqlValues &values)

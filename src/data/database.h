@@ -118,7 +118,9 @@ public:
                        qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
                        int show_snapshot, int medialocation, const QString &meta);
     void updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
-    void updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+    // False when the row could not be written (the library locked by
+    // another writer past the busy wait, a full disk).
+    bool updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                             const QString &duration);
     void updateFileSize(int fileId, qint64 filesize);
     void updateLocationId(int fileId, int locationId);

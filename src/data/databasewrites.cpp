@@ -84,18 +84,18 @@ void Database::updateDurationAndUrl(int fileId, const QString &duration, const Q
           {":key", fileId}});
 }
 
-void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+bool Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                                   const QString &duration)
 {
     waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
-                        "relativepath=:relativepath, createtm=datetime('now', 'localtime'), duration=:duration "
-                        "WHERE insert_time=:key"),
-         {{":filesize", filesize},
-          {":medialocation", medialocation},
-          {":relativepath", relativepath},
-          {":duration", duration},
-          {":key", fileId}});
+    return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
+                               "relativepath=:relativepath, createtm=datetime('now', 'localtime'), duration=:duration "
+                               "WHERE insert_time=:key"),
+                {{":filesize", filesize},
+                 {":medialocation", medialocation},
+                 {":relativepath", relativepath},
+                 {":duration", duration},
+                 {":key", fileId}});
 }
 
 void Database::updateFileSize(int fileId, qint64 filesize)

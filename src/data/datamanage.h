@@ -50,6 +50,9 @@ public:
     // Status of an item whose finished file could not be put in place (the
     // transfer error named "WRITE ERROR").
     static constexpr int kWriteErrorCode = 23;
+    // Status of an item whose request was refused as malformed (the
+    // transfer error named "BAD FUNCTION ARGUMENT").
+    static constexpr int kRefusedRequestCode = 43;
 
     static DataManage *instance(QObject *parent = nullptr);
     static void releaseInstance();
@@ -159,14 +162,13 @@ public:
     void checkLargeDownloadTip();
     // Where a finished item goes below its save location, without extension.
     static QString archiveRelativePath(const LibraryItem &item);
-    // A save folder from a request when it is an existing writable folder
-    // (with a trailing "/"); else empty text, which stands for the current
-    // save location.
-    static QString usableRequestFolder(const QString &folder);
+    // A save folder from a request with "/" separators and a trailing "/";
+    // empty text (the current save location) when none is given.
+    static QString requestFolder(const QString &folder);
 
-    // Completion: final name, tags, move, subtitle names. False when the
-    // file could not be put in place; the work file is then kept and the
-    // item left as it was.
+    // Completion: final name, tags and the move. False when the file could
+    // not be put in place; the work file is then kept and the item left as
+    // it was. The subtitles follow once the library row names the new file.
     bool finishDownloadedFile(const LibraryItemPtr &item);
 
     // Deleting.
@@ -243,12 +245,29 @@ public slots:
 private:
     explicit DataManage(QObject *parent);
 
+    // The steps of addDownloadTask.
+    struct DownloadRequest;
+    static DownloadRequest readDownloadRequest(const QJsonObject &request);
+    static void readDownloadLinks(const QJsonObject &info, bool defaultAudioQuality, DownloadRequest &r);
+    static void chooseMediaKind(DownloadRequest &r);
+    bool refreshRequestedItem(const DownloadRequest &r);
+    LibraryItemPtr insertRequestedItem(DownloadRequest &r);
+    void downloadRequestSubtitles(const DownloadRequest &r, int fileId);
+
     void connectEngine();
     void failItem(const LibraryItemPtr &item, int status);
     // Sends a request for the item and registers it under the request id in
     // one step, so an answer cannot arrive before the item is found.
     void requestRemote(const LibraryItemPtr &item, const QString &text);
     void requestParse(const LibraryItemPtr &item, const QString &folder);
+    // The steps of the task loop. Each returns false when the loop must
+    // leave (stopped or ending); they have left it in order then.
+    bool takeBatchRequest(QJsonObject &request);
+    bool createBatchItems(const QJsonObject &request);
+    // True when the item waits to be announced and resolved.
+    bool createBatchItem(const QJsonObject &entry, bool allPause, const QString &defaultLocation,
+                         QStringList &qualities);
+    bool announcePreparedItems(bool allPause);
     void appendPreparedItem(const LibraryItemPtr &item);
     LibraryItemPtr takePreparedItem();
     // Drops the items not yet announced: out of the queue, the registry and
@@ -256,6 +275,11 @@ private:
     void dropPreparedItems(const LibraryItemPtr &taken = LibraryItemPtr());
     void waitForWake();
     void leaveLoop();
+    // Undoes an archiving that could not complete and shows the write error.
+    void failArchiving(const LibraryItemPtr &item, int workLocation, const QString &workRelativePath,
+                       const QString &workFile);
+    // Renames, or copies and then removes; false leaves the source in place.
+    static bool moveFile(const QString &from, const QString &to);
     void postRecord(const QString &url, const QByteArray &body, const QByteArray &contentType);
     void sendAnalytics(const QString &eventName);
     void showAddAnimation();

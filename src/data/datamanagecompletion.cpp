@@ -5,12 +5,12 @@
 #include "app/appinfo.h"
 #include "common/fileutils.h"
 #include "common/jsonutils.h"
+#include "common/logging.h"
 #include "data/database.h"
 #include "data/downloadkeys.h"
 #include "engine/mediatags.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
-#include "engine/subtitledownloader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -34,34 +34,35 @@ void writeTags(const LibraryItem &item)
                    meta.value(str(DownloadKeys::kMetaAlbum)).toString(),
                    meta.value(str(DownloadKeys::kMetaTrack)).toString());
 }
+} // namespace
 
-// Puts the work file at the destination. The work file goes only once the
-// destination holds all of it.
-bool moveIntoPlace(const QString &workFile, const QString &destination)
+bool DataManage::moveFile(const QString &from, const QString &to)
 {
-    if (QFile::rename(workFile, destination))
+    // The source goes only once the destination holds all of it.
+    if (QFile::rename(from, to))
         return true;
-    qDebug() << "Download finish move file failed." << "src path:" << workFile << "dst path:" << destination;
-    const qint64 size = QFileInfo(workFile).size();
-    if (!QFile::copy(workFile, destination)) {
-        qDebug() << "[Download] copy failed too; the file stays in the work folder:" << workFile;
+    qDebug() << "Download finish move file failed." << "src path:" << from << "dst path:" << to;
+    const qint64 size = QFileInfo(from).size();
+    if (!QFile::copy(from, to)) {
+        qCWarning(lcData) << "[Download] copy failed too; the file stays at" << from;
         return false;
     }
-    if (QFileInfo(destination).size() != size) {
-        qDebug() << "[Download] copy incomplete; the file stays in the work folder:" << workFile;
-        QFile::remove(destination);
+    if (QFileInfo(to).size() != size) {
+        qCWarning(lcData) << "[Download] copy incomplete; the file stays at" << from;
+        QFile::remove(to);
         return false;
     }
-    QFile::remove(workFile);
+    QFile::remove(from);
     return true;
 }
-} // namespace
 
 bool DataManage::finishDownloadedFile(const LibraryItemPtr &item)
 {
     StoragePath *storage = StoragePath::instance();
     QString folder = storage->locationPath(item->locationId);
     if (!makePath(folder) || !StoragePath::isUsableFolder(folder)) {
+        qCWarning(lcData) << "[Download] save folder cannot be made or written, the download folder is used:"
+                          << folder;
         folder = StoragePath::defaultDownloadPath();
         item->locationId = storage->setGlobalLocation(folder);
         Database::instance()->updateLocationId(item->fileId, item->locationId);
@@ -75,9 +76,8 @@ bool DataManage::finishDownloadedFile(const LibraryItemPtr &item)
         writeTags(*item);
 
     qDebug() << "QFile::rename:" << destination;
-    if (!moveIntoPlace(item->filePath, destination))
+    if (!moveFile(item->filePath, destination))
         return false;
-    SubtitleDownloader::instance()->renameSubtitles(item->fileId, destination);
     item->relativePath = relativePath;
     item->filePath = destination;
     return true;

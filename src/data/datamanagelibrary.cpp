@@ -6,12 +6,14 @@
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
 #include "common/jsonutils.h"
+#include "common/logging.h"
 #include "common/pagekinds.h"
 #include "common/textformat.h"
 #include "data/database.h"
 #include "data/downloadkeys.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "engine/subtitledownloader.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -25,17 +27,10 @@ constexpr qint64 kLargeDownloadTipInterval = 86400;
 QString str(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
-QString DataManage::usableRequestFolder(const QString &folder)
+QString DataManage::requestFolder(const QString &folder)
 {
     const QString trimmed = folder.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    const QString normalized = normalizeFolderPath(trimmed);
-    if (!StoragePath::isUsableFolder(normalized)) {
-        qDebug() << "[Download] save folder not usable, the current location is used:" << normalized;
-        return {};
-    }
-    return normalized;
+    return trimmed.isEmpty() ? QString() : normalizeFolderPath(trimmed);
 }
 
 LibraryItemPtr DataManage::insertLibrary(const QString &snapshot, const QString &favicon, int quality, int hasCc,
@@ -71,8 +66,10 @@ LibraryItemPtr DataManage::insertLibrary(const QString &snapshot, const QString 
     item->meta = meta;
     item->playlistHead = playlistHead;
 
+    // A folder that does not exist yet becomes a location all the same; it
+    // is made when the file is put in place.
     StoragePath *storage = StoragePath::instance();
-    const QString saveFolder = usableRequestFolder(folder);
+    const QString saveFolder = requestFolder(folder);
     if (saveFolder.isEmpty()) {
         storage->globalLocation(false);
         item->locationId = storage->locationId(QString());
@@ -197,16 +194,7 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     if (!finishDownloadedFile(item)) {
         // The file stays in the work folder and the row keeps pointing at
         // it; the item shows the write error instead of a missing file.
-        item->mediaLocation = workLocation;
-        item->relativePath = workRelativePath;
-        item->filePath = workFile;
-        item->setStatusCode(kWriteErrorCode);
-        item->setProgressState(PROGRESS_STATE_FAILED);
-        {
-            QMutexLocker lock(&m_itemMutex);
-            m_taskItems.remove(item->callbackId());
-        }
-        emit sUpdateLibraryItem(item);
+        failArchiving(item, workLocation, workRelativePath, workFile);
         return item;
     }
 
@@ -214,8 +202,18 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     const qint64 finalSize = QFileInfo(item->filePath).size();
     if (finalSize > 0)
         item->setTotalSize(finalSize);
-    Database::instance()->updateArchivedFile(item->fileId, item->totalSize(), item->mediaLocation,
-                                             item->relativePath, item->duration());
+    if (!Database::instance()->updateArchivedFile(item->fileId, item->totalSize(), item->mediaLocation,
+                                                  item->relativePath, item->duration())) {
+        // The row still names the work file, so the file goes back there
+        // and the download fails where the user sees it.
+        qCWarning(lcData) << "[ArchiveLibrary] library row not written; the file goes back to the work folder:"
+                          << item->fileId;
+        if (!moveFile(item->filePath, workFile))
+            qCWarning(lcData) << "[ArchiveLibrary] the file stays at" << item->filePath;
+        failArchiving(item, workLocation, workRelativePath, workFile);
+        return item;
+    }
+    SubtitleDownloader::instance()->renameSubtitles(item->fileId, item->filePath);
     {
         QMutexLocker lock(&m_itemMutex);
         m_taskItems.remove(item->callbackId());
@@ -227,6 +225,21 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     emit sDownloadComplete(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
     return item;
+}
+
+void DataManage::failArchiving(const LibraryItemPtr &item, int workLocation, const QString &workRelativePath,
+                               const QString &workFile)
+{
+    item->mediaLocation = workLocation;
+    item->relativePath = workRelativePath;
+    item->filePath = workFile;
+    item->setStatusCode(kWriteErrorCode);
+    item->setProgressState(PROGRESS_STATE_FAILED);
+    {
+        QMutexLocker lock(&m_itemMutex);
+        m_taskItems.remove(item->callbackId());
+    }
+    emit sUpdateLibraryItem(item);
 }
 
 void DataManage::checkLargeDownloadTip()

@@ -2,6 +2,7 @@
 
 #include "common/textcrypto.h"
 
+#include <QAtomicInt>
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,10 +13,21 @@ namespace {
 const char kDriver[] = "QSQLITE";
 const char kUserName[] = "root";
 const char kHttp[] = "http";
+const char kBusyTimeoutOption[] = "QSQLITE_BUSY_TIMEOUT=";
 // Writers of other connections hold the lock for one batch at most; waiting
 // is better than failing a statement.
-const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=10000";
+QAtomicInt s_busyTimeoutMs(kLibraryBusyTimeoutMs);
 } // namespace
+
+int libraryBusyTimeoutMs()
+{
+    return s_busyTimeoutMs.loadRelaxed();
+}
+
+void setLibraryBusyTimeoutMs(int ms)
+{
+    s_busyTimeoutMs.storeRelaxed(ms);
+}
 
 QString libraryDbPassword()
 {
@@ -64,7 +76,7 @@ QSqlDatabase openLibraryConnection(const QString &name, const QString &path)
     db.setDatabaseName(path);
     db.setUserName(QLatin1String(kUserName));
     db.setPassword(libraryDbPassword());
-    db.setConnectOptions(QLatin1String(kConnectOptions));
+    db.setConnectOptions(QLatin1String(kBusyTimeoutOption) + QString::number(libraryBusyTimeoutMs()));
     if (!db.open()) {
         qDebug() << "Error: connection with database failed" << name << db.lastError().text();
         return db;

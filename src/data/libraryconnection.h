@@ -21,7 +21,14 @@ QString encryptStoredUrl(const QString &url);
 // key as given), else empty text.
 QString decodeStoredUrl(const QString &stored);
 
+// How long a statement waits for another writer's lock before it fails.
+// Connections opened later, and the database's own connections at their
+// next statement, take a new value; tests shorten it.
+inline constexpr int kLibraryBusyTimeoutMs = 10000;
+int libraryBusyTimeoutMs();
+void setLibraryBusyTimeoutMs(int ms);
+
 // Registers and opens a connection to the library file under `name`, in WAL
-// mode with a generous busy wait; it belongs to the calling thread. The
+// mode with the busy wait above; it belongs to the calling thread. The
 // handle is returned even when the open failed (the error is logged).
 QSqlDatabase openLibraryConnection(const QString &name, const QString &path);

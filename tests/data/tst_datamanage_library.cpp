@@ -6,17 +6,22 @@
 
 #include "app/config.h"
 #include "data/database.h"
+#include "data/libraryconnection.h"
 #include "engine/storagepath.h"
 #include "engine/subtitledownloader.h"
 
 #include "librarytestutil.h"
+#include "support/logcapture.h"
 #include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
 #include <QSignalSpy>
 
 #include <unistd.h>
@@ -29,6 +34,42 @@ QString canonicalFolderOf(const QString &path)
 {
     return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
 }
+
+// Another writer: holds the library's write lock from a connection and a
+// thread of its own until released, or until `file` appears (the manager has
+// moved a finished file and goes on to write its row) and a moment after.
+class LockHolder : public QThread
+{
+public:
+    explicit LockHolder(const QString &file) : m_file(file) {}
+    bool waitTaken() { return m_taken.tryAcquire(1, 10000); }
+    void release() { m_release.release(); }
+
+protected:
+    void run() override
+    {
+        librarytest::Peek peek(StoragePath::libraryDbFile());
+        const bool locked = peek.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_taken.release();
+        if (!locked)
+            return;
+        if (m_file.isEmpty()) {
+            m_release.tryAcquire(1, 60000);
+        } else {
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFileInfo::exists(m_file) && waited.elapsed() < 20000)
+                QThread::msleep(5);
+            QThread::msleep(150);
+        }
+        peek.exec(QStringLiteral("COMMIT"));
+    }
+
+private:
+    QString m_file;
+    QSemaphore m_taken;
+    QSemaphore m_release;
+};
 } // namespace
 
 class DataManageLibraryTest : public QObject
@@ -99,14 +140,15 @@ private slots:
         QCOMPARE(m_dm->getLinkedCallbackId(item->fileId), -1);
     }
 
-    void requestFolderMustBeUsable_data()
+    void requestedFolderIsMadeAtCompletion_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("creatable");
         const QString file = QDir::homePath() + "/plain-file";
         testsupport::writeFile(file, "x");
         QTest::newRow("existing folder") << freshFolder("chosen") << true;
-        QTest::newRow("missing folder") << QDir::homePath() + "/not-there/" << false;
+        QTest::newRow("missing folder") << QDir::homePath() + "/not-there/yet/" << true;
+        QTest::newRow("windows separators") << QDir::homePath() + "\\back\\slashed" << true;
         QTest::newRow("folder below a file") << file + "/sub/" << false;
         if (::geteuid() != 0) {
             const QString locked = freshFolder("locked");
@@ -115,17 +157,32 @@ private slots:
         }
     }
 
-    void requestFolderMustBeUsable()
+    void requestedFolderIsMadeAtCompletion()
     {
         QFETCH(QString, folder);
-        QFETCH(bool, taken);
+        QFETCH(bool, creatable);
+        const QString wanted = DataManage::requestFolder(folder);
         const LibraryItemPtr item = newItem("Where", "mp4", kVideoDownloading, folder);
-        if (taken) {
-            QVERIFY(item->locationId != m_locationId);
-            QCOMPARE(Database::instance()->getLocationPath(item->locationId), folder);
+        QVERIFY(item->locationId != m_locationId);
+        QCOMPARE(Database::instance()->getLocationPath(item->locationId), wanted);
+        QVERIFY(testsupport::writeFile(item->filePath, "clip"));
+        LogCapture log;
+        QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
+
+        m_dm->ArchiveLibrary(item->fileId);
+        QCOMPARE(archived.count(), 1);
+        QCOMPARE(testsupport::readFile(item->filePath), QByteArray("clip"));
+        if (creatable) {
+            QVERIFY2(item->filePath.startsWith(wanted + "video/Where"), qPrintable(item->filePath));
+            QVERIFY(!log.contains("cannot be made"));
         } else {
-            QCOMPARE(item->locationId, m_locationId);
-            QCOMPARE(Database::instance()->getLocationId(folder), -1);
+            // Only a folder that cannot be made falls back, visibly, and the
+            // item and its row name the folder it went to.
+            QVERIFY(item->filePath.startsWith(StoragePath::defaultDownloadPath() + "video/Where"));
+            QVERIFY(log.contains("cannot be made"));
+            QCOMPARE(StoragePath::instance()->locationPath(item->locationId), StoragePath::defaultDownloadPath());
+            QCOMPARE(row(item->fileId).value(4), QString::number(item->locationId));
+            m_locationId = StoragePath::instance()->setGlobalLocation(m_lib);
         }
     }
 
@@ -152,7 +209,8 @@ private slots:
         QTest::newRow("dot-dot playlist title") << "Song" << "mp3" << 17 << head("..", "playlist")
                                                 << "playlist/file/Song";
         QTest::newRow("climbing playlist title") << "../x" << "mp3" << 17 << head("../../etc", "playlist")
-                                                 << "playlist/.. .. etc/.. x";
+                                                 << "playlist/etc/x";
+        QTest::newRow("emoji-only titles") << "🎵" << "mp4" << 18 << head("♥♥", "playlist") << "playlist/file/file";
     }
 
     void archiveFolders()
@@ -285,6 +343,52 @@ private slots:
         QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
         if (readOnly)
             QFile::setPermissions(location + "video", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void lockedLibraryAtCompletion_data()
+    {
+        QTest::addColumn<int>("busyWaitMs");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("lock released within the wait") << kLibraryBusyTimeoutMs << true;
+        QTest::newRow("lock held past the wait") << 150 << false;
+    }
+
+    void lockedLibraryAtCompletion()
+    {
+        QFETCH(int, busyWaitMs);
+        QFETCH(bool, written);
+        const QString title = written ? QStringLiteral("Waited") : QStringLiteral("Locked");
+        const LibraryItemPtr item = newItem(title, "mp4", kVideoDownloading);
+        const QString workFile = item->filePath;
+        const QString workRelative = item->relativePath;
+        QVERIFY(testsupport::writeFile(workFile, "all of it"));
+        QCOMPARE(row(item->fileId).value(1), QStringLiteral("18"));
+        QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
+        setLibraryBusyTimeoutMs(busyWaitMs);
+        LockHolder writer(written ? m_lib + "video/" + title + ".mp4" : QString());
+        writer.start();
+        QVERIFY(writer.waitTaken());
+
+        m_dm->ArchiveLibrary(item->fileId);
+        writer.release();
+        QVERIFY(writer.wait(20000));
+        setLibraryBusyTimeoutMs(kLibraryBusyTimeoutMs);
+        if (written) {
+            QCOMPARE(archived.count(), 1);
+            QCOMPARE(row(item->fileId).mid(1, 2), QStringList({"2", item->relativePath}));
+            QCOMPARE(testsupport::readFile(item->filePath), QByteArray("all of it"));
+            return;
+        }
+        // Row and file agree: both still in the work folder, and the item
+        // shows the failure.
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(item->statusCode(), DataManage::kWriteErrorCode);
+        QCOMPARE(item->filePath, workFile);
+        QCOMPARE(testsupport::readFile(workFile), QByteArray("all of it"));
+        QVERIFY(QDir(m_lib + "video").entryList({"Locked*"}).isEmpty());
+        QCOMPARE(row(item->fileId).mid(1, 2), QStringList({"18", workRelative}));
+        QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
     }
 
     void missingLocationFallsBackToTheDownloadFolder()
