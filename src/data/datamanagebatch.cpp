@@ -222,133 +222,151 @@ void DataManage::postBatchDownloadRecords(const QStringList &qualities)
                                    {QStringLiteral("system"), system},
                                    {QStringLiteral("application"), application}});
     const QByteArray body = QJsonDocument(QJsonObject{{str(kRecords), records}}).toJson(QJsonDocument::Indented);
-    postRecord(AppUrl::instance()->apiBase() + QLatin1String(kBatchRecordPath), body, "application/x-www-form-urlencoded");
+    postRecord(AppUrl::instance()->apiBase() + QLatin1String(kBatchRecordPath), body, "application/json");
+}
+
+bool DataManage::createBatchItem(const QJsonObject &entry, bool allPause, const QString &defaultLocation,
+                                 QStringList &qualities)
+{
+    const QString title = sanitizeFileName(textOf(entry, kCheckedTitle));
+    const QString type = textOf(entry, kCheckedType);
+    const QString qualityText = textOf(entry, kCheckedQuality);
+    QString subtitleLanguage = textOf(entry, kSubtitleLanguage);
+    if (subtitleLanguage.isEmpty())
+        subtitleLanguage = str(kNoSubtitles);
+    const QString sourceUrl = packUrlParams(textOf(entry, kCheckedUrl), qualityText, type, subtitleLanguage);
+    QString location = textOf(entry, kCheckedLocation);
+    if (location.trimmed().isEmpty())
+        location = defaultLocation;
+    const bool instagram = entry.value(str(kIsInstagram)).toBool();
+    const QString directUrl = instagram ? textOf(entry, kDownloadUrl) : QString();
+    qualities << qualityText + qualitySuffix(type);
+    const int quality = qualityNumber(qualityText, type);
+    QString format = QStringLiteral("mp4");
+    int mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
+    if (type == QLatin1String(kMusic)) {
+        format = QStringLiteral("mp3");
+        mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
+    } else if (type == QLatin1String(kImage)) {
+        format = QStringLiteral("jpg");
+        mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
+    }
+    const LibraryItemPtr item = insertLibrary(textOf(entry, kCheckedThumbnail), textOf(entry, kCheckedFavicon),
+                                              quality, 0, 0, title, 0, textOf(entry, kDuration), directUrl, sourceUrl,
+                                              format, location, mediaLocation, 0, QString(), true,
+                                              buildPlaylistHead(entry));
+    if (!item)
+        return false;
+    item->setProgressState(allPause ? PROGRESS_STATE_PAUSED : PROGRESS_STATE_PREPARING);
+    item->quality = quality;
+    item->specQuality = quality;
+    if (instagram) {
+        // The entry already names its media: no page to resolve first.
+        item->downloadUrl = directUrl;
+        if (type != QLatin1String(kImage))
+            requestRemote(item, remoteRequestText(*item, false));
+        startDownload(item);
+    } else {
+        appendPreparedItem(item);
+    }
+    const QString track = textOf(entry, kAudioTrackLanguage);
+    if (!track.isEmpty())
+        item->setAudioTrack(track);
+    return !instagram;
+}
+
+bool DataManage::createBatchItems(const QJsonObject &request)
+{
+    const QJsonArray entries = request.value(str(kUrl)).toArray();
+    const bool allPause = textOf(request, kAllPause) == QLatin1String(kYes);
+    const QString defaultLocation = StoragePath::instance()->globalLocation(false);
+    int newItems = 0;
+    QStringList qualities;
+    qDebug() << "Items size" << entries.size();
+    for (const QJsonValue &value : entries) {
+        if (m_stopBatch) {
+            leaveLoop();
+            dropPreparedItems();
+            m_batchDownloading = false;
+            m_stopBatch = false;
+            qDebug() << "Out B";
+            return false;
+        }
+        if (createBatchItem(value.toObject(), allPause, defaultLocation, qualities))
+            ++newItems;
+    }
+    emit sBatchNewItemCount(newItems);
+    if (!qualities.isEmpty())
+        postBatchDownloadRecords(qualities);
+    sendAnalytics(QStringLiteral("dl_downloads"));
+    return true;
+}
+
+bool DataManage::announcePreparedItems(bool allPause)
+{
+    bool first = true;
+    while (const LibraryItemPtr item = takePreparedItem()) {
+        if (m_holdQueue)
+            waitForWake();
+        if (m_stopBatch && m_runFlag != 0) {
+            // This item and those behind it were never announced.
+            leaveLoop();
+            dropPreparedItems(item);
+            m_batchDownloading = false;
+            m_stopBatch = false;
+            m_allPaused = false;
+            qDebug() << "Out D";
+            return false;
+        }
+        if (m_runFlag == 0) {
+            leaveLoop();
+            dropPreparedItems(item);
+            m_batchDownloading = false;
+            m_allPaused = false;
+            qDebug() << "Out C";
+            return false;
+        }
+        if (first) {
+            qDebug() << "getPrepareItem insert item:";
+            QThread::msleep(kRequestPauseMs);
+            first = false;
+        }
+        if (m_allPaused)
+            item->setProgressState(PROGRESS_STATE_PAUSED);
+        emit sInsertLibraryItem(item);
+        const bool otherTrack = !item->audioTrack().isEmpty() && item->audioTrack() != QLatin1String(kOriginalAudio);
+        sendAnalytics(otherTrack ? QStringLiteral("dl_other_audio") : QStringLiteral("dl_original_audio"));
+        if (!m_allPaused && !allPause) {
+            requestRemote(item, remoteRequestText(*item, true));
+            QThread::msleep(kRequestPauseMs);
+        }
+    }
+    return true;
+}
+
+bool DataManage::takeBatchRequest(QJsonObject &request)
+{
+    QMutexLocker lock(&m_batchMutex);
+    if (m_batchQueue.isEmpty()) {
+        m_loopActive = false;
+        return false;
+    }
+    if (m_runFlag == 0) {
+        m_loopActive = false;
+        return false;
+    }
+    request = m_batchQueue.takeFirst();
+    return true;
 }
 
 void DataManage::run()
 {
-    for (;;) {
-        QJsonObject request;
-        {
-            QMutexLocker lock(&m_batchMutex);
-            if (m_batchQueue.isEmpty()) {
-                m_loopActive = false;
-                break;
-            }
-            if (m_runFlag == 0) {
-                m_loopActive = false;
-                lock.unlock();
-                dropPreparedItems();
-                m_batchDownloading = false;
-                qDebug() << "Out A";
-                return;
-            }
-            request = m_batchQueue.takeFirst();
-        }
-        const QJsonArray entries = request.value(str(kUrl)).toArray();
-        const bool allPause = textOf(request, kAllPause) == QLatin1String(kYes);
-        const QString defaultLocation = StoragePath::instance()->globalLocation(false);
-        int newItems = 0;
-        QStringList qualities;
-        qDebug() << "Items size" << entries.size();
-
-        for (const QJsonValue &value : entries) {
-            if (m_stopBatch) {
-                leaveLoop();
-                dropPreparedItems();
-                m_batchDownloading = false;
-                m_stopBatch = false;
-                qDebug() << "Out B";
-                return;
-            }
-            const QJsonObject entry = value.toObject();
-            const QString title = sanitizeFileName(textOf(entry, kCheckedTitle));
-            const QString type = textOf(entry, kCheckedType);
-            const QString qualityText = textOf(entry, kCheckedQuality);
-            QString subtitleLanguage = textOf(entry, kSubtitleLanguage);
-            if (subtitleLanguage.isEmpty())
-                subtitleLanguage = str(kNoSubtitles);
-            const QString sourceUrl = packUrlParams(textOf(entry, kCheckedUrl), qualityText, type, subtitleLanguage);
-            QString location = textOf(entry, kCheckedLocation);
-            if (location.trimmed().isEmpty())
-                location = defaultLocation;
-            const bool instagram = entry.value(str(kIsInstagram)).toBool();
-            const QString directUrl = instagram ? textOf(entry, kDownloadUrl) : QString();
-            qualities << qualityText + qualitySuffix(type);
-            const int quality = qualityNumber(qualityText, type);
-            QString format = QStringLiteral("mp4");
-            int mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
-            if (type == QLatin1String(kMusic)) {
-                format = QStringLiteral("mp3");
-                mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
-            } else if (type == QLatin1String(kImage)) {
-                format = QStringLiteral("jpg");
-                mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
-            }
-            const LibraryItemPtr item = insertLibrary(
-                textOf(entry, kCheckedThumbnail), textOf(entry, kCheckedFavicon), quality, 0, 0, title, 0,
-                textOf(entry, kDuration), directUrl, sourceUrl, format, location, mediaLocation, 0, QString(), true,
-                buildPlaylistHead(entry));
-            if (!item)
-                continue;
-            item->setProgressState(allPause ? PROGRESS_STATE_PAUSED : PROGRESS_STATE_PREPARING);
-            item->quality = quality;
-            item->specQuality = quality;
-            if (instagram) {
-                item->downloadUrl = directUrl;
-                if (type != QLatin1String(kImage))
-                    requestRemote(item, remoteRequestText(*item, false));
-                startDownload(item);
-            } else {
-                appendPreparedItem(item);
-                ++newItems;
-            }
-            const QString track = textOf(entry, kAudioTrackLanguage);
-            if (!track.isEmpty())
-                item->setAudioTrack(track);
-        }
-        emit sBatchNewItemCount(newItems);
-        if (!qualities.isEmpty())
-            postBatchDownloadRecords(qualities);
-        sendAnalytics(QStringLiteral("dl_downloads"));
-
-        bool first = true;
-        while (const LibraryItemPtr item = takePreparedItem()) {
-            if (m_holdQueue)
-                waitForWake();
-            if (m_stopBatch && m_runFlag != 0) {
-                // This item and those behind it were never announced.
-                leaveLoop();
-                dropPreparedItems(item);
-                m_batchDownloading = false;
-                m_stopBatch = false;
-                m_allPaused = false;
-                qDebug() << "Out D";
-                return;
-            }
-            if (m_runFlag == 0) {
-                leaveLoop();
-                dropPreparedItems(item);
-                m_batchDownloading = false;
-                m_allPaused = false;
-                qDebug() << "Out C";
-                return;
-            }
-            if (first) {
-                qDebug() << "getPrepareItem insert item:";
-                QThread::msleep(kRequestPauseMs);
-                first = false;
-            }
-            if (m_allPaused)
-                item->setProgressState(PROGRESS_STATE_PAUSED);
-            emit sInsertLibraryItem(item);
-            const bool otherTrack = !item->audioTrack().isEmpty() && item->audioTrack() != QLatin1String(kOriginalAudio);
-            sendAnalytics(otherTrack ? QStringLiteral("dl_other_audio") : QStringLiteral("dl_original_audio"));
-            if (!m_allPaused && !allPause) {
-                requestRemote(item, remoteRequestText(*item, true));
-                QThread::msleep(kRequestPauseMs);
-            }
-        }
+    QJsonObject request;
+    while (takeBatchRequest(request)) {
+        if (!createBatchItems(request))
+            return;
+        if (!announcePreparedItems(textOf(request, kAllPause) == QLatin1String(kYes)))
+            return;
         m_allPaused = false;
         m_batchDownloading = false;
         m_stopBatch = false;

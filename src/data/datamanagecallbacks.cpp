@@ -5,6 +5,7 @@
 #include "common/jsonparse.h"
 #include "data/database.h"
 #include "engine/spindralutil.h"
+#include "engine/spindralutilapi.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -186,7 +187,8 @@ void DataManage::onDovelConvertProgress(int callbackId, int filetype, int progre
     const LibraryItemPtr item = itemByCallbackId(callbackId);
     if (!item)
         return;
-    item->setProgressState((filetype & 1) ? PROGRESS_STATE_CONVERTING_AUDIO : PROGRESS_STATE_CONVERTING_VIDEO);
+    item->setProgressState((filetype & SPINDRAL_KIND_AUDIO) ? PROGRESS_STATE_CONVERTING_AUDIO
+                                                            : PROGRESS_STATE_CONVERTING_VIDEO);
     item->setConvertPercent(progress);
     emit sUpdateLibraryItem(item);
 }

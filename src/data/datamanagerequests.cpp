@@ -7,6 +7,7 @@
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
 #include "common/jsonutils.h"
+#include "common/logging.h"
 #include "common/systeminfo.h"
 #include "common/urlutils.h"
 #include "data/downloadkeys.h"
@@ -48,6 +49,7 @@ const char kNameTimeFormat[] = "yyyy_MM_dd_hh_mm_ss";
 constexpr int kAnimationQuietMs = 5000;
 constexpr int kFormatUrlsKind = 64;
 constexpr int kStreamSubtitleFlags = 12;
+constexpr int kDefaultAudioQuality = 128;
 
 // At most one add animation per quiet period; touched on the GUI thread only.
 bool s_animationShown = false;
@@ -105,154 +107,215 @@ void DataManage::postDownloadRecord(const QString &quality)
     postRecord(url, body.toUtf8(), "application/x-www-form-urlencoded");
 }
 
-void DataManage::addDownloadTask(const QJsonObject &request, bool defaultAudioQuality)
+// A parse result as the manager reads it, filled step by step.
+struct DataManage::DownloadRequest
 {
-    const int param = textOf(request, kParam).toInt();
-    QString location = usableRequestFolder(textOf(request, kSaveLocation));
-    if (location.isEmpty())
-        location = StoragePath::instance()->globalLocation(false);
-    QString ext = textOf(request, kExt);
-    const QString timeName = QDateTime::currentDateTime().toString(QLatin1String(kNameTimeFormat));
-    const QString name = sanitizeFileName(textOf(request, kName), timeName);
-    const QString thumbnail = textOf(request, kThumbnail);
-    const QString duration = textOf(request, kDuration);
-    // Sizes beyond 2 GiB are common for video: read the whole 64-bit value.
-    const qint64 totalSize = qint64(request.value(str(kTotalSize)).toDouble());
+    int param = 0;
+    QString location;
+    QString ext;
+    QString name;
+    QString thumbnail;
+    QString duration;
+    qint64 totalSize = 0;
     QString favicon;
-    if (request.value(str(kFavicon)).isString())
-        favicon = textOf(request, kFavicon).trimmed();
     int hideThumbnail = 0;
-    if (request.value(str(kHideThumbnails)).isDouble())
-        hideThumbnail = request.value(str(kHideThumbnails)).toInt();
     QString pageUrl;
-    if (request.value(str(kDownloadUrl)).isString())
-        pageUrl = textOf(request, kDownloadUrl);
-    if (favicon.isEmpty() && !pageUrl.isEmpty())
-        favicon = faviconUrl(pageUrl);
-    const bool m3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
-    const bool mpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
-    const QString subtitleUrl = textOf(request, kSubtitles).trimmed();
-    int hasSubtitles = subtitleUrl.isEmpty() ? 0 : 1;
-
+    bool m3u8 = false;
+    bool mpd = false;
+    QString subtitleUrl;
+    int hasSubtitles = 0;
     QString meta;
     QString linkText;
     QString formatUrls;
     int bits = 0;
     int videoQuality = 0;
     int audioQuality = 0;
-    const QJsonObject info = request.value(str(kDownloadInfo)).toObject();
-    if (!info.isEmpty()) {
-        if (info.contains(str(kMeta)))
-            meta = jsonObjectToString(info.value(str(kMeta)).toObject());
-        const QJsonValue bitValue = info.value(str(kBit));
-        bits = bitValue.isString() ? bitValue.toString().toInt() : bitValue.toInt();
-        if (bits == 1 && ext.isEmpty())
-            ext = QStringLiteral("mp3");
-        if ((bits & 2) && info.value(str(kVideo)).isObject()) {
-            const QJsonObject video = info.value(str(kVideo)).toObject();
-            linkText = textOf(video, kLink);
-            videoQuality = video.value(str(kQuality)).toInt();
-            ext = QStringLiteral("mp4");
-            formatUrls = Spindralutil::instance()->cachedFormatUrls(pageUrl, kFormatUrlsKind, videoQuality);
-        }
-        if ((bits & 1) && info.value(str(kAudio)).isObject()) {
-            const QJsonObject audio = info.value(str(kAudio)).toObject();
-            audioQuality = audio.value(str(kQuality)).toInt();
-            if (audioQuality == 0 && defaultAudioQuality)
-                audioQuality = 128;
-            const QString link = textOf(audio, kLink);
-            if (!link.isEmpty()) {
-                const QString marked = link + QLatin1String(kQualityMarker) + QString::number(audioQuality);
-                linkText = linkText.isEmpty() ? marked : linkText + QLatin1Char(';') + marked;
-            }
-        }
-        if ((bits & 4) && info.value(str(kImage)).isObject()) {
-            linkText = textOf(info.value(str(kImage)).toObject(), kLink);
-            const QString folder = ensurePath(location + QLatin1String(DownloadKeys::kImageFolder));
-            downloadImageFile(folder, name, ext, linkText);
-            return;
-        }
-    }
-
+    // The kind and quality of the media, and its kind before stream marks.
     int mediaLocation = 0;
     int quality = 0;
-    if (bits & 2) {
-        mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
-        quality = videoQuality;
+    QString playlistHead;
+
+    int streamBits() const { return m3u8 ? FILE_TYPE_M3U8 : (mpd ? FILE_TYPE_MPD : 0); }
+};
+
+DataManage::DownloadRequest DataManage::readDownloadRequest(const QJsonObject &request)
+{
+    DownloadRequest r;
+    r.param = textOf(request, kParam).toInt();
+    r.location = requestFolder(textOf(request, kSaveLocation));
+    if (r.location.isEmpty())
+        r.location = StoragePath::instance()->globalLocation(false);
+    r.ext = textOf(request, kExt);
+    const QString timeName = QDateTime::currentDateTime().toString(QLatin1String(kNameTimeFormat));
+    r.name = sanitizeFileName(textOf(request, kName), timeName);
+    r.thumbnail = textOf(request, kThumbnail);
+    r.duration = textOf(request, kDuration);
+    // Sizes beyond 2 GiB are common for video: read the whole 64-bit value.
+    r.totalSize = qint64(request.value(str(kTotalSize)).toDouble());
+    if (request.value(str(kFavicon)).isString())
+        r.favicon = textOf(request, kFavicon).trimmed();
+    if (request.value(str(kHideThumbnails)).isDouble())
+        r.hideThumbnail = request.value(str(kHideThumbnails)).toInt();
+    if (request.value(str(kDownloadUrl)).isString())
+        r.pageUrl = textOf(request, kDownloadUrl);
+    if (r.favicon.isEmpty() && !r.pageUrl.isEmpty())
+        r.favicon = faviconUrl(r.pageUrl);
+    r.m3u8 = r.ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
+    r.mpd = r.ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
+    r.subtitleUrl = textOf(request, kSubtitles).trimmed();
+    r.hasSubtitles = r.subtitleUrl.isEmpty() ? 0 : 1;
+    r.playlistHead = buildPlaylistHead(request);
+    return r;
+}
+
+void DataManage::readDownloadLinks(const QJsonObject &info, bool defaultAudioQuality, DownloadRequest &r)
+{
+    if (info.isEmpty())
+        return;
+    if (info.contains(str(kMeta)))
+        r.meta = jsonObjectToString(info.value(str(kMeta)).toObject());
+    const QJsonValue bitValue = info.value(str(kBit));
+    r.bits = bitValue.isString() ? bitValue.toString().toInt() : bitValue.toInt();
+    if (r.bits == DownloadKeys::kBitAudio && r.ext.isEmpty())
+        r.ext = QStringLiteral("mp3");
+    if ((r.bits & DownloadKeys::kBitVideo) && info.value(str(kVideo)).isObject()) {
+        const QJsonObject video = info.value(str(kVideo)).toObject();
+        r.linkText = textOf(video, kLink);
+        r.videoQuality = video.value(str(kQuality)).toInt();
+        r.ext = QStringLiteral("mp4");
+        r.formatUrls = Spindralutil::instance()->cachedFormatUrls(r.pageUrl, kFormatUrlsKind, r.videoQuality);
+    }
+    if ((r.bits & DownloadKeys::kBitAudio) && info.value(str(kAudio)).isObject()) {
+        const QJsonObject audio = info.value(str(kAudio)).toObject();
+        r.audioQuality = audio.value(str(kQuality)).toInt();
+        if (r.audioQuality == 0 && defaultAudioQuality)
+            r.audioQuality = kDefaultAudioQuality;
+        const QString link = textOf(audio, kLink);
+        if (!link.isEmpty()) {
+            const QString marked = link + QLatin1String(kQualityMarker) + QString::number(r.audioQuality);
+            r.linkText = r.linkText.isEmpty() ? marked : r.linkText + QLatin1Char(';') + marked;
+        }
+    }
+}
+
+void DataManage::chooseMediaKind(DownloadRequest &r)
+{
+    if (r.bits & DownloadKeys::kBitVideo) {
+        r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
+        r.quality = r.videoQuality;
         qDebug() << "[fileType] FILE_DOWNLOADING_VIDEO";
-    } else if (bits & 1) {
-        mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
-        quality = audioQuality;
+    } else if (r.bits & DownloadKeys::kBitAudio) {
+        r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
+        r.quality = r.audioQuality;
         qDebug() << "[fileType] FILE_DOWNLOADING_MUSIC";
-    } else if (bits & 4) {
-        mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
-        quality = videoQuality;
+    } else if (r.bits & DownloadKeys::kBitImage) {
+        r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
+        r.quality = r.videoQuality;
         qDebug() << "[fileType] FILE_DOWNLOADING_PHOTO";
     }
-    const int kindLocation = mediaLocation;
-    const QString playlistHead = buildPlaylistHead(request);
-    if (mediaLocation != 17 && mediaLocation != 18)
-        hasSubtitles = 0;
-    const int streamBits = m3u8 ? FILE_TYPE_M3U8 : (mpd ? FILE_TYPE_MPD : 0);
+    if (r.mediaLocation != (FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC)
+        && r.mediaLocation != (FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO))
+        r.hasSubtitles = 0;
+}
 
-    int fileId = param;
-    if (param != 0 && !linkText.isEmpty()) {
-        const LibraryItemPtr item = getLibraryItem(param, true);
-        if (!item)
-            return;
-        item->title = name;
-        item->setTotalSize(totalSize);
-        item->setDuration(duration);
-        item->downloadUrl = linkText;
-        if (AppInfo::instance()->appName() != QLatin1String(DownloadKeys::kBrandSapphel))
-            item->snapshot = thumbnail;
-        item->favicon = favicon;
-        item->quality = quality;
-        item->hasCc = hasSubtitles;
-        item->showSnapshot = hideThumbnail == 0 ? 1 : 0;
-        item->formatUrls = formatUrls;
-        item->meta = meta;
-        item->mediaLocation += streamBits;
-        updateLibrary(param, duration, linkText, name, totalSize, item->snapshot, favicon, quality, hasSubtitles,
-                      item->showSnapshot, item->mediaLocation, meta);
-        if (!item->isPaused())
-            startDownload(item);
-    } else if (!linkText.isEmpty()) {
-        mediaLocation += streamBits;
-        if (m3u8 && bits == 1)
-            ext = QStringLiteral("mp3");
-        const LibraryItemPtr item =
-            insertLibrary(thumbnail, favicon, quality, hasSubtitles, hideThumbnail, name, totalSize, duration,
-                          linkText, pageUrl, ext, location, mediaLocation, 0, meta, false, playlistHead);
-        if (!item)
-            return;
-        item->formatUrls = formatUrls;
-        item->meta = meta;
+bool DataManage::refreshRequestedItem(const DownloadRequest &r)
+{
+    const LibraryItemPtr item = getLibraryItem(r.param, true);
+    if (!item)
+        return false;
+    item->title = r.name;
+    item->setTotalSize(r.totalSize);
+    item->setDuration(r.duration);
+    item->downloadUrl = r.linkText;
+    if (AppInfo::instance()->appName() != QLatin1String(DownloadKeys::kBrandSapphel))
+        item->snapshot = r.thumbnail;
+    item->favicon = r.favicon;
+    item->quality = r.quality;
+    item->hasCc = r.hasSubtitles;
+    item->showSnapshot = r.hideThumbnail == 0 ? 1 : 0;
+    item->formatUrls = r.formatUrls;
+    item->meta = r.meta;
+    item->mediaLocation += r.streamBits();
+    updateLibrary(r.param, r.duration, r.linkText, r.name, r.totalSize, item->snapshot, r.favicon, r.quality,
+                  r.hasSubtitles, item->showSnapshot, item->mediaLocation, r.meta);
+    if (!item->isPaused())
         startDownload(item);
-        fileId = item->fileId;
-        showAddAnimation();
-    }
+    return true;
+}
 
-    const bool audioExt = ext == QLatin1String("mp3") || ext == QLatin1String("m4a");
-    postDownloadRecord(QString::number(quality) + (audioExt ? QStringLiteral("k") : QStringLiteral("p")));
-    sendAnalytics(QStringLiteral("dl_downloads"));
+LibraryItemPtr DataManage::insertRequestedItem(DownloadRequest &r)
+{
+    if (r.m3u8 && r.bits == DownloadKeys::kBitAudio)
+        r.ext = QStringLiteral("mp3");
+    const LibraryItemPtr item =
+        insertLibrary(r.thumbnail, r.favicon, r.quality, r.hasSubtitles, r.hideThumbnail, r.name, r.totalSize,
+                      r.duration, r.linkText, r.pageUrl, r.ext, r.location, r.mediaLocation + r.streamBits(), 0,
+                      r.meta, false, r.playlistHead);
+    if (!item)
+        return item;
+    item->formatUrls = r.formatUrls;
+    item->meta = r.meta;
+    startDownload(item);
+    showAddAnimation();
+    return item;
+}
 
-    if (subtitleUrl.isEmpty())
+void DataManage::downloadRequestSubtitles(const DownloadRequest &r, int fileId)
+{
+    if (r.subtitleUrl.isEmpty())
         return;
-    const bool video = kindLocation & FILE_TYPE_VIDEO;
-    const bool music = !video && (kindLocation & FILE_TYPE_MUSIC);
+    const bool video = r.mediaLocation & FILE_TYPE_VIDEO;
+    const bool music = !video && (r.mediaLocation & FILE_TYPE_MUSIC);
     if (!video && !music)
         return;
     sendAnalytics(video ? QStringLiteral("dl_sub_sub") : QStringLiteral("dl_sub_lrc"));
     const QString suffix = video ? QStringLiteral(".vtt") : QStringLiteral(".lrc");
     QString target;
     int flags = 0;
-    if (m3u8 && subtitleUrl.contains(QLatin1String(".m3u8"))) {
-        target = StoragePath::storagePath() + QLatin1String(DownloadKeys::kWorkFolder) + name + suffix;
+    if (r.m3u8 && r.subtitleUrl.contains(QLatin1String(".m3u8"))) {
+        target = StoragePath::storagePath() + QLatin1String(DownloadKeys::kWorkFolder) + r.name + suffix;
         flags = kStreamSubtitleFlags;
     } else {
         StoragePath *storage = StoragePath::instance();
-        target = (video ? storage->videoLocationDir() : storage->musicLocationDir()) + QLatin1Char('/') + name + suffix;
+        target = (video ? storage->videoLocationDir() : storage->musicLocationDir()) + QLatin1Char('/') + r.name
+            + suffix;
     }
-    SubtitleDownloader::instance()->download(fileId, subtitleUrl, target, flags);
+    SubtitleDownloader::instance()->download(fileId, r.subtitleUrl, target, flags);
+}
+
+void DataManage::addDownloadTask(const QJsonObject &request, bool defaultAudioQuality)
+{
+    DownloadRequest r = readDownloadRequest(request);
+    // The extension names the work file and the final one.
+    if (!r.ext.isEmpty() && !isPlainFileExtension(r.ext)) {
+        qCWarning(lcData) << "[Download] request refused: not a plain file extension:" << r.ext;
+        if (r.param != 0)
+            failItem(getLibraryItem(r.param, true), kRefusedRequestCode);
+        return;
+    }
+    const QJsonObject info = request.value(str(kDownloadInfo)).toObject();
+    readDownloadLinks(info, defaultAudioQuality, r);
+    if ((r.bits & DownloadKeys::kBitImage) && info.value(str(kImage)).isObject()) {
+        const QString link = textOf(info.value(str(kImage)).toObject(), kLink);
+        const QString folder = ensurePath(r.location + QLatin1String(DownloadKeys::kImageFolder));
+        downloadImageFile(folder, r.name, r.ext, link);
+        return;
+    }
+    chooseMediaKind(r);
+
+    int fileId = r.param;
+    if (r.param != 0 && !r.linkText.isEmpty()) {
+        if (!refreshRequestedItem(r))
+            return;
+    } else if (!r.linkText.isEmpty()) {
+        const LibraryItemPtr item = insertRequestedItem(r);
+        if (!item)
+            return;
+        fileId = item->fileId;
+    }
+
+    const bool audioExt = r.ext == QLatin1String("mp3") || r.ext == QLatin1String("m4a");
+    postDownloadRecord(QString::number(r.quality) + (audioExt ? QStringLiteral("k") : QStringLiteral("p")));
+    sendAnalytics(QStringLiteral("dl_downloads"));
+    downloadRequestSubtitles(r, fileId);
 }

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "data/playlistloadmananger.h"
 #include "engine/spindralutil.h"
+#include "engine/spindralutilapi.h"
 #include "engine/storagepath.h"
 
 #include <QDebug>
@@ -25,9 +26,9 @@ bool isSubtitleFormat(const QString &format)
 int DataManage::mediaKindOfFormat(const QString &format)
 {
     if (format == QLatin1String("mp3") || format == QLatin1String("m4a"))
-        return 1;
+        return FILE_TYPE_MUSIC;
     if (format == QLatin1String("mp4") || format == QLatin1String("avi") || format == QLatin1String("mov"))
-        return 2;
+        return FILE_TYPE_VIDEO;
     return 0;
 }
 
@@ -99,12 +100,13 @@ void DataManage::startDownload(const LibraryItemPtr &item)
     if (item->hasCc >= 2) {
         // plain file
     } else if (item->isM3u8() || item->isMpd()) {
-        kind = (item->isM3u8() ? 4 : 8) + (item->isVideo() ? 2 : 1);
+        kind = (item->isM3u8() ? SPINDRAL_KIND_HLS : SPINDRAL_KIND_DASH)
+            + (item->isVideo() ? SPINDRAL_KIND_VIDEO : SPINDRAL_KIND_AUDIO);
         quality = item->quality;
     } else if (item->isSubtitle()) {
         quality = -1;
     } else {
-        kind = item->isVideo() ? 2 : 1;
+        kind = item->isVideo() ? SPINDRAL_KIND_VIDEO : SPINDRAL_KIND_AUDIO;
         quality = item->quality;
     }
     {

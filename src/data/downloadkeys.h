@@ -21,6 +21,11 @@ inline constexpr char kSearchType[] = "searchType";
 inline constexpr char kSearchTypePlaylist[] = "playlist";
 inline constexpr char kSearchTypeTikTokTag[] = "tiktok_tag";
 
+// Kinds of media a parse result or a playlist page names in its "bit".
+inline constexpr int kBitAudio = 1;
+inline constexpr int kBitVideo = 2;
+inline constexpr int kBitImage = 4;
+
 // Metadata keys written as tags.
 inline constexpr char kMetaTitle[] = "title";
 inline constexpr char kMetaArtist[] = "artist";

@@ -7,7 +7,7 @@
 
 namespace {
 // Finished music alone: downloading, HLS and DASH music carry more bits.
-const char kMusicTail[] = "AND medialocation = 1 ORDER BY fileId DESC";
+const char kMusicTail[] = "AND medialocation = :music ORDER BY fileId DESC";
 } // namespace
 
 Playlist *Playlist::instance()
@@ -30,7 +30,7 @@ PlaylistMusicPtr Playlist::getMusic(int id)
 
 QVector<LibraryItemPtr> Playlist::allMusicItems()
 {
-    return m_db->queryLibraryItems(librarySelect(QLatin1String(kMusicTail)));
+    return m_db->queryLibraryItems(librarySelect(QLatin1String(kMusicTail)), {{":music", int(FILE_TYPE_MUSIC)}});
 }
 
 void Playlist::playAll(int categoryId)

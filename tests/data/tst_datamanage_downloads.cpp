@@ -160,10 +160,12 @@ private slots:
         QVERIFY(m_server.waitForRequests(1, kLongWaitMs, "/batchDownloadRecord"));
         const RecordedRequest batchRecord = m_server.requests("/batchDownloadRecord").last();
         QCOMPARE(batchRecord.method, QByteArray("POST"));
+        QCOMPARE(batchRecord.header("Content-Type"), QByteArray("application/json"));
         QVERIFY(!QJsonDocument::fromJson(batchRecord.body).object().value("records").toArray().isEmpty());
         QVERIFY(m_server.waitForRequests(1, kLongWaitMs, "/downloadRecord"));
         const RecordedRequest record = m_server.requests("/downloadRecord").last();
         QCOMPARE(record.method, QByteArray("POST"));
+        QCOMPARE(record.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
         QVERIFY2(record.body.startsWith("product=") && !record.body.startsWith("product=&")
                      && record.body.contains("&quality="),
                  record.body.constData());

@@ -6,10 +6,12 @@
 // delivered to the slots directly.
 #include "data/datamanage.h"
 
+#include "common/fileutils.h"
 #include "data/database.h"
 #include "engine/storagepath.h"
 
 #include "librarytestutil.h"
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -186,6 +188,49 @@ private slots:
                                           {"downloadInfo", QJsonObject{{"bit", 2}, {"video", video}}}},
                               true);
         QCOMPARE(inserted.count(), 0);
+    }
+
+    void requestExtensions_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "mp4" << true;
+        QTest::newRow("with a digit") << "m3u8" << true;
+        QTest::newRow("upper case") << "WEBM" << true;
+        QTest::newRow("climbing") << "m4a/../.." << false;
+        QTest::newRow("NUL inside") << (QString("mp4") + QChar(0) + "x") << false;
+        QTest::newRow("leading dot") << ".mp4" << false;
+        QTest::newRow("blank") << "mp 4" << false;
+        QTest::newRow("too long") << "abcdefghi" << false;
+        QTest::newRow("fullwidth letters") << QString::fromUtf8("ｍｐ４") << false;
+        QTest::newRow("separator") << "mp4;rm" << false;
+    }
+
+    void requestExtensions()
+    {
+        QFETCH(QString, ext);
+        QFETCH(bool, accepted);
+        QCOMPARE(isPlainFileExtension(ext), accepted);
+        const LibraryItemPtr item = pending(18);
+        QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);
+        LogCapture log;
+        // A refresh of a waiting item and a new download alike.
+        for (const int param : {item->fileId, 0}) {
+            const QJsonObject video{{"link", missingLink()}, {"quality", 360}};
+            m_dm->addDownloadTask(QJsonObject{{"param", QString::number(param)}, {"ext", ext}, {"name", "Ext"},
+                                              {"downloadInfo", QJsonObject{{"bit", 2}, {"video", video}}}},
+                                  true);
+        }
+        if (accepted) {
+            QVERIFY(item->callbackId() > 0);
+            QCOMPARE(inserted.count(), 2);
+            return;
+        }
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(item->statusCode(), DataManage::kRefusedRequestCode);
+        QCOMPARE(item->callbackId(), -1);
+        QVERIFY(log.contains("not a plain file extension"));
     }
 
     void refreshGivesAWaitingItemItsLinks()
