@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "common/jsonparse.h"
 #include "data/datamanage.h"
+#include "data/downloadkeys.h"
 #include "engine/spindralutil.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 
 namespace {
-const char kSearchMark[] = "&QuillarSearch=1";
 const char kInstagramDomain[] = "instagram.com";
 const char kTikTokDomain[] = "tiktok.com";
 const char kPhotoPath[] = "/photo";
@@ -52,8 +52,9 @@ void PlaylistAutoLoad::loadPage()
     m_running = true;
     const bool marked = m_url.contains(QLatin1String(kInstagramDomain))
         || (m_url.contains(QLatin1String(kTikTokDomain)) && m_url.contains(QLatin1String(kPhotoPath)));
-    if (marked && !m_url.endsWith(QLatin1String(kSearchMark)))
-        m_url += QLatin1String(kSearchMark);
+    // Once: a second try of the same page must not mark it twice.
+    if (marked && !m_url.endsWith(QLatin1String(kQuillarSearchMark)))
+        m_url += QLatin1String(kQuillarSearchMark);
     m_searchId = Spindralutil::instance()->search(m_url, kSearchSiteType, true);
 }
 
@@ -170,7 +171,8 @@ QJsonObject PlaylistAutoLoad::pageRequest(const QJsonArray &items, const QString
                                           const QString &searchType) const
 {
     Config *config = Config::instance();
-    const int defaultKind = m_format.toLower() == QLatin1String("mp4") ? 3 : 1;
+    const int videoKind = DownloadKeys::kBitVideo | DownloadKeys::kBitAudio;
+    const int defaultKind = m_format.toLower() == QLatin1String("mp4") ? videoKind : DownloadKeys::kBitAudio;
     const QString quality = requestQuality(config->pasteUrlFormat(), config->pasteUrlQuality());
     const QString language = config->pasteUrlLang();
     const bool skipDownloaded = config->isSkipDownloadedNew();
@@ -189,7 +191,7 @@ QJsonObject PlaylistAutoLoad::pageRequest(const QJsonArray &items, const QString
         if (parsed) {
             kind = element.value(QStringLiteral("bit")).toInt();
             entry.insert(QStringLiteral("isInstagram"), true);
-            if (kind == 4) {
+            if (kind == DownloadKeys::kBitImage) {
                 const QJsonArray images =
                     element.value(QStringLiteral("download_info")).toObject().value(QStringLiteral("images")).toArray();
                 if (images.isEmpty())
@@ -199,12 +201,12 @@ QJsonObject PlaylistAutoLoad::pageRequest(const QJsonArray &items, const QString
             }
         }
         QString ext = QStringLiteral("mp3");
-        if (kind == 1) {
+        if (kind == DownloadKeys::kBitAudio) {
             entry.insert(QStringLiteral("checkedType"), QStringLiteral("music"));
-        } else if (kind == 2 || kind == 3) {
+        } else if (kind == DownloadKeys::kBitVideo || kind == videoKind) {
             entry.insert(QStringLiteral("checkedType"), QStringLiteral("video"));
             ext = QStringLiteral("mp4");
-        } else if (kind == 4) {
+        } else if (kind == DownloadKeys::kBitImage) {
             entry.insert(QStringLiteral("checkedType"), QStringLiteral("image"));
             ext = QStringLiteral("jpg");
         }

@@ -31,6 +31,8 @@ public:
     bool isStopped() const { return m_stopped; }
     LibraryItemPtr item() const { return m_item; }
     QString url() const { return m_url; }
+    // The id of the pending search, which its answer carries.
+    qint64 searchId() const { return m_searchId; }
 
     void loadPage();
     // Ends the loader for good: no more pages, no more replies.

@@ -19,6 +19,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 struct SpindralExports;
 
+// The program's own mark on a link the playlist loader searches (Instagram
+// pages, TikTok photo pages); the engine takes it off before any fetch.
+inline constexpr char kQuillarSearchMark[] = "&QuillarSearch=1";
+
 // A pending parse of a page link; reset values are -1 and an empty url.
 struct ParseRequest
 {

@@ -11,7 +11,7 @@
 
 namespace {
 const QString kQualityMarker = QStringLiteral("&tavrel_quality=");
-const QString kSearchFlag = QStringLiteral("&QuillarSearch=1");
+const QString kSearchFlag = QString::fromLatin1(kQuillarSearchMark);
 const QString kSearchFlagSpaced = QStringLiteral("&QuillarSearch = 1");
 
 // Output buffer of the two text exports.

@@ -137,6 +137,87 @@ private slots:
         m_dm->removeDownloadedItemById(880001);
     }
 
+    void firstPageFailures_data()
+    {
+        QTest::addColumn<int>("httpcode");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("login");
+        QTest::newRow("site wants a login")
+            << 200
+            << R"({"code":{"error":"100032","redirect_url":"https://site.example/login","source_url":"https://site.example/list"},"data":{}})"
+            << 100032 << true;
+        QTest::newRow("server error with a success code")
+            << 500 << R"({"code":{"error":"0000"},"data":{"items":[{"url":"https://site.example/v/1"}]}})" << 0 << false;
+        QTest::newRow("first page without items") << 200 << R"({"code":{"error":"0000"},"data":{"items":[]}})"
+                                                  << int(PlaylistAutoLoad::kNoItemsStatus) << false;
+        QTest::newRow("first page without data") << 200 << R"({"code":{"error":"0000"}})"
+                                                 << int(PlaylistAutoLoad::kNoItemsStatus) << false;
+        QTest::newRow("engine failure code") << 200 << R"({"code":{"error":"3008"},"data":{}})" << 3008 << false;
+        QTest::newRow("reply that is no JSON") << 200 << "<html>busy</html>" << 0 << false;
+    }
+
+    // The engine's answer to the first page is handed to the loader as the
+    // bridge hands it, for answers the local engine cannot be made to give.
+    void firstPageFailures()
+    {
+        QFETCH(int, httpcode);
+        QFETCH(QString, reply);
+        QFETCH(int, status);
+        QFETCH(bool, login);
+        const QString url = m_server.url("/slow-failing").toString();
+        const LibraryItemPtr item = placeholder(url);
+        item->setReparseId(55);
+        PlaylistAutoLoad loader(url, false, QPoint(), item, nullptr);
+        loader.setUuid(7);
+        QSignalSpy finished(&loader, &PlaylistAutoLoad::sLoadPageFinish);
+        QSignalSpy updated(m_dm, &DataManage::sUpdateLibraryItem);
+        QSignalSpy requested(m_dm, &DataManage::sBatchNewItemCount);
+        loader.loadPage();
+        QVERIFY(loader.isRunning());
+
+        // An answer to another search changes nothing.
+        emit Spindralutil::instance()->sSearchResult(int(loader.searchId()) + 1000, 0, 1000, httpcode, reply);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_WAITING));
+
+        emit Spindralutil::instance()->sSearchResult(int(loader.searchId()), 0, 1000, httpcode, reply);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 7);
+        QVERIFY(!loader.isRunning());
+        QCOMPARE(item->statusCode(), status);
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QVERIFY(updated.count() >= 1);
+        QCOMPARE(updated.last().at(0).value<LibraryItemPtr>(), item);
+        QCOMPARE(requested.count(), 0);
+        if (login) {
+            QCOMPARE(item->redirectUrl, QStringLiteral("https://site.example/login"));
+            QCOMPARE(item->sourceUrl, QStringLiteral("https://site.example/list"));
+            QCOMPARE(item->reparseId, -1);
+        } else {
+            QVERIFY(item->redirectUrl.isEmpty());
+            QCOMPARE(item->sourceUrl, url);
+            QCOMPARE(item->reparseId, 55);
+        }
+    }
+
+    void refusedPageAsksForALogin()
+    {
+        // The real engine finds a list page that refuses it.
+        m_server.route("/locked-list", HttpResponse::text("no entry", "text/html", 403));
+        const QString url = m_server.url("/locked-list").toString();
+        const LibraryItemPtr item = placeholder(url);
+        PlaylistAutoLoad loader(url, false, QPoint(), item, nullptr);
+        QSignalSpy finished(&loader, &PlaylistAutoLoad::sLoadPageFinish);
+        loader.loadPage();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(item->statusCode(), 10003);
+        QCOMPARE(item->sourceUrl, url);
+        QVERIFY(!item->redirectUrl.isEmpty());
+        QCOMPARE(item->reparseId, -1);
+    }
+
     void queueNeverWaitsOnAStoppedLoader()
     {
         PlaylistLoadMananger *manager = PlaylistLoadMananger::instance();
@@ -164,6 +245,33 @@ private slots:
         QCOMPARE(first->progressState(), int(PROGRESS_STATE_WAITING));
         QCOMPARE(second->progressState(), int(PROGRESS_STATE_WAITING));
         QCOMPARE(m_server.requestCount("/slow-third"), 0);
+    }
+
+    void searchMarkOfPhotoAndInstagramPages_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("instagram") << "https://www.instagram.com/someone/" << true;
+        QTest::newRow("tiktok photo") << "https://www.tiktok.com/@someone/photo/123" << true;
+        QTest::newRow("tiktok video") << "https://www.tiktok.com/@someone/video/123" << false;
+        QTest::newRow("other site") << m_server.url("/slow-plain").toString() << false;
+    }
+
+    void searchMarkOfPhotoAndInstagramPages()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, marked);
+        // Site hosts reach only the local server, as the engine's proxy, up
+        // to the end of this run: the searches started here may run late.
+        Spindralutil::instance()->setProxyServer(QStringLiteral("127.0.0.1:%1").arg(m_server.port()), QString());
+        PlaylistAutoLoad loader(url, false, QPoint(), placeholder(url), nullptr);
+        loader.loadPage();
+        const QString searched = marked ? url + QLatin1String(kQuillarSearchMark) : url;
+        QCOMPARE(loader.url(), searched);
+        // Asked again from the start, the link keeps one mark.
+        loader.onTryAgainLoadPage();
+        QCOMPARE(loader.url(), searched);
+        loader.stop();
     }
 };
 
