@@ -8,6 +8,21 @@ set(ZINTRA_QT_LIBS
 # adding a file needs no edit here. zintra_core collects every folder.
 set_property(GLOBAL PROPERTY ZINTRA_CORE_FOLDERS "")
 
+# Ninja runs AUTOMOC again only when a header it already knows changes. When
+# a target's globbed file list changes, drop its AUTOMOC stamp so that a newly
+# added Q_OBJECT header reaches moc in an existing build too.
+function(zintra_refresh_automoc target sources)
+  set(_listing_file ${CMAKE_BINARY_DIR}/folder-lists/${target}.txt)
+  set(_old_listing "")
+  if(EXISTS ${_listing_file})
+    file(READ ${_listing_file} _old_listing)
+  endif()
+  if(NOT _old_listing STREQUAL "${sources}")
+    file(WRITE ${_listing_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 function(zintra_folder name dir)
   file(GLOB _sources CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
@@ -17,18 +32,7 @@ function(zintra_folder name dir)
   endif()
   set(_target zintra_${name})
   add_library(${_target} OBJECT ${_sources})
-  # Ninja runs AUTOMOC again only when a header it already knows changes. When
-  # the folder's file list changes, drop the AUTOMOC stamp so that a newly
-  # added Q_OBJECT header reaches moc in an existing build too.
-  set(_listing_file ${CMAKE_BINARY_DIR}/folder-lists/${_target}.txt)
-  set(_old_listing "")
-  if(EXISTS ${_listing_file})
-    file(READ ${_listing_file} _old_listing)
-  endif()
-  if(NOT _old_listing STREQUAL "${_sources}")
-    file(WRITE ${_listing_file} "${_sources}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/timestamp)
-  endif()
+  zintra_refresh_automoc(${_target} "${_sources}")
   target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
   target_link_libraries(${_target} PUBLIC ${ZINTRA_QT_LIBS} zintra_platform_libs)
   if(ZINTRA_PCH)

@@ -11,6 +11,7 @@
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "data/libraryconnection.h"
+#include "support/analyticsqueue.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
@@ -55,6 +56,7 @@ const QHash<QString, Getter> &getters()
         {"isDownloadSubtitles", [](Config *c) { return text(c->isDownloadSubtitles()); }},
         {"subtitleLanguage", [](Config *c) { return c->subtitleLanguage(); }},
         {"subtitleFormat", [](Config *c) { return c->subtitleFormat(); }},
+        {"lyricsFormat", [](Config *c) { return c->lyricsFormat(); }},
         {"audioTrackLanguage", [](Config *c) { return c->audioTrackLanguage(); }},
         {"audioTrackLanguageName", [](Config *c) { return c->audioTrackLanguageName(); }},
         {"isSearchDownloadSubtitles", [](Config *c) { return text(c->isSearchDownloadSubtitles()); }},
@@ -140,18 +142,6 @@ bool hasRow(const QString &key)
     return db()->hasConfigParam(key);
 }
 
-// Names of the analytics events waiting to be posted, oldest first.
-QStringList queuedEventNames()
-{
-    QStringList names;
-    const QStringList entries = GAnalytics::instance()->worker()->queueToStringList();
-    for (int i = 0; i < entries.size(); i += 2) {
-        const QJsonArray events = QJsonDocument::fromJson(entries.at(i).toUtf8()).object().value("events").toArray();
-        for (const QJsonValue &event : events)
-            names << event.toObject().value("name").toString();
-    }
-    return names;
-}
 } // namespace
 
 class ConfigTest : public QObject
@@ -223,6 +213,10 @@ private slots:
         row("subtitle format ass", "subtitleFormat", {"settings_subtitle_format=ass"}, "vtt");
         row("subtitle format srt", "subtitleFormat", {"settings_subtitle_format=srt"}, "srt");
         row("subtitle format SRT", "subtitleFormat", {"settings_subtitle_format=SRT"}, "vtt");
+        row("lyrics format unset", "lyricsFormat", {}, "lrc");
+        row("lyrics format txt", "lyricsFormat", {"settings_lyrics_format=txt"}, "txt");
+        row("lyrics format srt", "lyricsFormat", {"settings_lyrics_format=srt"}, "srt");
+        row("lyrics format mp3", "lyricsFormat", {"settings_lyrics_format=mp3"}, "lrc");
         row("audio track unset", "audioTrackLanguage", {}, "Original Audio");
         row("audio track stored", "audioTrackLanguage", {"settings_audiotrack_language=de"}, "de");
         row("audio name unset", "audioTrackLanguageName", {}, "Original Audio");
@@ -523,18 +517,18 @@ private slots:
     void firstInstall()
     {
         Config *config = Config::instance();
-        int queued = queuedEventNames().size();
+        int queued = testsupport::queuedAnalyticsEvents().size();
         const qint64 before = std::time(nullptr);
         config->checkFirstInstall();
         const qint64 after = std::time(nullptr);
-        QCOMPARE(queuedEventNames().mid(queued), QStringList({"new_user_win", "total_user_win"}));
+        QCOMPARE(testsupport::queuedAnalyticsEvents().mid(queued), QStringList({"new_user_win", "total_user_win"}));
         const int first = config->firstTimeInstall();
         QVERIFY(first >= before && first <= after);
 
-        queued = queuedEventNames().size();
+        queued = testsupport::queuedAnalyticsEvents().size();
         storeRaw(ConfigKeys::kFirstTimeInstall, "1700000000");
         config->checkFirstInstall();
-        QCOMPARE(queuedEventNames().mid(queued), QStringList({"total_user_win"}));
+        QCOMPARE(testsupport::queuedAnalyticsEvents().mid(queued), QStringList({"total_user_win"}));
         QCOMPARE(config->firstTimeInstall(), 1700000000);
     }
 

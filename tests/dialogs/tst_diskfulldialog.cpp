@@ -2,7 +2,7 @@
 #include "app/config.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/storagepath.h"
-#include "modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>

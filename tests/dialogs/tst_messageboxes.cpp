@@ -2,7 +2,7 @@
 #include "dialogs/deletemessagebox.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/questiondialog.h"
-#include "modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 #include "widgets/kitsupport.h"
 #include "widgets/stdlabel.h"

@@ -7,7 +7,7 @@
 #include "dialogs/pastetips.h"
 #include "dialogs/vimeopwddialog.h"
 #include "engine/pages.h"
-#include "modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 #include "widgets/kitsupport.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/repair_dialog.h"
 #include "dialogs/translatehelpdialog.h"
 #include "engine/storagepath.h"
-#include "modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
