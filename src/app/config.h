@@ -97,6 +97,9 @@ public:
     void setSaveLyricsLocal(bool save);
     bool isSaveLyricsTag();
     void setSaveLyricsTag(bool save);
+    // "lrc" unless "txt" or "srt" is stored.
+    QString lyricsFormat();
+    void setLyricsFormat(const QString &format);
     int maxTagMatch();
     void setMaxTagMatch(int count);
     bool isNoInitDownloadLRC();

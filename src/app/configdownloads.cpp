@@ -19,6 +19,8 @@ constexpr char kNoSkipWord[] = "noSkip";
 constexpr char kNoWord[] = "no";
 constexpr char kVtt[] = "vtt";
 constexpr char kSrt[] = "srt";
+constexpr char kLrc[] = "lrc";
+constexpr char kTxt[] = "txt";
 constexpr int kDefaultMaxTagMatch = 10;
 } // namespace
 
@@ -167,6 +169,15 @@ bool Config::isSaveLyricsLocal() { return fetchEmptyFlag(ConfigKeys::kSaveLyrics
 void Config::setSaveLyricsLocal(bool save) { storeEmptyFlag(ConfigKeys::kSaveLyricsLocal, save, kNoWord); }
 bool Config::isSaveLyricsTag() { return fetchEmptyFlag(ConfigKeys::kSaveLyricsTag); }
 void Config::setSaveLyricsTag(bool save) { storeEmptyFlag(ConfigKeys::kSaveLyricsTag, save, kNoWord); }
+
+QString Config::lyricsFormat()
+{
+    const QString format = fetch(ConfigKeys::kLyricsFormat);
+    if (format == QLatin1String(kTxt) || format == QLatin1String(kSrt))
+        return format;
+    return QString::fromLatin1(kLrc);
+}
+void Config::setLyricsFormat(const QString &format) { store(ConfigKeys::kLyricsFormat, format); }
 
 int Config::maxTagMatch()
 {

@@ -40,6 +40,9 @@ inline constexpr char kPasteAudioTrackLanguage[] = "settings_paste_audiotrack_la
 // Lyrics and tags.
 inline constexpr char kSaveLyricsLocal[] = "save_lyrics_local";
 inline constexpr char kSaveLyricsTag[] = "save_lyrics_tag";
+// File format of lyrics side files ("lrc", "txt" or "srt"); never shares the
+// download format's key.
+inline constexpr char kLyricsFormat[] = "settings_lyrics_format";
 inline constexpr char kMaxTagMatch[] = "settings_max_tag_match";
 inline constexpr char kNoInitDownloadLRC[] = "noInitDownloadLRC";
 
