@@ -1,11 +1,14 @@
 #include "web/webcache.h"
 
+#include "cef/qcefcontext.h"
 #include "common/logging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QStandardPaths>
+#include <QWebEngineProfile>
 
 namespace {
 const char kCacheFolder[] = "/Cache";
@@ -60,6 +63,24 @@ void clearWebCacheFiles(bool remove)
             continue;
         QFile::remove(file.absoluteFilePath());
     }
+}
+
+qint64 clearWebCache()
+{
+    const qint64 before = webCacheSize();
+    if (QCefContext::instance())
+        QCefContext::profile()->clearHttpCache();
+    // The browser keeps its disk cache in sub-folders of the cache folder.
+    QDirIterator it(webCacheFolder(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String(kCookieFile))
+            continue;
+        // The browser may have removed it first.
+        if (!QFile::remove(path) && QFileInfo::exists(path))
+            qCWarning(lcWeb) << "[webcache] cannot remove" << path;
+    }
+    return qMax<qint64>(0, before - webCacheSize());
 }
 
 void removeFilesInFolder(const QString &path)

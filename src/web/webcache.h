@@ -15,6 +15,10 @@ bool isWebCacheLarge();
 // With remove true, deletes the files directly in the cache folder except
 // "Cookies"; sub-folders are left alone.
 void clearWebCacheFiles(bool remove);
+// Clears the cache at the user's request: the running browser drops its
+// HTTP cache, then every file below the cache folder goes except the cookie
+// file (folders stay). Returns the bytes the folder shrank by.
+qint64 clearWebCache();
 // Deletes the files directly in path; sub-folders are left alone.
 void removeFilesInFolder(const QString &path);
 // Bytes of every file in path and its sub-folders, hidden ones included;
