@@ -1,0 +1,36 @@
+#pragma once
+
+// What the settings tests share: a settings table back to its first-start
+// state and the form widgets of a page by object name.
+#include "data/database.h"
+#include "data/databasekeys.h"
+
+#include <QtTest>
+
+namespace settingstest {
+
+// Every setting unset; the database's own bookkeeping rows stay.
+inline bool clearSettings()
+{
+    return Database::instance()->exec(QStringLiteral("DELETE FROM config WHERE param NOT IN (:a, :b)"),
+                                      {{":a", QString(DbKeys::kDbVersion)}, {":b", QString(DbKeys::kCurLocationId)}});
+}
+
+// The stored text of a key, below the settings store; "<unset>" without a row.
+inline QString stored(const char *key)
+{
+    Database *db = Database::instance();
+    const QString param = QLatin1String(key);
+    return db->hasConfigParam(param) ? db->getConfigValue(param) : QStringLiteral("<unset>");
+}
+
+template<typename T>
+T *part(QWidget *page, const char *name)
+{
+    T *widget = page->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s on the page", name);
+    return widget;
+}
+
+} // namespace settingstest
