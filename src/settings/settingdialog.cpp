@@ -40,22 +40,19 @@ SettingDialog::SettingDialog(QWidget *parent)
     setMouseTracking(true);
 
     // The pages have no parent until their scroll areas take them.
+    const auto place = [](QWidget *page, const char *name, const QSize &size, QScrollArea *area) {
+        page->setObjectName(QLatin1String(name));
+        page->setGeometry(QRect(QPoint(), size));
+        area->setWidget(page);
+    };
     m_downloadPage = new DownloadSetting;
-    m_downloadPage->setObjectName(QStringLiteral("downloadPage"));
-    m_downloadPage->setGeometry(QRect(QPoint(), kPageSize));
-    m_ui->scrollArea->setWidget(m_downloadPage);
+    place(m_downloadPage, "downloadPage", kPageSize, m_ui->scrollArea);
     m_generalPage = new GeneralSetting;
-    m_generalPage->setObjectName(QStringLiteral("generalPage"));
-    m_generalPage->setGeometry(QRect(QPoint(), kPageSize));
-    m_ui->scrollArea_2->setWidget(m_generalPage);
+    place(m_generalPage, "generalPage", kPageSize, m_ui->scrollArea_2);
     m_notificationPage = new NotificationSttting;
-    m_notificationPage->setObjectName(QStringLiteral("notificationPage"));
-    m_notificationPage->setGeometry(QRect(QPoint(), kNotificationPageSize));
-    m_ui->scrollArea_5->setWidget(m_notificationPage);
+    place(m_notificationPage, "notificationPage", kNotificationPageSize, m_ui->scrollArea_5);
     m_accountPage = new SettingAccountPage;
-    m_accountPage->setObjectName(QStringLiteral("accountPage"));
-    m_accountPage->setGeometry(QRect(QPoint(), kPageSize));
-    m_ui->scrollArea_3->setWidget(m_accountPage);
+    place(m_accountPage, "accountPage", kPageSize, m_ui->scrollArea_3);
 
     // Read once: signing in or out while the window is open changes nothing
     // until it opens again.
