@@ -31,8 +31,9 @@ private slots:
         GAnalytics::instance()->setSendingEnabled(false);
         QVERIFY(settingstest::clearSettings());
         QVERIFY(m_server.start());
-        HttpResponse slow = HttpResponse::text(QByteArray(120 * 1024, 'm'), "application/octet-stream");
-        slow.bytesPerSecond = 300 * 1024;
+        HttpResponse slow = HttpResponse::text(QByteArray(200 * 1024, 'm'), "application/octet-stream");
+        // About a second each, so the allowed transfers overlap even on a busy machine.
+        slow.bytesPerSecond = 200 * 1024;
         m_server.route("/media/*", slow);
         m_bridge = Spindralutil::instance();
         QVERIFY(m_bridge->isLoaded());
