@@ -37,6 +37,9 @@ bool TransferManager::start(const std::shared_ptr<TransferTask> &task, const std
     entry.task = task;
     entry.latch = latch;
     m_entries[task->id()] = entry;
+    // The newest task to a path owns it from now on.
+    for (const QString &path : task->files())
+        m_pathOwners[path] = task->id();
     m_queue.push_back(task->id());
     scheduleLocked();
     return true;
@@ -97,11 +100,12 @@ void TransferManager::taskThread(int id, std::shared_ptr<TransferTask> task, std
                 entry.state = State::Failed;
                 break;
             case TaskOutcome::Cancelled:
-                discardFiles(*task);
+                discardFilesLocked(*task);
                 m_entries.erase(found);
                 break;
             case TaskOutcome::Finished:
             case TaskOutcome::Terminated:
+                releasePathsLocked(*task);
                 m_entries.erase(found);
                 break;
             }
@@ -160,9 +164,9 @@ void TransferManager::cancel(int id)
             return;
         }
         idle = found->second.task;
+        discardFilesLocked(*idle);
         m_entries.erase(found);
     }
-    discardFiles(*idle);
 }
 
 int TransferManager::stop(int id)
@@ -206,12 +210,42 @@ void TransferManager::shutdown()
     // cannot be reached may hold a connection attempt a little longer.
     m_idle.wait_for(lock, std::chrono::seconds(30), [this] { return m_threads == 0; });
     m_entries.clear();
+    m_pathOwners.clear();
 }
 
-void TransferManager::discardFiles(const TransferTask &task)
+bool TransferManager::otherTaskListsLocked(const QString &path, const TransferTask &task) const
 {
-    for (const QString &path : task.files())
-        QFile::remove(path);
+    for (const auto &entry : m_entries) {
+        if (entry.second.task.get() != &task && entry.second.task->files().contains(path))
+            return true;
+    }
+    return false;
+}
+
+void TransferManager::releasePathsLocked(const TransferTask &task)
+{
+    // An older task still on its way out must learn that this one owned
+    // the path, so the mapping stays while such a task lives.
+    for (const QString &path : task.files()) {
+        const auto owner = m_pathOwners.find(path);
+        if (owner != m_pathOwners.end() && owner->second == task.id() && !otherTaskListsLocked(path, task))
+            m_pathOwners.erase(owner);
+    }
+}
+
+void TransferManager::discardFilesLocked(const TransferTask &task)
+{
+    // A running task ends a while after its cancel; by then a newer task (a
+    // retry, a repeated check) may have written the same target, perhaps
+    // even finished it, and that file is not the cancelled task's to remove.
+    for (const QString &path : task.files()) {
+        const auto owner = m_pathOwners.find(path);
+        const bool newer = owner != m_pathOwners.end() && owner->second != task.id();
+        if (!newer)
+            QFile::remove(path);
+        if (owner != m_pathOwners.end() && (!newer || (!m_entries.count(owner->second) && !otherTaskListsLocked(path, task))))
+            m_pathOwners.erase(owner);
+    }
 }
 
 } // namespace spindral

@@ -2,6 +2,8 @@
 
 #include "jobpool.h"
 
+#include <QString>
+
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -43,12 +45,18 @@ private:
 
     void scheduleLocked();
     void taskThread(int id, std::shared_ptr<TransferTask> task, std::shared_ptr<Latch> latch, bool resume);
-    static void discardFiles(const TransferTask &task);
+    // Removes the files of a cancelled task, except those a newer task has
+    // taken over since.
+    void discardFilesLocked(const TransferTask &task);
+    void releasePathsLocked(const TransferTask &task);
+    bool otherTaskListsLocked(const QString &path, const TransferTask &task) const;
 
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::map<int, Entry> m_entries;
     std::deque<int> m_queue;
+    // Target and resume-record paths -> id of the newest task writing them.
+    std::map<QString, int> m_pathOwners;
     int m_mediaLimit = 3;
     int m_runningMedia = 0;
     int m_runningPlain = 0;

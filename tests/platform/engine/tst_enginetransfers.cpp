@@ -196,6 +196,26 @@ private slots:
         QCOMPARE(countDone(id, -1), 0);
     }
 
+    void cancelledTaskLeavesTheFileOfANewerTaskToTheSamePath()
+    {
+        // A cancelled running task ends a moment later; a new task to the
+        // same target may have finished by then and keeps its file.
+        const QString target = m_dir.filePath("reused.bin");
+        HttpResponse stalled = HttpResponse::text(m_small, "application/octet-stream");
+        stalled.delayMs = 60000;
+        m_server.route("/stalled.bin", stalled);
+        const int slow = m_engine.downloadFile(m_server.url("/stalled.bin").toEncoded().constData(),
+                                               QFile::encodeName(target).constData(), false, 0, 0, "");
+        QVERIFY(EngineLibrary::waitFor([slow](const EngineEvent &e) { return e.id == slow && e.type == EngineEvent::Progress; }));
+        m_engine.cancelDownoad(slow);
+        const int fresh = m_engine.downloadFile(m_server.url("/small.bin").toEncoded().constData(),
+                                                QFile::encodeName(target).constData(), false, 0, 0, "");
+        QVERIFY(EngineLibrary::waitFor(fresh, EngineEvent::Done));
+        QVERIFY(testsupport::waitUntil([&] { return m_server.openConnections() == 0; }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(testsupport::readFile(target), m_small);
+    }
+
     void failuresReportCodeAndFailedState_data()
     {
         QTest::addColumn<QString>("url");
