@@ -11,8 +11,10 @@ constexpr char kPageServer[] = "pageServer";
 constexpr char kAbout[] = "about";
 constexpr char kProductPage[] = "productPage";
 constexpr char kDownloadPageWin[] = "downloadPageWin";
-constexpr char kDownloadFileUrlWin[] = "downloadFileUrlWin";
-constexpr char kUpgradeJsonWin[] = "upgradeJsonWin";
+// This build installs and updates the Linux package; the Windows and Mac
+// keys of the same file belong to the other builds.
+constexpr char kDownloadFileUrlLinux[] = "downloadFileUrlLinux";
+constexpr char kUpgradeJsonLinux[] = "upgradeJsonLinux";
 constexpr char kJsServerDirectory[] = "jsServerDirectory";
 constexpr char kSitesDefaultUrl[] = "sitesDefaultUrl";
 constexpr char kGetAdvertisement[] = "getAdvertisement";
@@ -56,6 +58,7 @@ constexpr char kNoticeOpen[] = "open";
 // Origins that replace the built-in ones when the configuration names them.
 constexpr char kApiServer[] = "apiServer";
 constexpr char kJsServer[] = "jsServer";
+constexpr char kDownloadServer[] = "downloadServer";
 constexpr char kClientConfigServer[] = "clientConfigServer";
 constexpr char kGeolocationServer[] = "geolocationServer";
 constexpr char kAnalyticsServer[] = "analyticsServer";
@@ -147,9 +150,10 @@ QString AppUrl::productPage() const { return logged("[appUrl productPage:]", tex
 QString AppUrl::downloadPage() const { return logged("[appUrl downloadPage:]", text(kDownloadPageWin)); }
 QString AppUrl::downloadFileUrl() const
 {
-    return logged("[appUrl downloadFileUrl:]", text(kDownloadFileUrlWin));
+    return logged("[appUrl downloadFileUrl:]", text(kDownloadFileUrlLinux));
 }
-QString AppUrl::upgradeJson() const { return logged("[appUrl upgradeJson:]", text(kUpgradeJsonWin)); }
+QString AppUrl::upgradeJson() const { return logged("[appUrl upgradeJson:]", text(kUpgradeJsonLinux)); }
+QString AppUrl::downloadServer() const { return textOr(kDownloadServer, kBuiltInDownloadOrigin); }
 QString AppUrl::jsServerDirectory() const
 {
     return logged("[appUrl jsServerDirectory:]", text(kJsServerDirectory));

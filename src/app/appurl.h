@@ -13,6 +13,9 @@ inline constexpr char kBuiltInJsOrigin[] = "https://app.zintra.example";
 // name these two, so they keep a built-in origin as well.
 inline constexpr char kBuiltInGeolocationOrigin[] = "https://geo.zintra.example";
 inline constexpr char kBuiltInAnalyticsOrigin[] = "https://analytics.zintra.example";
+// Host of the installer downloads, the same for every brand ("downloadServer"
+// names another).
+inline constexpr char kBuiltInDownloadOrigin[] = "https://download.zintra.example";
 // How long start-up waits for the remote client configuration.
 inline constexpr int kRemoteConfigTimeoutMs = 3000;
 
@@ -29,8 +32,11 @@ public:
     QString about() const;
     QString productPage() const;
     QString downloadPage() const;
+    // Paths of this platform's installer (on downloadServer) and update
+    // manifest (on jsServer).
     QString downloadFileUrl() const;
     QString upgradeJson() const;
+    QString downloadServer() const;
     QString jsServerDirectory() const;
     QString sitesDefaultUrl() const;
 

@@ -75,8 +75,9 @@ private slots:
         QTest::newRow("about") << "about" << "/";
         QTest::newRow("productPage") << "productPage" << "";
         QTest::newRow("downloadPage") << "downloadPage" << "/download/zintra-for-windows";
-        QTest::newRow("downloadFileUrl") << "downloadFileUrl" << "/download-software/zintra-win.exe";
-        QTest::newRow("upgradeJson") << "upgradeJson" << "/download-software/updates/zintra-win.json";
+        QTest::newRow("downloadFileUrl") << "downloadFileUrl" << "/download-software/zintra-linux.run";
+        QTest::newRow("upgradeJson") << "upgradeJson" << "/download-software/updates/zintra-linux.json";
+        QTest::newRow("downloadServer") << "downloadServer" << QString(kBuiltInDownloadOrigin);
         QTest::newRow("jsServerDirectory") << "jsServerDirectory" << "/client-zintra/11.0.0";
         QTest::newRow("sitesDefaultUrl") << "sitesDefaultUrl" << "";
         QTest::newRow("getAdvertisement") << "getAdvertisement" << api + "/advertisement/getAdvertisement";
@@ -121,6 +122,7 @@ private slots:
             {"downloadPage", [u] { return u->downloadPage(); }},
             {"downloadFileUrl", [u] { return u->downloadFileUrl(); }},
             {"upgradeJson", [u] { return u->upgradeJson(); }},
+            {"downloadServer", [u] { return u->downloadServer(); }},
             {"jsServerDirectory", [u] { return u->jsServerDirectory(); }},
             {"sitesDefaultUrl", [u] { return u->sitesDefaultUrl(); }},
             {"getAdvertisement", [u] { return u->getAdvertisement(); }},
