@@ -1,0 +1,74 @@
+#include "update/installerprogressrow.h"
+
+#include "common/textformat.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("UpgradeProgress10Dlg", source);
+}
+} // namespace
+
+InstallerProgressRow::InstallerProgressRow(QProgressBar *bar, QLabel *percent, QLabel *failure)
+    : m_bar(bar)
+    , m_percent(percent)
+    , m_failure(failure)
+{
+}
+
+void InstallerProgressRow::showProgress(int percent, qint64 downloadedBytes)
+{
+    if (percent < 0) {
+        m_bar->setRange(0, 0);
+        m_percent->setText(formatFileSize(downloadedBytes, false));
+        return;
+    }
+    m_bar->setRange(0, 100);
+    m_bar->setValue(percent);
+    m_percent->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void InstallerProgressRow::showDone()
+{
+    m_bar->setRange(0, 100);
+    m_bar->setValue(100);
+    m_percent->setText(QStringLiteral("100%"));
+}
+
+void InstallerProgressRow::showRunning()
+{
+    m_failure->hide();
+    m_percent->show();
+}
+
+void InstallerProgressRow::showFailure(const QString &text)
+{
+    m_failure->setText(text);
+    m_failure->show();
+    m_percent->hide();
+}
+
+QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
+{
+    switch (failure) {
+    case InstallerDownload::Stalled:
+        return text("Timed out");
+    case InstallerDownload::Incomplete:
+        return text("Incomplete");
+    case InstallerDownload::ChecksumMismatch:
+        return text("Damaged download");
+    case InstallerDownload::EngineFailed:
+    case InstallerDownload::BadAnswer:
+        break;
+    }
+    return text("Failed");
+}
+
+QString InstallerProgressRow::launchFailureText()
+{
+    return text("Installer did not start");
+}

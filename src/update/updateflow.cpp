@@ -1,0 +1,92 @@
+#include "update/updateflow.h"
+
+#include "app/appinfo.h"
+#include "app/appurl.h"
+#include "app/config.h"
+#include "common/desktoputils.h"
+#include "common/logging.h"
+#include "engine/pages.h"
+#include "update/updatetimings.h"
+#include "update/upgrade.h"
+#include "update/upgrade10dlg.h"
+#include "update/upgradechecking.h"
+#include "update/upgradeforce10dlg.h"
+#include "update/upgradeprogress10dlg.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace UpdateFlow {
+
+void attachMainWindow(QWidget *mainWindow)
+{
+    Upgrade *upgrade = Upgrade::instance();
+    upgrade->setParentWidget(mainWindow);
+    QObject::connect(upgrade, &Upgrade::sNeedUpgrade, mainWindow, [mainWindow] { runOffer(mainWindow); });
+    QTimer::singleShot(UpdateTimings::current().autoCheckDelayMs, mainWindow, [] {
+        if (!Upgrade::isDialogShown())
+            Upgrade::instance()->checkUpdate(false);
+    });
+}
+
+void runOffer(QWidget *mainWindow)
+{
+    Upgrade *upgrade = Upgrade::instance();
+    if (upgrade->isOsSupported() && upgrade->isForceUpdate()) {
+        UpgradeForce10Dlg dialog(nullptr);
+        dialog.setVersion(upgrade->onlineVersion());
+        dialog.setRemark(upgrade->remark());
+        dialog.exec();
+    } else {
+        Upgrade10Dlg dialog(mainWindow);
+        dialog.setVersion(upgrade->onlineVersion());
+        dialog.setRemark(upgrade->remark());
+        dialog.exec();
+    }
+}
+
+void runManualCheck(QWidget *parent)
+{
+    if (Upgrade::isDialogShown()) {
+        if (UpgradeProgress10Dlg *progress = UpgradeProgress10Dlg::current()) {
+            progress->showMinimized();
+            progress->showNormal();
+            progress->raise();
+        }
+        return;
+    }
+    UpgradeChecking checking(false, parent);
+    checking.exec();
+}
+
+void openDownloadPage()
+{
+    const AppUrl *urls = AppUrl::instance();
+    if (urls->useOemSitePage()) {
+        const QString url = urls->oemProductPage();
+        if (urls->useSysBrowseOemSitePage())
+            openUrl(url);
+        else
+            Pages::instance()->browseUrl(url, false);
+        return;
+    }
+    openUrl(urls->pageServer() + urls->downloadPage());
+}
+
+void askExitDuringUpdate(QWidget *parent)
+{
+    StdMessageBox box(parent);
+    box.setMessage(QCoreApplication::translate("UpgradeForce10Dlg",
+                                               "Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                       .arg(AppInfo::instance()->appName()));
+    box.setOkText(QCoreApplication::translate("UpgradeForce10Dlg", "NO"));
+    box.setCancelText(QCoreApplication::translate("UpgradeForce10Dlg", "YES"));
+    if (box.exec() == QDialog::Accepted)
+        return;
+    qCInfo(lcUpdate) << "Required update refused: the program ends";
+    Config::instance()->exitApp();
+}
+
+} // namespace UpdateFlow

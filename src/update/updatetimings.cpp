@@ -1,0 +1,7 @@
+#include "update/updatetimings.h"
+
+UpdateTimings &UpdateTimings::current()
+{
+    static UpdateTimings timings;
+    return timings;
+}

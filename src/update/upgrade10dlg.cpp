@@ -1,0 +1,52 @@
+#include "update/upgrade10dlg.h"
+
+#include "ui_upgrade10dlg.h"
+#include "update/updatestyle.h"
+#include "update/upgradeprogress10dlg.h"
+#include "update/windowdrag.h"
+
+Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::Upgrade10Dlg)
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    WindowDrag::attach(this);
+    m_ui->updateBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover));
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(m_ui->cancelBtnLabel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(m_ui->updateBtnLabel, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);
+}
+
+Upgrade10Dlg::~Upgrade10Dlg()
+{
+    delete m_ui;
+}
+
+void Upgrade10Dlg::setVersion(const QString &version)
+{
+    m_ui->versionText->setText(tr("A new version %1 is available. Would you like to update now?").arg(version));
+}
+
+void Upgrade10Dlg::setRemark(const QString &remark)
+{
+    m_ui->releaseNotesText->setText(remark);
+}
+
+void Upgrade10Dlg::onUpdateClicked()
+{
+    hide();
+    // Parentless and self-deleting: it outlives this offer.
+    auto *progress = new UpgradeProgress10Dlg(nullptr);
+    progress->showMinimized();
+    progress->showNormal();
+    progress->raise();
+    close();
+}
+
+void Upgrade10Dlg::onCloseClicked()
+{
+    close();
+}

@@ -1,0 +1,188 @@
+#include "update/upgradeprogress10dlg.h"
+
+#include "app/appcolor.h"
+#include "common/logging.h"
+#include "ui_upgradeprogress10dlg.h"
+#include "update/installerprogressrow.h"
+#include "update/updateflow.h"
+#include "update/updatestyle.h"
+#include "update/updatetimings.h"
+#include "update/upgrade.h"
+#include "update/windowdrag.h"
+
+#include <QTimer>
+
+namespace {
+UpgradeProgress10Dlg *g_current = nullptr;
+constexpr int kTopMostTickMs = 50;
+
+InstallerProgressRow rowOf(Ui::UpgradeProgress10Dlg *ui)
+{
+    return InstallerProgressRow(ui->progressBar, ui->progressLabel, ui->failedLabel);
+}
+} // namespace
+
+UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::UpgradeProgress10Dlg)
+    , m_download(new InstallerDownload(this))
+    , m_topMostTimer(new QTimer(this))
+{
+    g_current = this;
+    Upgrade::setDialogShown(true);
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    WindowDrag::attach(this);
+    m_ui->failedLabel->hide();
+    m_ui->retryBtnLabel->show();
+
+    const QString accent = AppColor::instance()->appButton();
+    m_ui->widget->setStyleSheet(m_ui->widget->styleSheet() + QString::fromLatin1(kUpdateLinkRule).arg(accent));
+    m_ui->retryBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover));
+    m_ui->widget_2->setStyleSheet(m_ui->widget_2->styleSheet() + QString::fromLatin1(kUpdateProgressBarRule).arg(accent));
+
+    connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onCloseClicked);
+    connect(m_ui->cancelBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onCloseClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onClickHereDownloadClicked);
+    connect(m_topMostTimer, &QTimer::timeout, this, &UpgradeProgress10Dlg::onTimerTopMostTimeOut);
+    m_topMostTimer->start(kTopMostTickMs);
+
+    connect(m_download, &InstallerDownload::progressChanged, this, &UpgradeProgress10Dlg::onProgress);
+    connect(m_download, &InstallerDownload::completed, this, &UpgradeProgress10Dlg::onCompleted);
+    connect(m_download, &InstallerDownload::failed, this, &UpgradeProgress10Dlg::onFailed);
+    m_download->start();
+    m_ui->retryBtnLabel->setText(tr("Run in Background"));
+}
+
+UpgradeProgress10Dlg::~UpgradeProgress10Dlg()
+{
+    m_topMostTimer->stop();
+    delete m_ui;
+    g_current = nullptr;
+    Upgrade::setDialogShown(false);
+}
+
+UpgradeProgress10Dlg *UpgradeProgress10Dlg::current()
+{
+    return g_current;
+}
+
+void UpgradeProgress10Dlg::bringToFront()
+{
+    m_sentToBackground = false;
+    onTopMost();
+    showMinimized();
+    showNormal();
+    show();
+}
+
+QString UpgradeProgress10Dlg::primaryButtonText() const { return m_ui->retryBtnLabel->text(); }
+QString UpgradeProgress10Dlg::progressText() const { return m_ui->progressLabel->text(); }
+QString UpgradeProgress10Dlg::failureText() const { return m_ui->failedLabel->text(); }
+bool UpgradeProgress10Dlg::isFailureShown() const { return m_ui->failedLabel->isVisibleTo(this); }
+bool UpgradeProgress10Dlg::isProgressBusy() const { return m_ui->progressBar->maximum() == 0; }
+int UpgradeProgress10Dlg::progressValue() const { return m_ui->progressBar->value(); }
+
+void UpgradeProgress10Dlg::onProgress(int percent, qint64 downloadedBytes)
+{
+    rowOf(m_ui).showProgress(percent, downloadedBytes);
+}
+
+void UpgradeProgress10Dlg::onCompleted()
+{
+    QTimer::singleShot(UpdateTimings::current().installReadyDelayMs, this, [this] {
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+    });
+    rowOf(m_ui).showDone();
+    runInstaller();
+}
+
+void UpgradeProgress10Dlg::onFailed(InstallerDownload::Failure failure)
+{
+    m_downloadFailed = true;
+    m_ui->retryBtnLabel->setText(tr("Retry"));
+    rowOf(m_ui).showFailure(InstallerProgressRow::failureText(failure));
+}
+
+void UpgradeProgress10Dlg::runInstaller()
+{
+    InstallerDownload::launchLater(m_download->installerPath(), true, this, [this](bool started) {
+        if (started) {
+            rowOf(m_ui).showRunning();
+            return;
+        }
+        rowOf(m_ui).showFailure(InstallerProgressRow::launchFailureText());
+    });
+}
+
+void UpgradeProgress10Dlg::onCloseClicked()
+{
+    deleteLater();
+    close();
+}
+
+void UpgradeProgress10Dlg::onClickHereDownloadClicked()
+{
+    UpdateFlow::openDownloadPage();
+}
+
+void UpgradeProgress10Dlg::onRetryBtnClicked()
+{
+    // A quick second press belongs to the first; the first press always
+    // counts.
+    if (m_lastClick.isValid() && m_lastClick.elapsed() < UpdateTimings::current().clickGuardMs)
+        return;
+    m_lastClick.start();
+    if (m_installReady) {
+        runInstaller();
+    } else if (m_downloadFailed) {
+        rowOf(m_ui).showRunning();
+        m_downloadFailed = false;
+        m_ui->retryBtnLabel->setText(tr("Run in Background"));
+        m_download->start();
+    } else {
+        m_sentToBackground = true;
+        showMinimized();
+    }
+}
+
+void UpgradeProgress10Dlg::onTopMost()
+{
+    m_keepOnTop = true;
+    show();
+}
+
+void UpgradeProgress10Dlg::onNoTopMost()
+{
+    m_keepOnTop = false;
+}
+
+void UpgradeProgress10Dlg::onTimerTopMostTimeOut()
+{
+    const bool onTop = m_windowActive || m_keepOnTop;
+    // Changing the hint may hide the window; only change it when it differs.
+    if (onTop == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    const bool wasShown = isVisible() && !m_sentToBackground;
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasShown && !isVisible())
+        showNormal();
+}
+
+bool UpgradeProgress10Dlg::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_windowActive = true;
+    else if (event->type() == QEvent::WindowDeactivate)
+        m_windowActive = false;
+    return QMainWindow::event(event);
+}
+
+void UpgradeProgress10Dlg::showEvent(QShowEvent *event)
+{
+    m_sentToBackground = false;
+    QMainWindow::showEvent(event);
+}

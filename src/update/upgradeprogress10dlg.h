@@ -1,0 +1,68 @@
+#pragma once
+
+#include "update/installerdownload.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+class QTimer;
+
+namespace Ui {
+class UpgradeProgress10Dlg;
+}
+
+// The optional update's installer download: a top-level window with its
+// own taskbar entry that shows the progress, can run in the background,
+// retry after a failure, open the download page instead, and starts the
+// installer once the file is complete and verified. It deletes itself when
+// closed through its buttons; while it lives it is current() and holds the
+// update-dialog-shown flag.
+class UpgradeProgress10Dlg : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit UpgradeProgress10Dlg(QWidget *parent = nullptr);
+    ~UpgradeProgress10Dlg() override;
+
+    static UpgradeProgress10Dlg *current();
+    void bringToFront();
+
+    InstallerDownload *download() const { return m_download; }
+    bool isInstallReady() const { return m_installReady; }
+    bool isDownloadFailed() const { return m_downloadFailed; }
+    QString primaryButtonText() const;
+    QString progressText() const;
+    QString failureText() const;
+    bool isFailureShown() const;
+    bool isProgressBusy() const;
+    int progressValue() const;
+
+public slots:
+    void onCloseClicked();
+    void onClickHereDownloadClicked();
+    void onRetryBtnClicked();
+    void onTopMost();
+    void onNoTopMost();
+    void onTimerTopMostTimeOut();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onProgress(int percent, qint64 downloadedBytes);
+    void onCompleted();
+    void onFailed(InstallerDownload::Failure failure);
+    void runInstaller();
+    void showFailure(const QString &text);
+
+    Ui::UpgradeProgress10Dlg *m_ui;
+    InstallerDownload *m_download;
+    bool m_installReady = false;
+    bool m_downloadFailed = false;
+    bool m_windowActive = true;
+    bool m_keepOnTop = false;
+    bool m_sentToBackground = false;
+    QElapsedTimer m_lastClick;
+    QTimer *m_topMostTimer;
+};

@@ -1,0 +1,128 @@
+#include "update/upgradeprogressforce10dlg.h"
+
+#include "app/appcolor.h"
+#include "ui_upgradeprogressforce10dlg.h"
+#include "update/installerprogressrow.h"
+#include "update/updateflow.h"
+#include "update/updatestyle.h"
+#include "update/updatetimings.h"
+#include "update/windowdrag.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+constexpr char kPrimaryButtonSheet[] =
+    "background: qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 %1,stop:1 %2); "
+    "box-shadow: 1px 5px 10px 0px rgba(0, 76, 0, 0.2); color: %3; border-radius: 24px; font-size: 20px; "
+    "font-family: 'Open Sans Semibold'; font-weight: 600;";
+
+InstallerProgressRow rowOf(Ui::UpgradeProgressForce10Dlg *ui)
+{
+    return InstallerProgressRow(ui->progressBar, ui->progressLabel, ui->failedLabel);
+}
+} // namespace
+
+UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::UpgradeProgressForce10Dlg)
+    , m_download(new InstallerDownload(this))
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    WindowDrag::attach(this);
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtnLabel->hide();
+
+    const AppColor *colors = AppColor::instance();
+    m_ui->widget->setStyleSheet(m_ui->widget->styleSheet() + QString::fromLatin1(kUpdateLinkRule).arg(colors->appButton()));
+    m_ui->retryBtnLabel->setStyleSheet(QString::fromLatin1(kPrimaryButtonSheet)
+                                           .arg(colors->appGradientButtonBegin(), colors->appGradientButtonEnd(),
+                                                colors->appButtonText()));
+    m_ui->widget_2->setStyleSheet(m_ui->widget_2->styleSheet()
+                                  + QString::fromLatin1(kUpdateProgressBarRule).arg(colors->appButton()));
+
+    connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgressForce10Dlg::onRetryBtnClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onClickHereDownloadClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onCloseClicked);
+    connect(m_download, &InstallerDownload::progressChanged, this,
+            [this](int percent, qint64 bytes) { rowOf(m_ui).showProgress(percent, bytes); });
+    connect(m_download, &InstallerDownload::completed, this, &UpgradeProgressForce10Dlg::onCompleted);
+    connect(m_download, &InstallerDownload::failed, this, &UpgradeProgressForce10Dlg::onFailed);
+    m_download->start();
+}
+
+UpgradeProgressForce10Dlg::~UpgradeProgressForce10Dlg()
+{
+    delete m_ui;
+}
+
+bool UpgradeProgressForce10Dlg::isPrimaryButtonShown() const { return m_ui->retryBtnLabel->isVisibleTo(this); }
+QString UpgradeProgressForce10Dlg::primaryButtonText() const { return m_ui->retryBtnLabel->text(); }
+QString UpgradeProgressForce10Dlg::progressText() const { return m_ui->progressLabel->text(); }
+bool UpgradeProgressForce10Dlg::isFailureShown() const { return m_ui->failedLabel->isVisibleTo(this); }
+
+void UpgradeProgressForce10Dlg::onCompleted()
+{
+    QTimer::singleShot(UpdateTimings::current().installReadyDelayMs, this, [this] {
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        m_ui->retryBtnLabel->show();
+    });
+    rowOf(m_ui).showDone();
+    runInstaller();
+}
+
+void UpgradeProgressForce10Dlg::onFailed(InstallerDownload::Failure failure)
+{
+    m_ui->retryBtnLabel->setText(tr("Retry"));
+    m_ui->retryBtnLabel->show();
+    rowOf(m_ui).showFailure(InstallerProgressRow::failureText(failure));
+}
+
+void UpgradeProgressForce10Dlg::runInstaller()
+{
+    InstallerDownload::launchLater(m_download->installerPath(), false, this, [this](bool started) {
+        if (started)
+            rowOf(m_ui).showRunning();
+        else
+            rowOf(m_ui).showFailure(InstallerProgressRow::launchFailureText());
+    });
+}
+
+void UpgradeProgressForce10Dlg::onRetryBtnClicked()
+{
+    if (m_installReady) {
+        runInstaller();
+        return;
+    }
+    rowOf(m_ui).showRunning();
+    m_ui->retryBtnLabel->hide();
+    // Goes on with what already arrived when the engine still has the
+    // transfer; a file that failed its checks starts over.
+    m_download->resume();
+}
+
+void UpgradeProgressForce10Dlg::onClickHereDownloadClicked()
+{
+    UpdateFlow::openDownloadPage();
+}
+
+void UpgradeProgressForce10Dlg::onCloseClicked()
+{
+    UpdateFlow::askExitDuringUpdate(this);
+}
+
+void UpgradeProgressForce10Dlg::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void UpgradeProgressForce10Dlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
