@@ -1,0 +1,265 @@
+// The update checker over the real engine and manifests served by the local
+// test server: one outcome per check, the stored online version, the
+// checker's own box, time-out, cancel and a check that replaces another.
+#include "update/checkupdatedlg.h"
+#include "update/updatetimings.h"
+#include "update/upgrade.h"
+
+#include "app/appinfo.h"
+#include "data/database.h"
+#include "engine/spindralutil.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "updatefixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <atomic>
+
+using namespace updatetest;
+
+class UpgradeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindralutil::instance()->isLoaded());
+        QVERIFY(m_server.start());
+        pointAt(m_server);
+        UpdateTimings::current().manifestReadDelayMs = 50;
+        m_upgrade = Upgrade::instance();
+        m_need.reset(new QSignalSpy(m_upgrade, &Upgrade::sNeedUpgrade));
+        m_close.reset(new QSignalSpy(m_upgrade, &Upgrade::sCloseUpgradeCheck));
+        m_not.reset(new QSignalSpy(m_upgrade, &Upgrade::sNotNeedUpgrade));
+        m_failed.reset(new QSignalSpy(m_upgrade, &Upgrade::sUpgrade404));
+    }
+
+    void init()
+    {
+        UpdateTimings::current().checkTimeoutMs = 10000;
+        m_upgrade->onCancelChekcUpdate();
+        m_upgrade->setRunningRelease(QString());
+        m_upgrade->setGuideDialogOpen(false);
+        Database::instance()->setConfigValue(kAppVersionSetting, QString());
+        m_server.clearRoutes();
+        m_server.clearRequests();
+        m_need->clear();
+        m_close->clear();
+        m_not->clear();
+        m_failed->clear();
+    }
+
+    void outcomeOfEachManifest_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("stored");
+        const QString running = AppInfo::instance()->version();
+        QTest::newRow("newer") << 200 << manifest(newerVersion()) << "" << "need" << false;
+        QTest::newRow("newer, two parts") << 200 << manifest(running.section('.', 0, 0) + "."
+                                                             + QString::number(running.section('.', 1, 1).toInt() + 1))
+                                          << "" << "need" << false;
+        QTest::newRow("same") << 200 << manifest(running) << "" << "latest" << true;
+        QTest::newRow("older") << 200 << manifest(olderVersion()) << "" << "latest" << true;
+        QTest::newRow("forced") << 200 << manifest(newerVersion(), true) << "" << "need" << false;
+        QTest::newRow("served release") << 200 << manifest(newerVersion(), false, "8.1") << "10" << "need" << false;
+        QTest::newRow("release not served") << 200 << manifest(newerVersion(), true, "10.1") << "10" << "unsupported"
+                                            << true;
+        QTest::newRow("version not text") << 200 << QByteArray("{\"version\": 4}") << "" << "latest" << true;
+        QTest::newRow("bad json") << 200 << QByteArray("{\"version\": ") << "" << "failed" << false;
+        QTest::newRow("array") << 200 << QByteArray("[]") << "" << "failed" << false;
+        QTest::newRow("html error page") << 200 << QByteArray("<html>sorry</html>") << "" << "failed" << false;
+        QTest::newRow("404") << 404 << QByteArray("missing") << "" << "failed" << false;
+        QTest::newRow("500") << 500 << QByteArray("{\"version\":\"99.0\"}") << "" << "failed" << false;
+    }
+
+    void outcomeOfEachManifest()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, release);
+        QFETCH(QString, outcome);
+        QFETCH(bool, stored);
+        m_server.route(kManifestRoute, HttpResponse::json(body, status));
+        m_upgrade->setRunningRelease(release);
+        // Short, so a second report after the first would show within the wait.
+        UpdateTimings::current().checkTimeoutMs = 800;
+        m_upgrade->checkUpdate(false);
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 10000);
+        QTest::qWait(UpdateTimings::current().checkTimeoutMs + 300);
+        QCOMPARE(outcomes(), 1);
+        QVERIFY(!m_upgrade->isChecking());
+        QCOMPARE(m_server.requestCount(kManifestRoute), 1);
+
+        if (outcome == "need") {
+            QCOMPARE(m_close->count(), 1);
+            QCOMPARE(m_need->count(), 1);
+            QVERIFY(m_upgrade->isOsSupported());
+            QCOMPARE(m_upgrade->isForceUpdate(), QTest::currentDataTag() == QByteArray("forced"));
+            QCOMPARE(m_upgrade->remark(), QString("Faster downloads."));
+        } else if (outcome == "latest") {
+            QCOMPARE(m_not->count(), 1);
+            QCOMPARE(m_not->first(), (QList<QVariant>{false, QString()}));
+        } else if (outcome == "unsupported") {
+            QCOMPARE(m_not->first(), (QList<QVariant>{true, newerVersion()}));
+            QVERIFY(!m_upgrade->isOsSupported());
+        } else {
+            QCOMPARE(m_failed->count(), 1);
+            QCOMPARE(m_failed->first().first().toInt(), kUpgradeFailedCode);
+        }
+        QCOMPARE(settingRow(kAppVersionSetting), stored ? m_upgrade->onlineVersion() : QString());
+    }
+
+    void resultBoxShowsItselfOnceForANewerStoredVersion()
+    {
+        // A check after an installed update: the stored version is older
+        // than the online one, which is the running one.
+        const QString running = AppInfo::instance()->version();
+        Database::instance()->setConfigValue(kAppVersionSetting, olderVersion());
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(running)));
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        CheckUpdateDlg *box = m_upgrade->checkDialog();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->showState(), int(CheckUpdateDlg::Result));
+        QCOMPARE(box->headingText(), QString("You're up to date!"));
+        QCOMPARE(box->tipText(), QString("You're on the latest version %1").arg(running));
+        QCOMPARE(settingRow(kAppVersionSetting), running);
+        box->close();
+
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 10000);
+        QVERIFY(!box->isVisible());
+    }
+
+    void checkWithBoxShowsProgressThenResult()
+    {
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(AppInfo::instance()->version())));
+        m_upgrade->checkUpdate(true);
+        CheckUpdateDlg *box = m_upgrade->checkDialog();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->showState(), int(CheckUpdateDlg::Checking));
+        QCOMPARE(box->progress(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->showState(), int(CheckUpdateDlg::Result));
+        QCOMPARE(box->progress(), 100);
+    }
+
+    void unsupportedNewerVersionSaysSoInTheBox()
+    {
+        m_upgrade->setRunningRelease("7");
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "10")));
+        m_upgrade->checkUpdate(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        CheckUpdateDlg *box = m_upgrade->checkDialog();
+        QVERIFY(box->isVisible());
+        QVERIFY(box->headingText() != "You're up to date!");
+        QVERIFY2(box->tipText().contains(newerVersion()), qPrintable(box->tipText()));
+        QCOMPARE(m_need->count(), 0);
+    }
+
+    void stalledManifestTimesOutOnceAndEndsTheTransfer()
+    {
+        HttpResponse stalled = HttpResponse::json(manifest(newerVersion()));
+        stalled.delayMs = 30000;
+        m_server.route(kManifestRoute, stalled);
+        UpdateTimings::current().checkTimeoutMs = 600;
+        m_upgrade->checkUpdate(true);
+        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        QTRY_COMPARE_WITH_TIMEOUT(m_failed->count(), 1, 5000);
+        QVERIFY(!m_upgrade->checkDialog()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
+        QTest::qWait(800);
+        QCOMPARE(outcomes(), 1);
+    }
+
+    void cancelEndsTheCheckWithoutOutcome()
+    {
+        HttpResponse stalled = HttpResponse::json(manifest(newerVersion()));
+        stalled.delayMs = 30000;
+        m_server.route(kManifestRoute, stalled);
+        UpdateTimings::current().checkTimeoutMs = 800;
+        m_upgrade->checkUpdate(true);
+        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        CheckUpdateDlg *box = m_upgrade->checkDialog();
+        auto *cancel = box->findChild<QPushButton *>("progress_btn");
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!box->isVisible());
+        QVERIFY(!m_upgrade->isChecking());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
+        QTest::qWait(1100);
+        QCOMPARE(outcomes(), 0);
+    }
+
+    void newCheckReplacesTheRunningOne()
+    {
+        // The first request hangs; the second is answered at once.
+        std::atomic<int> served{0};
+        const QByteArray body = manifest(AppInfo::instance()->version());
+        m_server.route(kManifestRoute, [&served, body](const RecordedRequest &) {
+            HttpResponse response = HttpResponse::json(body);
+            if (served++ == 0)
+                response.delayMs = 30000;
+            return response;
+        });
+        UpdateTimings::current().checkTimeoutMs = 1500;
+        m_upgrade->checkUpdate(false);
+        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
+        QTest::qWait(1800);
+        QCOMPARE(outcomes(), 1);
+        QCOMPARE(m_server.requestCount(kManifestRoute), 2);
+    }
+
+    void resultIsDroppedWhileTheSitesGuideIsOpen()
+    {
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion())));
+        m_upgrade->setGuideDialogOpen(true);
+        UpdateTimings::current().checkTimeoutMs = 800;
+        m_upgrade->checkUpdate(false);
+        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        QTest::qWait(1200);
+        QCOMPARE(outcomes(), 0);
+        QVERIFY(!m_upgrade->isChecking());
+    }
+
+    void lowestReleaseStaysUntilAManifestNamesAnother()
+    {
+        m_upgrade->setRunningRelease("7");
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "10")));
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion())));
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 10000);
+        QCOMPARE(m_not->last().first().toBool(), true);
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "7")));
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_need->count(), 1, 10000);
+    }
+
+private:
+    int outcomes() const
+    {
+        // sCloseUpgradeCheck always comes right before sNeedUpgrade.
+        return m_need->count() + m_not->count() + m_failed->count();
+    }
+
+    TestHttpServer m_server;
+    Upgrade *m_upgrade = nullptr;
+    QScopedPointer<QSignalSpy> m_need;
+    QScopedPointer<QSignalSpy> m_close;
+    QScopedPointer<QSignalSpy> m_not;
+    QScopedPointer<QSignalSpy> m_failed;
+};
+
+ZINTRA_TEST_MAIN(UpgradeTest)
+#include "tst_upgrade.moc"

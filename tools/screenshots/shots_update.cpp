@@ -1,0 +1,144 @@
+// The self-update dialogs in their main states. Transfers go to a local
+// socket that never answers, and the states are played through the engine
+// bridge's signals, so nothing leaves the machine and nothing is started.
+#include "shots.h"
+
+#include "app/appinfo.h"
+#include "app/brandconfig.h"
+#include "engine/spindralutil.h"
+#include "update/checkupdatedlg.h"
+#include "update/installerdownload.h"
+#include "update/updatetimings.h"
+#include "update/upgrade10dlg.h"
+#include "update/upgradechecking.h"
+#include "update/upgradefailed10dlg.h"
+#include "update/upgradeforce10dlg.h"
+#include "update/upgradelatestversion.h"
+#include "update/upgradeprogress10dlg.h"
+#include "update/upgradeprogressforce10dlg.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QTcpServer>
+
+namespace {
+const char kNotes[] = "<p><b>What's new</b></p><ul><li>Faster downloads of long playlists</li>"
+                      "<li>Lyrics for more songs</li><li>Fixes for sign-in on some sites</li></ul>";
+
+// Holds a transfer's window in a state of the shot's choosing: the real
+// transfer is dropped and the engine's reports are played instead.
+void play(InstallerDownload *download, const char *state)
+{
+    Spindralutil *engine = Spindralutil::instance();
+    const int id = download->callbackId();
+    engine->cancelDownoad(id);
+    const QByteArray kind(state);
+    if (kind == "progress") {
+        emit engine->sDownloadBegin(id, 200, 52428800, false);
+        emit engine->sDownloading(id, 0, -1, 52428800, 52428800, 22020096, 0);
+    } else if (kind == "busy") {
+        emit engine->sDownloading(id, 0, -1, 0, 0, 3355443, 0);
+    } else if (kind == "failed") {
+        emit engine->sDownloadBegin(id, 404, 0, false);
+        emit engine->sDownloadOperateState(id, 64);
+    } else if (kind == "done") {
+        const QByteArray bytes(4096, 'i');
+        QFile file(download->installerPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        file.close();
+        emit engine->sDownloadBegin(id, 200, bytes.size(), false);
+        emit engine->sDownloading(id, 0, -1, bytes.size(), bytes.size(), bytes.size(), 0);
+        emit engine->sDownloadDone(id, -1);
+    }
+}
+
+void waitFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        settle();
+}
+} // namespace
+
+ZINTRA_SHOTS(update)
+{
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    QJsonObject urls = appUrlJson();
+    const QString local = QString("http://127.0.0.1:%1").arg(silent.serverPort());
+    urls.insert("downloadServer", local);
+    urls.insert("jsServer", local);
+    setAppUrlJson(urls);
+    UpdateTimings::current().installReadyDelayMs = 50;
+    UpdateTimings::current().launchDelayMs = 10;
+    InstallerDownload::setLauncher([](const QString &) { return true; });
+
+    {
+        CheckUpdateDlg box;
+        box.setShowState(CheckUpdateDlg::Checking);
+        box.setProgress(35);
+        box.show();
+        shoot(&box, "update_checkupdatedlg_checking");
+        box.setShowState(CheckUpdateDlg::Result);
+        box.setShowTip(QString("You're on the latest version %1").arg(AppInfo::instance()->version()));
+        shoot(&box, "update_checkupdatedlg_latest");
+        box.setUnsupportedResult(true);
+        box.setShowTip("Version 3.2.0 does not support this system.");
+        shoot(&box, "update_checkupdatedlg_unsupported");
+    }
+    {
+        UpgradeChecking checking(true, nullptr);
+        for (int i = 0; i < 4; ++i)
+            checking.onTimeout();
+        checking.show();
+        shoot(&checking, "update_checking");
+    }
+    {
+        UpgradeLatestVersion notice(nullptr);
+        notice.adjustSize();
+        notice.show();
+        shoot(&notice, "update_latestversion");
+        notice.setUnsupportedVersion("3.2.0");
+        notice.adjustSize();
+        shoot(&notice, "update_latestversion_unsupported");
+    }
+    {
+        Upgrade10Dlg offer(nullptr);
+        offer.setVersion("3.2.0");
+        offer.setRemark(kNotes);
+        offer.show();
+        shoot(&offer, "update_offer_optional");
+    }
+    {
+        UpgradeForce10Dlg offer(nullptr);
+        offer.setRemark(kNotes);
+        offer.show();
+        shoot(&offer, "update_offer_required");
+        offer.hide();
+    }
+    {
+        UpgradeFailed10Dlg failed(nullptr);
+        failed.show();
+        shoot(&failed, "update_check_failed");
+    }
+    for (const char *state : {"progress", "busy", "failed", "done"}) {
+        auto *window = new UpgradeProgress10Dlg(nullptr);
+        window->show();
+        play(window->download(), state);
+        waitFor(200);
+        shoot(window, QString("update_installer_%1").arg(state));
+        window->onCloseClicked();
+        settle();
+    }
+    for (const char *state : {"progress", "failed", "done"}) {
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        dialog.show();
+        play(dialog.download(), state);
+        waitFor(200);
+        shoot(&dialog, QString("update_installer_required_%1").arg(state));
+        dialog.hide();
+    }
+}
