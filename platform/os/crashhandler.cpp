@@ -23,6 +23,9 @@ constexpr size_t kAltStackSize = 64 * 1024;
 // Everything the handler needs is prepared at install: it may only call
 // functions that are safe in a signal handler.
 char s_fallbackFolder[PATH_MAX] = "/tmp";
+// The program itself, started again to show the crash message in a window:
+// nothing graphical can run inside the crashed process.
+char s_program[PATH_MAX] = "";
 
 void writeText(int fd, const char *text)
 {
@@ -58,6 +61,23 @@ int openReport(const char *folder, const char *name, char *path, size_t size)
     if (written < 0 || size_t(written) >= size)
         return -1;
     return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+// fork and exec are safe in a signal handler; the window outlives this
+// process, which ends right after.
+void showMessageWindow(const char *dumpPath)
+{
+    if (s_program[0] == '\0')
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The crash signal is blocked while its handler runs, and exec keeps the mask.
+        sigset_t all;
+        sigemptyset(&all);
+        ::sigprocmask(SIG_SETMASK, &all, nullptr);
+        ::execl(s_program, s_program, kCrashMessageArgument, dumpPath, static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
 }
 
 void onFatalSignal(int sig, siginfo_t *info, void *)
@@ -97,6 +117,7 @@ void onFatalSignal(int sig, siginfo_t *info, void *)
     char message[sizeof path + 80];
     std::snprintf(message, sizeof message, "%s%s\n", kMessageHead, fd >= 0 ? path : "(none written)");
     writeText(STDERR_FILENO, message);
+    showMessageWindow(fd >= 0 ? path : "(none written)");
 
     // End by the same signal, so the exit status and core-dump policy stay
     // those of the crash; it is blocked while its handler runs.
@@ -117,6 +138,9 @@ void installCrashHandler(bool install)
     const QByteArray folder = tmp.startsWith('/') ? tmp : QByteArray("/tmp");
     if (size_t(folder.size()) < sizeof s_fallbackFolder)
         std::memcpy(s_fallbackFolder, folder.constData(), size_t(folder.size()) + 1);
+
+    const ssize_t length = ::readlink("/proc/self/exe", s_program, sizeof s_program - 1);
+    s_program[length > 0 ? length : 0] = '\0';
 
     // backtrace() loads its unwinder on first use, which must not happen
     // inside the handler.
@@ -147,6 +171,11 @@ QString crashDumpFileName(const QDateTime &localTime)
 QString crashMessage(const QString &dumpPath)
 {
     return QString::fromLatin1(kMessageHead) + dumpPath;
+}
+
+bool isCrashMessageRun(int argc, char **argv)
+{
+    return argc == 3 && std::strcmp(argv[1], kCrashMessageArgument) == 0;
 }
 
 QString crashFallbackFolder()

@@ -4,6 +4,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/configkeys.h"
+#include "app/crashmessage.h"
 #include "app/deploymentoverrides.h"
 #include "app/doveltranslatormanage.h"
 #include "app/globalapplication.h"
@@ -26,6 +27,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (isCrashMessageRun(argc, argv))
+        return showCrashMessage(argc, argv);
+
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

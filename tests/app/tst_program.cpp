@@ -44,6 +44,19 @@ bool near(QRgb pixel, const QColor &colour)
            && qAbs(qBlue(pixel) - colour.blue()) < 12;
 }
 
+// The process whose command line is exactly `arguments`, or 0.
+qint64 processWithArguments(const QStringList &arguments)
+{
+    const QByteArray wanted = arguments.join(QChar(0)).toLocal8Bit() + '\0';
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid && testsupport::readFile("/proc/" + entry + "/cmdline") == wanted)
+            return pid;
+    }
+    return 0;
+}
+
 // One run of the program with its output collected.
 class Program
 {
@@ -431,6 +444,14 @@ void ProgramTest::crashWritesReport()
     QVERIFY(report.contains("backtrace:"));
     QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + m_work + "/"
                                       + reports.first()));
+
+    // The message also shows in a window of the program started again for it.
+    const QStringList messageRun{QCoreApplication::applicationDirPath() + "/zintra", "--crash-message",
+                                 m_work + "/" + reports.first()};
+    qint64 messagePid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((messagePid = processWithArguments(messageRun)) != 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::findViewable(messagePid).id != 0, 20000);
+    ::kill(pid_t(messagePid), SIGTERM);
 
     // The crashed run's instance segment does not keep the next start out.
     Program next(m_home->path(), m_work);
