@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "app/appinfo.h"
+#include "common/logging.h"
 #include "data/libraryconnection.h"
 #include "data/sqltransaction.h"
 #include "engine/storagepath.h"
@@ -8,7 +9,6 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -163,8 +163,8 @@ bool Database::exec(const QString &sql, const SqlValues &values)
     if (prepareAndExec(query, sql, values))
         return true;
     // Statements carry placeholders only, so logging them reveals no value.
-    qDebug() << query.lastError().text();
-    qDebug() << "Database::exec failed" << sql;
+    qCWarning(lcData) << query.lastError().text();
+    qCWarning(lcData) << "Database::exec failed" << sql;
     return false;
 }
 
@@ -172,8 +172,8 @@ int Database::sqlInsertAndGetLastId(const QString &sql, const SqlValues &values)
 {
     QSqlQuery query(acquireConnection());
     if (!prepareAndExec(query, sql, values)) {
-        qDebug() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
-        qDebug() << query.lastError().text();
+        qCWarning(lcData) << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
+        qCWarning(lcData) << query.lastError().text();
         return 0;
     }
     return query.lastInsertId().toInt();
@@ -218,7 +218,7 @@ bool Database::beginWrite()
     }
     QSqlQuery query(c->db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        qDebug() << "Database: transaction not started:" << query.lastError().text();
+        qCWarning(lcData) << "Database: transaction not started:" << query.lastError().text();
         return false;
     }
     c->depth = 1;
@@ -239,7 +239,7 @@ bool Database::endWrite(bool commitIt)
     if (!c->rollbackOnly && query.exec(QStringLiteral("COMMIT")))
         return true;
     if (!c->rollbackOnly)
-        qDebug() << "Database: commit failed:" << query.lastError().text();
+        qCWarning(lcData) << "Database: commit failed:" << query.lastError().text();
     query.exec(QStringLiteral("ROLLBACK"));
     return false;
 }

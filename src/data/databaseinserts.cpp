@@ -1,11 +1,11 @@
 // Keys handed out at once, library rows written later by the insert worker.
 #include "data/database.h"
 
+#include "common/logging.h"
 #include "data/libraryconnection.h"
 #include "data/sqltransaction.h"
 
 #include <QDeadlineTimer>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,7 +94,7 @@ void Database::enqueueInsert(const PendingLibraryInsert &record)
     }
     // No worker (not started yet, or ended at exit): write it now.
     if (!writeInsert(record))
-        qWarning() << "Library row not written; key" << record.insert_time;
+        qCWarning(lcData) << "Library row not written; key" << record.insert_time;
 }
 
 void Database::clearPendingInserts()
@@ -161,7 +161,7 @@ void Database::initIndexFromQueue()
     timer.start();
     for (int i = 0; i < kKeyBatch; ++i)
         pushNextIndex();
-    qDebug() << "initIndexFromQueue" << timer.elapsed() << "ms"
+    qCDebug(lcData) << "initIndexFromQueue" << timer.elapsed() << "ms"
              << "this" << static_cast<const void *>(this);
 }
 
@@ -179,7 +179,7 @@ void Database::seedKeys()
         QMutexLocker lock(&m_indexMutex);
         if (last >= m_lastInsertTime) {
             m_lastInsertTime = last + 1;
-            qDebug() << "getLastInsertTime" << m_lastInsertTime;
+            qCDebug(lcData) << "getLastInsertTime" << m_lastInsertTime;
         }
     }
     initIndexFromQueue();
@@ -257,8 +257,8 @@ int Database::writePendingBatch(QList<PendingLibraryInsert> &batch)
             failed = batch;
         }
         if (!failed.isEmpty()) {
-            qDebug() << kInsertSql;
-            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text()
+            qCDebug(lcData) << kInsertSql;
+            qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text()
                      << failed.size() << "of" << batch.size() << "rows";
         }
         query.finish();
@@ -271,7 +271,7 @@ int Database::writePendingBatch(QList<PendingLibraryInsert> &batch)
         if (++r.attempts < kMaxInsertAttempts)
             batch.append(r);
         else
-            qWarning() << "Library row given up after" << r.attempts << "attempts; key" << r.insert_time;
+            qCWarning(lcData) << "Library row given up after" << r.attempts << "attempts; key" << r.insert_time;
     }
     return failed.size();
 }
@@ -284,7 +284,7 @@ bool Database::writeInsert(const PendingLibraryInsert &record)
         if (query.exec())
             return true;
     }
-    qDebug() << kInsertSql;
-    qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+    qCDebug(lcData) << kInsertSql;
+    qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
     return false;
 }

@@ -2,11 +2,11 @@
 #include "data/database.h"
 
 #include "common/fileutils.h"
+#include "common/logging.h"
 #include "data/databasekeys.h"
 #include "data/sqltransaction.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -74,8 +74,8 @@ int Database::getLibraryLastIndex()
     const QString sql = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'library'");
     QSqlQuery query(acquireConnection());
     if (!prepareAndExec(query, sql, {})) {
-        qDebug() << "Database::getLibraryLastIndex SQL exec Error:" << sql;
-        qDebug() << query.lastError().text();
+        qCWarning(lcData) << "Database::getLibraryLastIndex SQL exec Error:" << sql;
+        qCWarning(lcData) << query.lastError().text();
         return -1;
     }
     return query.next() ? query.value(0).toInt() : -1;

@@ -1,10 +1,10 @@
 // Changes to library rows once they exist; every row is found by its key.
 #include "data/database.h"
 
+#include "common/logging.h"
 #include "data/libraryconnection.h"
 #include "data/sqltransaction.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -166,8 +166,8 @@ int Database::libraryInsert(const QString &title, qint64 filesize, const QString
                          {":state", state},
                          {":meta", meta.isEmpty() ? QStringLiteral(" ") : meta},
                          {":insert_time", key}})) {
-        qDebug() << sql;
-        qDebug() << "Database::libraryInsert SQL exec Error:" << query.lastError().text();
+        qCDebug(lcData) << sql;
+        qCWarning(lcData) << "Database::libraryInsert SQL exec Error:" << query.lastError().text();
         return 0;
     }
     return key;
@@ -177,7 +177,7 @@ int Database::librarysCount(const QString &sql)
 {
     QSqlQuery query(acquireConnection());
     if (!prepareAndExec(query, sql, {})) {
-        qDebug() << "Database::librarysCount exec Sql Error" << sql;
+        qCWarning(lcData) << "Database::librarysCount exec Sql Error" << sql;
         return 0;
     }
     int count = 0;

@@ -4,13 +4,13 @@
 
 #include "common/clipboardutils.h"
 #include "common/fileutils.h"
+#include "common/logging.h"
 #include "common/packedurlparams.h"
 #include "data/database.h"
 #include "data/librarydata.h"
 #include "data/librarymapping.h"
 #include "engine/receivertimer.h"
 
-#include <QDebug>
 #include <QNetworkAccessManager>
 
 namespace {
@@ -71,7 +71,7 @@ DataManage::~DataManage()
 {
     m_libraryDataThread.quit();
     m_libraryDataThread.wait();
-    qDebug() << "delete DataManage";
+    qCDebug(lcData) << "delete DataManage";
     m_runFlag = 0;
     m_stopBatch = true;
     wakeTaskLoop();

@@ -6,6 +6,7 @@
 #include "app/appurl.h"
 #include "common/fileutils.h"
 #include "common/jsonutils.h"
+#include "common/logging.h"
 #include "common/packedurlparams.h"
 #include "common/pagekinds.h"
 #include "common/systeminfo.h"
@@ -14,7 +15,6 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
@@ -115,7 +115,7 @@ QString DataManage::remoteRequestText(const LibraryItem &item, bool withAudioTra
 
 void DataManage::batchDownload(const QJsonObject &request, bool showAnimation)
 {
-    qDebug() << "[DataManage::batchDownload]" << request;
+    qCDebug(lcData) << "[DataManage::batchDownload]" << request;
     m_batchDownloading = true;
     bool startLoop = false;
     {
@@ -282,14 +282,14 @@ bool DataManage::createBatchItems(const QJsonObject &request)
     const QString defaultLocation = StoragePath::instance()->globalLocation(false);
     int newItems = 0;
     QStringList qualities;
-    qDebug() << "Items size" << entries.size();
+    qCDebug(lcData) << "Items size" << entries.size();
     for (const QJsonValue &value : entries) {
         if (m_stopBatch) {
             leaveLoop();
             dropPreparedItems();
             m_batchDownloading = false;
             m_stopBatch = false;
-            qDebug() << "Out B";
+            qCDebug(lcData) << "Out B";
             return false;
         }
         if (createBatchItem(value.toObject(), allPause, defaultLocation, qualities))
@@ -315,7 +315,7 @@ bool DataManage::announcePreparedItems(bool allPause)
             m_batchDownloading = false;
             m_stopBatch = false;
             m_allPaused = false;
-            qDebug() << "Out D";
+            qCDebug(lcData) << "Out D";
             return false;
         }
         if (m_runFlag == 0) {
@@ -323,11 +323,11 @@ bool DataManage::announcePreparedItems(bool allPause)
             dropPreparedItems(item);
             m_batchDownloading = false;
             m_allPaused = false;
-            qDebug() << "Out C";
+            qCDebug(lcData) << "Out C";
             return false;
         }
         if (first) {
-            qDebug() << "getPrepareItem insert item:";
+            qCDebug(lcData) << "getPrepareItem insert item:";
             QThread::msleep(kRequestPauseMs);
             first = false;
         }
@@ -373,5 +373,5 @@ void DataManage::run()
     }
     dropPreparedItems();
     m_batchDownloading = false;
-    qDebug() << "Out A";
+    qCDebug(lcData) << "Out A";
 }

@@ -3,11 +3,11 @@
 #include "data/datamanage.h"
 
 #include "common/jsonparse.h"
+#include "common/logging.h"
 #include "data/database.h"
 #include "engine/spindralutil.h"
 #include "engine/spindralutilapi.h"
 
-#include <QDebug>
 #include <QJsonObject>
 
 namespace {
@@ -44,7 +44,7 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     if (!item)
         return;
     if ((httpCode == kForbidden || (item->statusCode() >= 1 && item->statusCode() <= 199)) && !item->reparsedAfter403()) {
-        qDebug() << "[Auto retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->formatUrls;
+        qCDebug(lcData) << "[Auto retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->formatUrls;
         item->setReparsedAfter403();
         reparseFailedItem(item);
         return;
@@ -93,7 +93,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
     // A transfer that failed is not a finished file: whatever lies in the
     // work folder stays there and the item shows the failure.
     if (item->progressState() == PROGRESS_STATE_FAILED || !item->isSuccess()) {
-        qDebug() << "[Download] done after a failure, not archived:" << item->fileId << item->statusCode();
+        qCDebug(lcData) << "[Download] done after a failure, not archived:" << item->fileId << item->statusCode();
         item->setProgressState(PROGRESS_STATE_FAILED);
         emit sUpdateLibraryItem(item);
         return;
@@ -241,7 +241,7 @@ void DataManage::onRequestFromRemoteWwebServer(int callbackId, int httperror, QS
     QJsonObject answer;
     if (parseJsonObject(response, answer) != 0)
         return;
-    qDebug() << "[Json]: " << response;
+    qCDebug(lcData) << "[Json]: " << response;
     if (answer.value(str(kExt)).toString().isEmpty()) {
         const QJsonObject code = answer.value(str(kDownloadInfo)).toObject().value(str(kCode)).toObject();
         const QString error = code.value(str(kError)).toString();

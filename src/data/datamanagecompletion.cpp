@@ -12,7 +12,6 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -41,7 +40,7 @@ bool DataManage::moveFile(const QString &from, const QString &to)
     // The source goes only once the destination holds all of it.
     if (QFile::rename(from, to))
         return true;
-    qDebug() << "Download finish move file failed." << "src path:" << from << "dst path:" << to;
+    qCWarning(lcData) << "Download finish move file failed." << "src path:" << from << "dst path:" << to;
     const qint64 size = QFileInfo(from).size();
     if (!QFile::copy(from, to)) {
         qCWarning(lcData) << "[Download] copy failed too; the file stays at" << from;
@@ -75,7 +74,7 @@ bool DataManage::finishDownloadedFile(const LibraryItemPtr &item)
     if (item->isMusic() && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0)
         writeTags(*item);
 
-    qDebug() << "QFile::rename:" << destination;
+    qCDebug(lcData) << "QFile::rename:" << destination;
     if (!moveFile(item->filePath, destination))
         return false;
     item->relativePath = relativePath;

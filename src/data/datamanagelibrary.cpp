@@ -16,7 +16,6 @@
 #include "engine/subtitledownloader.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -56,7 +55,7 @@ LibraryItemPtr DataManage::insertLibrary(const QString &snapshot, const QString 
     item->title = title;
     item->mediaLocation = mediaLocation;
     if (size < 0) {
-        qDebug().noquote() << QStringLiteral("[Download insertLibrary] filesize(%1) < 0").arg(size);
+        qCDebug(lcData).noquote() << QStringLiteral("[Download insertLibrary] filesize(%1) < 0").arg(size);
         size = 0;
     }
     item->setTotalSize(size);
@@ -182,14 +181,14 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     const QString workFile = item->filePath;
     item->mediaLocation = kind;
     item->relativePath = archiveRelativePath(*item);
-    qDebug() << "archivesLibrary" << item->relativePath;
+    qCDebug(lcData) << "archivesLibrary" << item->relativePath;
     const int seconds = Spindralutil::instance()->getMediaDuration(item->filePath);
     if (seconds > 0)
         item->setDuration(formatDuration(seconds));
     const qint64 size = QFileInfo(item->filePath).size();
     if (size > 0)
         item->setTotalSize(size);
-    qDebug() << "[ArchiveLibrary] before arch,library: " << item->filePath;
+    qCDebug(lcData) << "[ArchiveLibrary] before arch,library: " << item->filePath;
 
     if (!finishDownloadedFile(item)) {
         // The file stays in the work folder and the row keeps pointing at

@@ -17,7 +17,6 @@
 #include "engine/subtitledownloader.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -67,7 +66,7 @@ void DataManage::showAddAnimation()
     if (s_animationShown)
         return;
     s_animationShown = true;
-    qDebug() << "[Animation Ball]";
+    qCDebug(lcData) << "[Animation Ball]";
     emit sShowBallAnimation(QPoint(0, 0));
     singleShotOn(this, kAnimationQuietMs, [] { s_animationShown = false; });
 }
@@ -101,7 +100,7 @@ void DataManage::postDownloadRecord(const QString &quality)
     const QString body = QStringLiteral("product=%1&quality=%2").arg(AppUrl::instance()->argProductName(), quality)
         + QStringLiteral("&system=") + QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText()))
         + QStringLiteral("&application=") + AppInfo::instance()->version();
-    qDebug() << "quality is " + url + "?" + body;
+    qCDebug(lcData) << "quality is " + url + "?" + body;
     if (!QUrl(url).isValid() || !isUrl(url))
         return;
     postRecord(url, body.toUtf8(), "application/x-www-form-urlencoded");
@@ -203,15 +202,15 @@ void DataManage::chooseMediaKind(DownloadRequest &r)
     if (r.bits & DownloadKeys::kBitVideo) {
         r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
         r.quality = r.videoQuality;
-        qDebug() << "[fileType] FILE_DOWNLOADING_VIDEO";
+        qCDebug(lcData) << "[fileType] FILE_DOWNLOADING_VIDEO";
     } else if (r.bits & DownloadKeys::kBitAudio) {
         r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC;
         r.quality = r.audioQuality;
-        qDebug() << "[fileType] FILE_DOWNLOADING_MUSIC";
+        qCDebug(lcData) << "[fileType] FILE_DOWNLOADING_MUSIC";
     } else if (r.bits & DownloadKeys::kBitImage) {
         r.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_IMAGE;
         r.quality = r.videoQuality;
-        qDebug() << "[fileType] FILE_DOWNLOADING_PHOTO";
+        qCDebug(lcData) << "[fileType] FILE_DOWNLOADING_PHOTO";
     }
     if (r.mediaLocation != (FILE_TYPE_DOWNLOADING | FILE_TYPE_MUSIC)
         && r.mediaLocation != (FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO))

@@ -2,12 +2,12 @@
 #include "data/datamanage.h"
 
 #include "app/config.h"
+#include "common/logging.h"
 #include "data/playlistloadmananger.h"
 #include "engine/spindralutil.h"
 #include "engine/spindralutilapi.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QUrl>
 
 namespace {
@@ -75,7 +75,7 @@ void DataManage::startDownload(const LibraryItemPtr &item)
         & (PROGRESS_STATE_DOWNLOADING | PROGRESS_STATE_CONVERTING_AUDIO | PROGRESS_STATE_CONVERTING_VIDEO))
         return;
     if (item->statusCode() == kForbidden || item->statusCode() < 200) {
-        qDebug() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->formatUrls;
+        qCDebug(lcData) << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->formatUrls;
         reparseFailedItem(item);
         return;
     }
@@ -126,7 +126,7 @@ void DataManage::pauseDownload(const LibraryItemPtr &item)
 {
     if (!item || item->isLive())
         return;
-    qDebug().noquote() << QStringLiteral("[pause item]%1").arg(item->callbackId());
+    qCDebug(lcData).noquote() << QStringLiteral("[pause item]%1").arg(item->callbackId());
     item->setProgressState(PROGRESS_STATE_PAUSED);
     int id = item->callbackId();
     if (id < 0) {

@@ -1,9 +1,9 @@
 #include "data/libraryconnection.h"
 
+#include "common/logging.h"
 #include "common/textcrypto.h"
 
 #include <QAtomicInt>
-#include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -78,11 +78,11 @@ QSqlDatabase openLibraryConnection(const QString &name, const QString &path)
     db.setPassword(libraryDbPassword());
     db.setConnectOptions(QLatin1String(kBusyTimeoutOption) + QString::number(libraryBusyTimeoutMs()));
     if (!db.open()) {
-        qDebug() << "Error: connection with database failed" << name << db.lastError().text();
+        qCWarning(lcData) << "Error: connection with database failed" << name << db.lastError().text();
         return db;
     }
     QSqlQuery wal(db);
     if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        qDebug() << "journal mode not set:" << wal.lastError().text();
+        qCWarning(lcData) << "journal mode not set:" << wal.lastError().text();
     return db;
 }

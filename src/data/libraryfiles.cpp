@@ -1,9 +1,9 @@
 #include "data/libraryfiles.h"
 
+#include "common/logging.h"
 #include "data/database.h"
 #include "engine/storagepath.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +38,7 @@ bool removeLibraryFile(const QString &path, const QStringList &roots)
     if (!info.isSymLink() && !info.isFile())
         return false;
     if (!isInsideFolders(info.absolutePath(), roots)) {
-        qDebug() << "[Library] not removed, outside the library folders:" << path;
+        qCDebug(lcData) << "[Library] not removed, outside the library folders:" << path;
         return false;
     }
     return QFile::remove(path);

@@ -1,9 +1,8 @@
 #include "data/playlist.h"
 
+#include "common/logging.h"
 #include "data/database.h"
 #include "data/librarymapping.h"
-
-#include <QDebug>
 
 namespace {
 // Finished music alone: downloading, HLS and DASH music carry more bits.
@@ -52,7 +51,7 @@ void Playlist::playMusic(int fileId, int categoryId)
     if (!item)
         return;
     addItem(item, categoryId, false);
-    qDebug() << "######################playMusic" << item->filePath;
+    qCDebug(lcData) << "######################playMusic" << item->filePath;
     emit sCurrentMediaChanged(fileId, item->title, item->filePath);
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/config.h"
 #include "common/jsonparse.h"
+#include "common/logging.h"
 #include "data/datamanage.h"
 #include "data/downloadkeys.h"
 #include "engine/spindralutil.h"
 
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -114,7 +114,7 @@ void PlaylistAutoLoad::onSearchResult(int searchIndxId, int datetime, int search
         // A later page failed: the pages so far are downloading, but the
         // playlist is not complete, and the user must see that.
         const int status = code.toInt() > 0 ? code.toInt() : (httpcode > 0 && httpcode != 200 ? httpcode : kNoItemsStatus);
-        qDebug() << "[PlaylistAutoLoad] a later page failed:" << m_url << status;
+        qCWarning(lcData) << "[PlaylistAutoLoad] a later page failed:" << m_url << status;
         m_item->sourceUrl = m_url;
         emit DataManage::instance()->sInsertLibraryItem(m_item);
         failItem(status);
@@ -234,7 +234,7 @@ QJsonObject PlaylistAutoLoad::pageRequest(const QJsonArray &items, const QString
 void PlaylistAutoLoad::downloadPageItems(const QJsonArray &items, const QString &playlistTitle,
                                          const QString &searchType)
 {
-    qDebug().noquote() << "[PlaylistAutoLoad] page items" << QJsonDocument(items).toJson(QJsonDocument::Compact);
+    qCDebug(lcData).noquote() << "[PlaylistAutoLoad] page items" << QJsonDocument(items).toJson(QJsonDocument::Compact);
     const QJsonObject request = pageRequest(items, playlistTitle, searchType);
     if (m_running)
         DataManage::instance()->batchDownload(request, false);
