@@ -397,11 +397,11 @@ private slots:
 
     void failingStatements()
     {
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Database::exec failed"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no such table"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Database::exec failed"));
         QVERIFY(!m_db->exec("UPDATE nowhere SET a = 1"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("sqlInsertAndGetLastId SQL exec Error"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sqlInsertAndGetLastId SQL exec Error"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no such table"));
         QCOMPARE(m_db->sqlInsertAndGetLastId("INSERT INTO nowhere(a) VALUES(:a)", {{":a", 1}}), 0);
         QVERIFY(m_db->exec("UPDATE config SET value = value"));
     }
