@@ -14,6 +14,9 @@ struct Line
 
 QMutex s_mutex;
 QVector<Line> s_lines;
+// Captures can nest (a test's own inside a fixture's); debug lines stay on
+// until the outermost one goes.
+int s_depth = 0;
 
 void record(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -36,12 +39,14 @@ LogCapture::LogCapture()
     m_previous = qInstallMessageHandler(record);
     // Our categories keep debug lines off by default; a test that checks what
     // reaches the log (a secret that must not) has to see every line.
-    QLoggingCategory::setFilterRules(QStringLiteral("zintra.*.debug=true"));
+    if (s_depth++ == 0)
+        QLoggingCategory::setFilterRules(QStringLiteral("zintra.*.debug=true"));
 }
 
 LogCapture::~LogCapture()
 {
-    QLoggingCategory::setFilterRules(QString());
+    if (--s_depth == 0)
+        QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(m_previous);
 }
 
