@@ -7,7 +7,7 @@
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/appurl.h"
-#include "common/locationlookup.h"
+#include "app/locationlookup.h"
 #include "common/logging.h"
 #include "common/qreplytimeout.h"
 #include "common/systeminfo.h"

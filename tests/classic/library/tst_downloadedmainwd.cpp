@@ -15,7 +15,7 @@
 #include "listpages.h"
 
 #include "data/librarytestutil.h"
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "engine/spindralutil.h"
 #include "support/mediafiles.h"
 #include "support/testhttpserver.h"

@@ -16,7 +16,7 @@
 
 #include "libraryfixture.h"
 
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 

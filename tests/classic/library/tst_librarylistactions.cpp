@@ -11,7 +11,7 @@
 
 #include "listpages.h"
 
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "app/config.h"
 #include "data/datamanage.h"
 #include "data/librarytestutil.h"
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"

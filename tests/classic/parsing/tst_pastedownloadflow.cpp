@@ -11,7 +11,7 @@
 #include "data/librarytestutil.h"
 #include "data/playlistloadmananger.h"
 #include "dialogs/diskfulldialog.h"
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"

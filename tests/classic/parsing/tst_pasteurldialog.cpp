@@ -7,7 +7,7 @@
 #include "app/config.h"
 #include "app/languagetables.h"
 #include "data/database.h"
-#include "dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "engine/storagepath.h"
 #include "support/testmain.h"
 #include "widgets/bubbletipswidget.h"
