@@ -126,12 +126,6 @@ Spindralutil::Spindralutil()
     });
     connect(cookies, &CefCookiesManage::toSpindralOpearate, this, &Spindralutil::onToSpindralOpearate);
     connect(this, &Spindralutil::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
-
-    // The pasted-link sorting asks the engine which links are list pages.
-    if (isLoaded()) {
-        setSearchUrlTests([](const QString &url) { return Spindralutil::instance()->isSearchMixedUlr(url); },
-                          [](const QString &url) { return Spindralutil::instance()->isSearchlistUrl(url); });
-    }
 }
 
 Spindralutil::~Spindralutil()
