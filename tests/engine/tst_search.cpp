@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+
+#include <atomic>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -359,14 +361,16 @@ void SearchTest::thumbnailIsCached()
     // from the thread, under a new id.
     m_search->stop();
     QVERIFY(!m_search->isRunning());
-    QThread *from = nullptr;
+    // Written on the search thread, maybe after the spy has woken this one.
+    std::atomic<QThread *> from{nullptr};
     connect(m_search, &Search::sUpdateImageV2, this, [&] { from = QThread::currentThread(); }, Qt::DirectConnection);
     const int second = m_search->requestImage(url);
     QVERIFY(second > first);
     QVERIFY(paths.wait(5000));
     QCOMPARE(paths.last().at(0).toInt(), second);
     QCOMPARE(paths.last().at(1).toString(), path);
-    QCOMPARE(from, static_cast<QThread *>(m_search));
+    QTRY_VERIFY_WITH_TIMEOUT(from.load() != nullptr, 5000);
+    QCOMPARE(from.load(), static_cast<QThread *>(m_search));
     QCOMPARE(m_server.requestCount("/thumb.png"), 1);
     disconnect(m_search, &Search::sUpdateImageV2, this, nullptr);
 }

@@ -13,7 +13,7 @@
 #include "web/cefcookiesmanage.h"
 #include "widgets/stdlabel.h"
 
-#include "../../dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/testmain.h"
 

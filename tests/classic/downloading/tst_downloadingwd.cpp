@@ -16,7 +16,7 @@
 #include "engine/storagepath.h"
 #include "widgets/stdlabel.h"
 
-#include "../../dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/mediafiles.h"
 #include "support/testmain.h"

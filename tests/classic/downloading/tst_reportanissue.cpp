@@ -7,7 +7,7 @@
 #include "app/appinfo.h"
 #include "common/systeminfo.h"
 
-#include "../../dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/testmain.h"
 

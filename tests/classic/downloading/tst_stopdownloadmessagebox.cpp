@@ -6,7 +6,7 @@
 #include "app/configkeys.h"
 #include "widgets/stdwidget.h"
 
-#include "../../dialogs/modalanswer.h"
+#include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/testmain.h"
 
