@@ -1,21 +1,31 @@
 #include "shell/updatehooks.h"
 
-#include "common/logging.h"
+#include "update/updateflow.h"
+#include "update/upgrade.h"
 
 #include <QWidget>
 
-// The self-update is not part of this tree yet: the checks are reported and
-// nothing else happens.
-void runUpdateCheckFromMenu(QWidget *)
+void runUpdateCheckFromMenu(QWidget *parent)
 {
-    qCInfo(lcShell) << "[Update] update check asked for; no update service in this build";
+    UpdateFlow::runManualCheck(parent);
 }
 
 void runSilentUpdateCheck()
 {
-    qCDebug(lcShell) << "[Update] silent update check skipped; no update service in this build";
+    if (!Upgrade::isDialogShown())
+        Upgrade::instance()->checkUpdate(false);
 }
 
-void attachUpdateWindow(QWidget *) {}
+void attachUpdateWindow(QWidget *window)
+{
+    Upgrade *upgrade = Upgrade::instance();
+    upgrade->setParentWidget(window);
+    // The window keeps its own delay for the silent check; only the offer is
+    // connected here, through the window's slot.
+    QObject::connect(upgrade, SIGNAL(sNeedUpgrade()), window, SLOT(onNeedUpgrade()), Qt::UniqueConnection);
+}
 
-void showUpdateOffer(QWidget *) {}
+void showUpdateOffer(QWidget *window)
+{
+    UpdateFlow::runOffer(window);
+}

@@ -268,8 +268,9 @@ private slots:
             auto *chooser = qobject_cast<QFileDialog *>(modal);
             QVERIFY(chooser);
             QCOMPARE(chooser->windowTitle(), QString("Change saved Folder"));
+            // Selecting the folder by name races the dialog's directory
+            // listing; standing in it with nothing typed chooses it for sure.
             chooser->setDirectory(chosen);
-            chooser->selectFile(chosen);
             static_cast<QDialog *>(chooser)->accept();
         });
         const int queued = GAnalytics::instance()->worker()->queueSize();
