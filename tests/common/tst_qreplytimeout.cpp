@@ -35,7 +35,7 @@ private slots:
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QPointer<QNetworkReply> alive(reply);
         QVERIFY(timeouts.wait(20000));
-        QVERIFY(clock.elapsed() >= 290);
+        QVERIFY(clock.elapsed() >= 285);   // a coarse timer may fire 5% early
         // The abort came first: the reply had finished with an error when the
         // signal went out.
         QCOMPARE(finished.size(), 1);

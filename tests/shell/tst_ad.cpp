@@ -193,8 +193,9 @@ void AdTest::failedRequestsRetryWithGrowingDelaysThenStop()
     // And no more.
     QTest::qWait(kRetryMs << (Ad::kMaxRequestRetries + 1));
     QCOMPARE(m_server.requestCount(path), expected);
+    // A coarse timer may fire up to 5% early.
     for (int i = 2; i < times.size(); ++i)
-        QVERIFY2(times[i] - times[i - 1] >= (kRetryMs << (i - 1)) - 5, qPrintable(QString::number(times[i] - times[i - 1])));
+        QVERIFY2(times[i] - times[i - 1] >= (kRetryMs << (i - 1)) * 95 / 100 - 5, qPrintable(QString::number(times[i] - times[i - 1])));
 
     // A new request starts the count anew.
     Ad::instance()->requestAds();

@@ -153,7 +153,9 @@ private slots:
         QCOMPARE(times.size(), 1 + RowPictureLoader::kMaxRetries);
         for (int i = 1; i < times.size(); ++i) {
             const qint64 pause = times.at(i) - times.at(i - 1);
-            QVERIFY2(pause >= (60 << (i - 1)) - 5, qPrintable(QStringLiteral("pause %1: %2 ms").arg(i).arg(pause)));
+            // A coarse timer may fire up to 5% early.
+            const qint64 least = (60 << (i - 1)) * 95 / 100 - 5;
+            QVERIFY2(pause >= least, qPrintable(QStringLiteral("pause %1: %2 ms").arg(i).arg(pause)));
         }
     }
 
