@@ -200,38 +200,29 @@ int LPlayerList::randomIndex()
 
 void LPlayerList::nextMedia(bool manual)
 {
-    const int n = m_entries.size();
-    if (n < 1)
-        return;
-    switch (m_playbackMode) {
-    case ListLoop:
-        loadMedia((m_currentIndex + 1) % n);
-        break;
-    case Shuffle:
-        loadMedia(randomIndex());
-        break;
-    case RepeatOne:
-        // With no current entry an automatic repeat restores the saved one.
-        loadMedia(manual ? (m_currentIndex + 1) % n : m_currentIndex);
-        break;
-    default:
-        break;
-    }
+    advance(manual, 1);
 }
 
 void LPlayerList::nextMediaByRemove(bool manual)
+{
+    // The entry after the removed one has taken its index.
+    advance(manual, 0);
+}
+
+void LPlayerList::advance(bool manual, int loopStep)
 {
     const int n = m_entries.size();
     if (n < 1)
         return;
     switch (m_playbackMode) {
     case ListLoop:
-        loadMedia(m_currentIndex % n);
+        loadMedia((m_currentIndex + loopStep) % n);
         break;
     case Shuffle:
         loadMedia(randomIndex());
         break;
     case RepeatOne:
+        // With no current entry an automatic repeat restores the saved one.
         loadMedia(manual ? (m_currentIndex + 1) % n : m_currentIndex);
         break;
     default:

@@ -73,6 +73,7 @@ public slots:
 
 private:
     int indexOfFile(int fileId) const;
+    void advance(bool manual, int loopStep);
     int randomIndex();
     void restoreSavedState();
 
