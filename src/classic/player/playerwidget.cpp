@@ -75,6 +75,9 @@ PlayerWidget::PlayerWidget(QWidget *parent, MediaPlayerAdapter *player)
     m_ui->playwd_musictime->clear();
     updateControls();
     retranslate();
+    // The media player reports only changes of state; a bar that starts
+    // stopped would otherwise show no play button at all.
+    setPlayButtonImages(m_player->state() == QMediaPlayer::PlayingState);
     m_ui->widget_3->setStyleSheet(m_ui->widget_3->styleSheet()
                                   + QString::fromLatin1(kSliderRules).arg(QLatin1String(kAccent),
                                                                           QLatin1String(kAccent)));

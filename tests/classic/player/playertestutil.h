@@ -11,6 +11,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QWidget>
 
 namespace playertest {
 
@@ -88,6 +91,49 @@ inline void writeStateFile(const QByteArray &bytes)
     QFile file(StoragePath::currentMusicFile());
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
+}
+
+// Pictures that the style sheets of `root` and its children, and the rules
+// of the brand style sheet for them, name but the resources lack: such a
+// widget draws blank.
+inline QStringList missingPictures(const QWidget *root)
+{
+    QList<const QWidget *> widgets{root};
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        widgets << w;
+    QString sheets;
+    QSet<QString> names;
+    for (const QWidget *w : widgets) {
+        sheets += w->styleSheet();
+        if (!w->objectName().isEmpty())
+            names << w->objectName();
+    }
+    QFile brand(QStringLiteral(":/qss/quillar_zintra.qss"));
+    if (brand.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(brand.readAll());
+        static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+        for (auto it = rule.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            for (const QString &name : names) {
+                if (QRegularExpression(QStringLiteral("#%1\\b").arg(QRegularExpression::escape(name)))
+                        .match(m.captured(1))
+                        .hasMatch()) {
+                    sheets += m.captured(2);
+                    break;
+                }
+            }
+        }
+    }
+    QStringList missing;
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*:?(/?image/[^)\\s]+)\\s*\\)"));
+    for (auto it = url.globalMatch(sheets); it.hasNext();) {
+        QString path = it.next().captured(1);
+        if (!path.startsWith(QLatin1Char('/')))
+            path.prepend(QLatin1Char('/'));
+        if (!QFile::exists(QLatin1Char(':') + path) && !missing.contains(path))
+            missing << path;
+    }
+    return missing;
 }
 
 } // namespace playertest

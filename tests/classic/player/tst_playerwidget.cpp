@@ -287,6 +287,34 @@ private slots:
         }
     }
 
+    // Every picture the bar's style sheets name, in each play state and
+    // mode, is among the resources, and the play button draws its disc from
+    // the start.
+    void picturesAreResources()
+    {
+        m_lib->queueTrack("Only", "only.mp3");
+        makeBar();
+        QPushButton *play = child("playwd_playbtn");
+        QPushButton *mode = child("playwd_recyclebtn");
+        const QColor disc(90, 72, 243);
+        for (int step = 0; step < 3; ++step) {
+            QVERIFY2(playertest::missingPictures(m_bar.get()).isEmpty(),
+                     qPrintable(playertest::missingPictures(m_bar.get()).join(' ')));
+            const QImage shown = play->grab().toImage();
+            int discPixels = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    discPixels += shown.pixel(x, y) == disc.rgb();
+            QVERIFY2(discPixels * 4 > shown.width() * shown.height(), qPrintable(QString::number(discPixels)));
+            play->click();
+            mode->click();
+        }
+        QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+        m_player->changeState(QMediaPlayer::StoppedState);
+        play->setEnabled(false);
+        QVERIFY(playertest::missingPictures(m_bar.get()).isEmpty());
+    }
+
     void emptyQueue()
     {
         makeBar();

@@ -182,6 +182,19 @@ private slots:
         QVERIFY(!highlighted(row(0)));
     }
 
+    void picturesAreResources()
+    {
+        const int a = m_lib->queueTrack("A", "a.mp3");
+        m_lib->queueTrack("B", "b.mp3");
+        makePopup();
+        QVERIFY(!clearButton()->icon().isNull());
+        for (Playlist::PlaylistState state : {Playlist::Playing, Playlist::Paused}) {
+            Playlist::instance()->setMediaState(a, state);
+            QVERIFY2(playertest::missingPictures(m_popup.get()).isEmpty(),
+                     qPrintable(playertest::missingPictures(m_popup.get()).join(' ')));
+        }
+    }
+
     void rowsAskTheModelToPlayOrPause()
     {
         const int a = m_lib->queueTrack("A", "a.mp3");
