@@ -57,6 +57,11 @@ void Upgrade::setParentWidget(QWidget *parent)
     m_parent = parent;
 }
 
+bool Upgrade::isTimeOutArmed() const
+{
+    return m_timer->isActive();
+}
+
 CheckUpdateDlg *Upgrade::checkDialog() const
 {
     return m_dialog;

@@ -54,6 +54,9 @@ public:
     static bool isDialogShown();
 
     bool isChecking() const { return m_checking; }
+    // Whether the running check's time-out is still armed; once it is not,
+    // no late failure can follow.
+    bool isTimeOutArmed() const;
     CheckUpdateDlg *checkDialog() const;
     QString manifestPath() const;
     // The release compared with the manifest's lowest one; by default the

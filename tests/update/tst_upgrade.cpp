@@ -8,6 +8,7 @@
 #include "app/appinfo.h"
 #include "data/database.h"
 #include "engine/spindralutil.h"
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "updatefixture.h"
@@ -86,13 +87,10 @@ private slots:
         QFETCH(bool, stored);
         m_server.route(kManifestRoute, HttpResponse::json(body, status));
         m_upgrade->setRunningRelease(release);
-        // Short, so a second report after the first would show within the wait.
-        UpdateTimings::current().checkTimeoutMs = 800;
         m_upgrade->checkUpdate(false);
         QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 10000);
-        QTest::qWait(UpdateTimings::current().checkTimeoutMs + 300);
+        expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
-        QVERIFY(!m_upgrade->isChecking());
         QCOMPARE(m_server.requestCount(kManifestRoute), 1);
 
         if (outcome == "need") {
@@ -174,7 +172,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_failed->count(), 1, 5000);
         QVERIFY(!m_upgrade->checkDialog()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
-        QTest::qWait(800);
+        expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
     }
 
@@ -193,7 +191,7 @@ private slots:
         QVERIFY(!box->isVisible());
         QVERIFY(!m_upgrade->isChecking());
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
-        QTest::qWait(1100);
+        expectNoLateOutcome();
         QCOMPARE(outcomes(), 0);
     }
 
@@ -214,7 +212,7 @@ private slots:
         m_upgrade->checkUpdate(false);
         QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
-        QTest::qWait(1800);
+        expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
         QCOMPARE(m_server.requestCount(kManifestRoute), 2);
     }
@@ -223,12 +221,12 @@ private slots:
     {
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion())));
         m_upgrade->setGuideDialogOpen(true);
-        UpdateTimings::current().checkTimeoutMs = 800;
+        LogCapture log;
         m_upgrade->checkUpdate(false);
         QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
-        QTest::qWait(1200);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("result dropped while the sites guide is open"), 10000);
+        expectNoLateOutcome();
         QCOMPARE(outcomes(), 0);
-        QVERIFY(!m_upgrade->isChecking());
     }
 
     void lowestReleaseStaysUntilAManifestNamesAnother()
@@ -247,6 +245,16 @@ private slots:
     }
 
 private:
+    // Once the check has ended and its time-out is disarmed, only a queued
+    // step of the ended check could still report; give those a moment.
+    void expectNoLateOutcome()
+    {
+        QVERIFY(!m_upgrade->isChecking());
+        QVERIFY(!m_upgrade->isTimeOutArmed());
+        QTest::qWait(UpdateTimings::current().manifestReadDelayMs * 3);
+        QVERIFY(!m_upgrade->isTimeOutArmed());
+    }
+
     int outcomes() const
     {
         // sCloseUpgradeCheck always comes right before sNeedUpgrade.
