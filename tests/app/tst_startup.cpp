@@ -12,8 +12,10 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QUuid>
 
@@ -70,6 +72,22 @@ void StartupTest::resourcePaths()
     QCOMPARE(fontResourcePath("Poppins-Bold.ttf"), QStringLiteral(":/font/Poppins-Bold.ttf"));
     QCOMPARE(startupFontFiles().size(), 21);
     QVERIFY(QFile::exists(qssResourcePath("quillar_zintra.qss")));
+
+    // A picture the brand style sheet names but no resource file lists
+    // leaves its widget blank.
+    QFile sheet(qssResourcePath("quillar_zintra.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(sheet.readAll());
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*:?/?(image/[^)\\s]+)\\s*\\)"));
+    QStringList missing;
+    int named = 0;
+    for (auto it = url.globalMatch(text); it.hasNext(); ++named) {
+        const QString picture = QStringLiteral(":/") + it.next().captured(1);
+        if (!QFile::exists(picture))
+            missing << picture;
+    }
+    QVERIFY(named > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
 }
 
 void StartupTest::deploymentValuesReplaceOrigins()

@@ -2,6 +2,7 @@
 // row menu, the issue report and the stop confirmation.
 #include "shots.h"
 
+#include "app/startup.h"
 #include "classic/downloading/downloadingmenu.h"
 #include "classic/downloading/downloadingoperatewd.h"
 #include "classic/downloading/downloadingwd.h"
@@ -9,6 +10,7 @@
 #include "classic/downloading/stopdownloadmessagebox.h"
 #include "data/datamanage.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace {
@@ -26,6 +28,8 @@ LibraryItemPtr queued(const QString &title, const QString &format, int quality, 
 
 ZINTRA_SHOTS(downloading)
 {
+    const QString previousSheet = qApp->styleSheet();
+    applyBrandStyleSheet();
     {
         DownloadingWd page;
         page.resize(980, 640);
@@ -80,4 +84,5 @@ ZINTRA_SHOTS(downloading)
         box.show();
         shoot(&box, "stopdownloadmessagebox");
     }
+    qApp->setStyleSheet(previousSheet);
 }
