@@ -6,6 +6,7 @@
 #include "cef/qcefdownloaditem.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineDownloadItem>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 std::atomic<int> s_nextBrowserId{1};
@@ -54,6 +56,7 @@ QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *pare
 {
     init(setting);
     navigateToUrl(url);
+    m_firstLoadPending = toUrl(url.trimmed()).hasFragment();
 }
 
 QCefView::QCefView(QWidget *parent, Qt::WindowFlags f) : QWidget(parent, f), m_browserId(s_nextBrowserId++)
@@ -140,6 +143,10 @@ void QCefView::navigateToUrl(const QString &url)
 {
     if (url.trimmed().isEmpty())
         return;
+    if (m_firstLoadPending) {
+        m_deferredUrl = url.trimmed();
+        return;
+    }
     m_page->load(toUrl(url.trimmed()));
 }
 
@@ -219,8 +226,20 @@ void QCefView::showEvent(QShowEvent *event)
     }
 }
 
+void QCefView::releaseDeferredLoad()
+{
+    if (!m_firstLoadPending)
+        return;
+    m_firstLoadPending = false;
+    if (m_deferredUrl.isEmpty())
+        return;
+    // Outside the engine's notification, which is still running.
+    QTimer::singleShot(0, this, [this, url = std::exchange(m_deferredUrl, QString())] { navigateToUrl(url); });
+}
+
 void QCefView::onPageLoadStarted()
 {
+    releaseDeferredLoad();
     m_loadingUrl = m_page->requestedUrl().toString();
     emit loadingStateChanged(m_browserId, true, browserCanGoBack(), browserCanGoForward());
     emit loadStart(m_browserId, MainFrameID, true, m_transitionType);
@@ -228,6 +247,7 @@ void QCefView::onPageLoadStarted()
 
 void QCefView::onPageLoadFinished(bool ok)
 {
+    releaseDeferredLoad();
     emit loadingStateChanged(m_browserId, false, browserCanGoBack(), browserCanGoForward());
     if (ok) {
         emit loadEnd(m_browserId, MainFrameID, true, 200);

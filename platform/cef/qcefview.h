@@ -119,6 +119,7 @@ private:
     friend class CefNewWindowPage;
 
     void init(const QCefSetting *setting);
+    void releaseDeferredLoad();
     void onPageLoadStarted();
     void onPageLoadFinished(bool ok);
     void onDownloadRequested(QWebEngineDownloadItem *item);
@@ -130,6 +131,11 @@ private:
     QCefSetting m_setting;
     int m_transitionType = 0;
     QString m_loadingUrl;
+    // Qt WebEngine drops a load asked for before the first load of a fresh
+    // page has started when that first address has a fragment; such a load
+    // waits for the start and then goes ahead.
+    bool m_firstLoadPending = false;
+    QString m_deferredUrl;
     QString m_builtinScheme;
     bool m_nativeReported = false;
     QHash<quint32, QSharedPointer<QCefDownloadItem>> m_downloads;

@@ -95,6 +95,8 @@ private slots:
     void downloadReachesHook();
     void downloadLeftAloneIsCanceled();
     void newTabReachesHook();
+    void loadRightAfterCreationWins_data();
+    void loadRightAfterCreationWins();
     void popupOpensWindow();
     void blockedPopupLoadsNothing();
 
@@ -413,6 +415,34 @@ void QCefViewTest::downloadLeftAloneIsCanceled()
     QCOMPARE(m_view->lastUpdated, item);
     QVERIFY(!item->isComplete());
     QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/ignored.bin"));
+}
+
+void QCefViewTest::loadRightAfterCreationWins_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("with fragment") << "/first.html#/index?language=en";
+    QTest::newRow("plain") << "/first.html?plain";
+    QTest::newRow("blank") << "about:blank";
+}
+
+void QCefViewTest::loadRightAfterCreationWins()
+{
+    QFETCH(QString, first);
+    m_server.route("/first.html", HttpResponse::text(page("first", ""), "text/html"));
+    m_server.route("/second.html", HttpResponse::text(page("second", ""), "text/html"));
+    const QString firstUrl = first.startsWith('/') ? m_server.url(first).toString() : first;
+    QCefSetting setting;
+    QCefView view(firstUrl, &setting);
+    QSignalSpy titles(&view, &QCefView::titleChanged);
+    // A tab is made on one address and told at once to show another.
+    view.navigateToUrl(m_server.url(QString("/second.html?") + QTest::currentDataTag()).toString());
+    QVERIFY(testsupport::waitUntil([&] { return !titles.isEmpty() && titles.last().at(0).toString() == "second"; },
+                                   15000));
+    QTest::qWait(300);
+    QCOMPARE(titles.last().at(0).toString(), QString("second"));
+    // Later loads go straight through.
+    view.navigateToUrl(m_server.url("/first.html?later").toString());
+    QVERIFY(testsupport::waitUntil([&] { return titles.last().at(0).toString() == "first"; }, 15000));
 }
 
 void QCefViewTest::newTabReachesHook()
