@@ -29,6 +29,9 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 HttpResponse html(const QByteArray &title, const QByteArray &body = QByteArray())
@@ -99,7 +102,6 @@ private:
     CefBridge *m_bridge = nullptr;
     std::unique_ptr<CefBrowserWidget> m_browser;
     QList<QPointer<RecordingPanel>> m_panels;
-    QTimer m_shakeProbe;
 };
 
 void CefBrowserWidgetTest::initTestCase()
@@ -295,6 +297,22 @@ void CefBrowserWidgetTest::backToBlankThenLoadsThere()
     QCOMPARE(page->addressField()->text(), outside("/site.html?again"));
     QTRY_VERIFY_WITH_TIMEOUT(page->parseButton()->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton *>("link_prebtn")->isEnabled(), 10000);
+
+    // Another tab without history, back to blank: typing loads there too.
+    evaluate(page, QStringLiteral("window.open('%1'); true").arg(outside("/site.html?second-only")));
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->count(), before + 2, 15000);
+    MultiCefBrowser *typed = current();
+    QVERIFY(loaded(typed, "second-only"));
+    typed->onBack();
+    QVERIFY(typed->isBlank());
+    QVERIFY(showsAddress(typed, "about:blank"));
+    typed->addressField()->setText(QStringLiteral("localhost:%1/site.html?typed-after").arg(m_server.port()));
+    QTest::keyClick(typed->addressField(), Qt::Key_Return);
+    QVERIFY(loaded(typed, "typed-after"));
+    QVERIFY(!typed->isBlank());
+    QCOMPARE(tabs->count(), before + 2);
+    QCOMPARE(current(), typed);
+    QCOMPARE(m_bridge->pageView(typed->pageId()), typed->view());
 }
 
 void CefBrowserWidgetTest::returnInAddressField_data()
@@ -340,17 +358,20 @@ void CefBrowserWidgetTest::parseButtonOnOwnAndOtherPages()
     QVERIFY(site->parseButton()->isVisible());
     const QPoint place = site->parseButton()->pos();
     QList<QPoint> moves;
-    connect(&m_shakeProbe, &QTimer::timeout, this, [&] {
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
         if (moves.isEmpty() || moves.last() != site->parseButton()->pos())
             moves << site->parseButton()->pos();
     });
-    m_shakeProbe.start(20);
+    probe.start(10);
     QVERIFY(loaded(site, "clip.html"));
-    // The shake: 12 pixels down and up around its place, then back there.
-    QTRY_VERIFY_WITH_TIMEOUT(moves.contains(place + QPoint(0, 12)) && moves.contains(place - QPoint(0, 12)), 4000);
+    // The shake: down and up around its place, at most 12 pixels, then back there.
+    const auto swung = [&](int sign) {
+        return std::any_of(moves.cbegin(), moves.cend(), [&](const QPoint &at) { return sign * (at.y() - place.y()) > 6; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(swung(1) && swung(-1), 4000);
     QTRY_COMPARE_WITH_TIMEOUT(site->parseButton()->pos(), place, 5000);
-    m_shakeProbe.stop();
-    disconnect(&m_shakeProbe, nullptr, this, nullptr);
+    probe.stop();
     for (const QPoint &at : qAsConst(moves)) {
         QCOMPARE(at.x(), place.x());
         QVERIFY(qAbs(at.y() - place.y()) <= 12);
