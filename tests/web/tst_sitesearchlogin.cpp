@@ -105,6 +105,8 @@ void SiteSearchLoginTest::searchAfterSignInIsAccepted()
     CefBrowserWidget browser;
     browser.resize(1000, 700);
     browser.show();
+    // A first tab still without its page would count as blank and be reused.
+    QVERIFY(testsupport::waitUntil([&] { return browser.currentBrowser()->view()->isLoaded(); }, 30000));
     // As the middle area does for a login request.
     CefCookiesManage *cookies = CefCookiesManage::instance();
     connect(cookies, &CefCookiesManage::toWebLogin, &browser, [&](const QString &url) { browser.openUrl(url, false); });
