@@ -443,6 +443,9 @@ void MultiCefBrowser::onRetry()
 
 void MultiCefBrowser::layoutParseButton()
 {
+    // A shake ends where it started, which a new layout leaves stale.
+    if (m_shake)
+        m_shake->stop();
     const QRect r = rect();
     QRect button = m_parseButton->geometry();
     button.moveRight(r.right() - kParseButtonRightInset);
@@ -501,8 +504,11 @@ void MultiCefBrowser::onShakeWindow()
         m_parseButton->setVisible(show);
     if (!m_parseButton->isVisible())
         return;
+    if (m_shake)
+        m_shake->stop();
     const QPoint at = m_parseButton->pos();
     auto *shake = new QPropertyAnimation(m_parseButton, "pos");
+    m_shake = shake;
     shake->setDuration(kShakeMs);
     shake->setLoopCount(1);
     for (int step = 0; step < 10; ++step) {

@@ -13,6 +13,7 @@ class BallWd;
 class CefViewWidget;
 class FocusLineEdit;
 class ParsePanel;
+class QPropertyAnimation;
 class QPushButton;
 namespace Ui {
 class MultiCefBrowser;
@@ -122,6 +123,7 @@ private:
     // The bridge deletes views at exit.
     QPointer<CefViewWidget> m_view;
     QPointer<QPushButton> m_parseButton;
+    QPointer<QPropertyAnimation> m_shake;
     bool m_panelOpen = false;
     bool m_stateApplied = false;
     // The page went back to blank: its view shows nothing until the next load.

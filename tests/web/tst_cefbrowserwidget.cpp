@@ -349,7 +349,7 @@ void CefBrowserWidgetTest::parseButtonOnOwnAndOtherPages()
     m_browser->openUrl(m_server.url("/client-zintra/11.0.0/other.html").toString(), true);
     MultiCefBrowser *own = current();
     QVERIFY(loaded(own, "other.html"));
-    QTest::qWait(600);
+    QTest::qWait(500);
     QVERIFY(!own->parseButton()->isVisible());
 
     // An outside site: offered at once, and still after the shake.
@@ -457,7 +457,7 @@ void CefBrowserWidgetTest::onlyCurrentTabShowsFloatingWidgets()
     QVERIFY(!first->parsePanel()->isVisible());
     QVERIFY(second->parseButton()->isVisible());
     // A hidden tab's shake shows neither its tip nor its button.
-    QTest::qWait(700);
+    QTest::qWait(500);
     QVERIFY(!first->parseButton()->isVisible());
     QVERIFY(!first->tip()->isVisible());
 
@@ -499,8 +499,15 @@ void CefBrowserWidgetTest::tipWidth()
 
 void CefBrowserWidgetTest::tipAndButtonLayout()
 {
+    m_browser->openUrl(outside("/clip.html?layout"), true);
     MultiCefBrowser *page = current();
+    QVERIFY(loaded(page, "clip.html?layout"));
+    // Laid out in the middle of a shake: the button stays where the layout put it.
+    QVERIFY(page->parseButton()->isVisible());
+    page->onShakeWindow();
+    QTest::qWait(100);
     page->layoutParseButton();
+    page->layoutParsePanel();
     const QRect r = page->rect();
     const QRect button = page->parseButton()->geometry();
     QCOMPARE(button.size(), QSize(56, 56));
@@ -515,6 +522,8 @@ void CefBrowserWidgetTest::tipAndButtonLayout()
     const QRect panel = page->parsePanel()->geometry();
     QCOMPARE(panel.right(), button.left() - 15);
     QCOMPARE(panel.bottom(), button.bottom());
+    QTest::qWait(300);
+    QCOMPARE(page->parseButton()->geometry(), button);
 }
 
 void CefBrowserWidgetTest::closedTabDestroyedAfterLaterClosing()
@@ -541,7 +550,7 @@ void CefBrowserWidgetTest::closedTabDestroyedAfterLaterClosing()
     QVERIFY(!a->parseButton()->isVisible());
     QVERIFY(showsAddress(a, "about:blank"));
     QCOMPARE(m_browser->closedPageCount(), 1);
-    QTest::qWait(800);
+    QTest::qWait(500);
     QVERIFY(a);
     QCOMPARE(m_bridge->pageView(idA), viewA.data());
 
@@ -641,7 +650,7 @@ void CefBrowserWidgetTest::signInPrompt()
                                            "+ getComputedStyle(box).backgroundColor : '';})()")
                                 .arg(element);
     if (prompt.isEmpty()) {
-        QTest::qWait(600);
+        QTest::qWait(500);
         QCOMPARE(evaluate(page, boxText).toString(), QString());
         QCOMPARE(evaluate(page, "document.querySelectorAll('link[rel=stylesheet]').length").toInt(), 0);
         QVERIFY(!Config::instance()->isYtTip());

@@ -428,8 +428,8 @@ void QCefViewTest::loadRightAfterCreationWins_data()
 void QCefViewTest::loadRightAfterCreationWins()
 {
     QFETCH(QString, first);
-    m_server.route("/first.html", HttpResponse::text(page("first", ""), "text/html"));
-    m_server.route("/second.html", HttpResponse::text(page("second", ""), "text/html"));
+    m_server.route("/first.html", HttpResponse::page("first"));
+    m_server.route("/second.html", HttpResponse::page("second"));
     const QString firstUrl = first.startsWith('/') ? m_server.url(first).toString() : first;
     QCefSetting setting;
     QCefView view(firstUrl, &setting);
