@@ -2,6 +2,7 @@
 
 #include "app/brandconfig.h"
 #include "common/colorutils.h"
+#include "web/cefbridge.h"
 #include "widgets/buttonv2.h"
 
 #include <QPainter>
@@ -34,5 +35,10 @@ QPixmap letterboxedThumbnail(const QPixmap &picture)
     QPainter painter(&canvas);
     painter.drawPixmap((kWidth - width) / 2, 0, scaled);
     return canvas;
+}
+void setPreviewVideo(const QString &url)
+{
+    if (CefBridge *bridge = CefBridge::instance())
+        bridge->setVideoData(url);
 }
 } // namespace searchrowlook

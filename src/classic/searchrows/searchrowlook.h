@@ -25,4 +25,7 @@ void styleOutlineButton(ButtonV2 *button);
 // A portrait-friendly thumbnail: the picture scaled to 90 pixels high and
 // centred on a light grey 160 x 90 canvas (cut at the sides when wider).
 QPixmap letterboxedThumbnail(const QPixmap &picture);
+// Hands the page's preview player a media address (empty: stop). Nothing
+// happens before the page bridge exists.
+void setPreviewVideo(const QString &url);
 } // namespace searchrowlook
