@@ -240,6 +240,7 @@ int SearchInsListItemWd::setMediaList(const QJsonArray &list)
             last = row;
         }
         area->setWidget(container);
+        area->setMinimumHeight(list.size() * kRowLineHeight + 2);
         if (!checked && last)
             last->button()->setChecked(true);
     }
@@ -266,8 +267,10 @@ void SearchInsListItemWd::ensureDetailPanel()
         return;
     m_detailUi = new Ui::SearchInsItemDetailInfoWd;
     m_detailUi->setupUi(m_ui->detailBlockWd);
-    m_detailUi->searchItemChangeBtn->setStyleSheet(
-        QString::fromLatin1(kChangeButtonSheet).arg(QLatin1String(kViolet), AppColor::instance()->appButtonHover()));
+    const QString hover = AppColor::instance()->appButtonHover();
+    m_detailUi->searchItemChangeBtn->setStyleSheet(QString::fromLatin1(kChangeButtonSheet)
+                                                       .arg(QLatin1String(kViolet),
+                                                            hover.isEmpty() ? QLatin1String(kVioletHover) : hover));
     for (QFrame *block : {m_detailUi->moviePlayerBlock, m_detailUi->detailBlock, m_detailUi->adBlock}) {
         block->setFrameShape(QFrame::NoFrame);
         block->hide();
