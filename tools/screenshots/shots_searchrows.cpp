@@ -114,7 +114,10 @@ ZINTRA_SHOTS(searchrows)
 
     QWidget page;
     page.resize(520, 300);
-    page.setStyleSheet("background: #EAEFF3;");
+    // Named, so the page colour stays on the page and does not reach the
+    // pop-up's labels and chips.
+    page.setObjectName("resultsPage");
+    page.setStyleSheet("QWidget#resultsPage { background: #EAEFF3; }");
     auto *filters = new filterWd(&page);
     filters->move(10, 10);
     filters->setFilterData(QString::fromUtf8(QJsonDocument(QJsonObject{

@@ -23,9 +23,6 @@ constexpr char kCommandMetadata[] = "commandMetadata";
 constexpr char kWebCommandMetadata[] = "webCommandMetadata";
 constexpr char kUrl[] = "url";
 constexpr int kYouTube = 1;
-constexpr int kStatusSelected = 0;
-constexpr int kStatusNormal = 1;
-constexpr int kStatusDisabled = 2;
 } // namespace
 
 filterWd::filterWd(QWidget *parent)
@@ -90,9 +87,9 @@ void filterWd::applyFilterItem(const QJsonObject &filter)
             continue;
         const QString status = filter.value(QLatin1String(kStatus)).toString();
         const bool disabled = status == QLatin1String(kDisabled);
-        chip->setState(status == QLatin1String(kSelected) ? kStatusSelected
-                        : disabled                          ? kStatusDisabled
-                                                            : kStatusNormal);
+        chip->setState(status == QLatin1String(kSelected) ? filterItemBtn::Selected
+                       : disabled                          ? filterItemBtn::Disabled
+                                                           : filterItemBtn::Normal);
         if (!disabled) {
             chip->setUrl(filter.value(QLatin1String(kEndpoint))
                              .toObject()

@@ -45,7 +45,9 @@ constexpr char kCheckboxRules[] = "QPushButton{border-image:url(:/image/batch_ch
                                   "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png);}"
                                   "                                                 "
                                   "QPushButton:!checked{ border-image:url(:/image/batch_chackable.png);}";
-constexpr char kChangeButtonSheet[] = "QPushButton { background:transparent;  font-size: 14px;  color: %1; }"
+// Without a border rule the style draws its own button face under the
+// transparent background, which shows black.
+constexpr char kChangeButtonSheet[] = "QPushButton { background:transparent; border: 0; font-size: 14px;  color: %1; }"
                                       "QPushButton:hover { color: %2; }";
 constexpr char kPanelContext[] = "SearchInsItemDetailInfoWd";
 constexpr char kBannerPlace[] = "SearchResultList";
@@ -241,6 +243,9 @@ int SearchInsListItemWd::setMediaList(const QJsonArray &list)
         }
         area->setWidget(container);
         area->setMinimumHeight(list.size() * kRowLineHeight + 2);
+        // The form's own minimum of one line would otherwise win over the
+        // list's height and cut every row after the first.
+        m_detailUi->qualityWd->setMinimumHeight(area->minimumHeight());
         if (!checked && last)
             last->button()->setChecked(true);
     }

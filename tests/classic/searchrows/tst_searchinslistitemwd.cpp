@@ -44,6 +44,19 @@ QJsonObject entry(const QString &note, bool hd, bool audioExists = true)
                        {"orgin_audio_url", "http://m/audio"}};
 }
 
+// The part of `widget` its parents up to `top` leave in sight, in its own
+// coordinates.
+QRect shownPart(QWidget *widget, QWidget *top)
+{
+    QRect shown = widget->rect();
+    QPoint offset;
+    for (QWidget *w = widget; w != top; w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= w->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
+}
+
 constexpr char kProxy[] = "https://media.zintra.example";
 } // namespace
 
@@ -143,6 +156,13 @@ private slots:
         row.row->setDetailShown(true);
         QCOMPARE(row.row->height(), 114 + height);
         QCOMPARE(row.row->detailForm()->detailBlock->height(), height - 10);
+        // Every quality row shows whole, none cut off by a parent's edge.
+        row.list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row.list));
+        for (QAbstractButton *button : buttons) {
+            QWidget *quality = button->parentWidget();
+            QTRY_COMPARE(shownPart(quality, row.row), quality->rect());
+        }
         row.row->setPlayerShown(true);
         QCOMPARE(row.row->height(), 114 + height + 284);
         row.row->setBatchState(true);
