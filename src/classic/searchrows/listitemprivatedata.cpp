@@ -8,7 +8,6 @@
 namespace {
 constexpr char kIsChecked[] = "isChecked";
 constexpr char kIsShort[] = "isShort";
-constexpr char kDownloadInfo[] = "download_info";
 constexpr int kImageBit = 4;
 constexpr int kVideoBit = 2;
 } // namespace
@@ -20,7 +19,7 @@ ListItemPrivateData::ListItemPrivateData(QJsonObject item, QObject *parent)
     m_isParsed = item.value(kIsParsed).toBool();
     if (m_isParsed) {
         const int kind = item.value(kBit).toInt();
-        const QJsonObject info = item.value(kDownloadInfo).toObject();
+        const QJsonObject info = item.value(kResultDownloadInfo).toObject();
         if (kind == kImageBit)
             m_mediaList = info.value(kImages).toArray();
         else if (kind == kVideoBit)

@@ -481,25 +481,7 @@ void SearchInsListItemWd::onAdPicClicked()
         m_ui->batchItemCheckbox->setChecked(!m_ui->batchItemCheckbox->isChecked());
     if (!m_banner)
         return;
-    const QString target = User::instance()->addUserQuery(m_banner->clickUrl);
-    switch (m_banner->clickType) {
-    case AD_CLICK_EXPLORER:
-        openUrl(target);
-        break;
-    case AD_CLICK_BROWSE:
-        Pages::instance()->browseUrl(target, false);
-        break;
-    case AD_CLICK_BOXDIALOG:
-        Pages::instance()->openFrameUrl(target);
-        break;
-    default:
-        break;
-    }
-    GAnalytics::instance()->sendEvent(QStringLiteral("Conversion"), QStringLiteral("ad_click"),
-                                      QStringLiteral("ad_id"), QStringLiteral("search_result_banner"));
-    GAnalytics::instance()->sendEventByName(Ad::instance()->isSearchKeyword
-                                                ? QStringLiteral("ad_click_search_keywords_result_banner")
-                                                : QStringLiteral("ad_click_search_url_result_banner"));
+    openResultBanner(*m_banner);
 }
 
 void SearchInsListItemWd::retranslate()

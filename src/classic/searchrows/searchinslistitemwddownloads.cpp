@@ -5,6 +5,7 @@
 
 #include "app/config.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "classic/searchrows/searchrowkeys.h"
 #include "classic/searchrows/searchrowrequests.h"
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace searchrowkeys;
 using namespace searchrowrequests;
 
 namespace {
@@ -38,15 +40,6 @@ constexpr int kFilingDelayMs = 100;
 constexpr int kToastElideWidth = 200;
 constexpr int kPathWidth = 310;
 constexpr char kPhotoFormat[] = "JPG";
-constexpr char kName[] = "name";
-constexpr char kDuration[] = "duration";
-constexpr char kSaveLocation[] = "saveLocation";
-constexpr char kTotalSize[] = "totalSize";
-constexpr char kSubtitles[] = "subtitles";
-constexpr char kDownloadUrl[] = "downloadUrl";
-constexpr char kThumbnail[] = "thumbnail";
-constexpr char kExt[] = "ext";
-constexpr char kDownloadInfo[] = "downloadInfo";
 
 // Only letters and digits survive in an extension taken from a reply;
 // "jpeg" is filed as "jpg".

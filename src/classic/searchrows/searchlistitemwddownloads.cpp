@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "classic/searchrows/searchrowkeys.h"
 #include "classic/searchrows/searchrowrequests.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
@@ -20,24 +21,13 @@
 #include <QJsonDocument>
 #include <QSignalBlocker>
 
+using namespace searchrowkeys;
 using namespace searchrowrequests;
 
 namespace {
 constexpr int kSubtitleUrlRole = 1234;
 constexpr int kTrackUrlRole = 1235;
 constexpr char kOriginalAudio[] = "Original Audio";
-constexpr char kPlaylistTitle[] = "playlistTitle";
-constexpr char kSearchType[] = "searchType";
-constexpr char kAudioTrackLanguage[] = "audioTrackLanguage";
-constexpr char kName[] = "name";
-constexpr char kDuration[] = "duration";
-constexpr char kSaveLocation[] = "saveLocation";
-constexpr char kTotalSize[] = "totalSize";
-constexpr char kSubtitles[] = "subtitles";
-constexpr char kDownloadUrl[] = "downloadUrl";
-constexpr char kThumbnail[] = "thumbnail";
-constexpr char kExt[] = "ext";
-constexpr char kDownloadInfo[] = "downloadInfo";
 constexpr char kMp3[] = "mp3";
 
 QString defaultExt(int bit)

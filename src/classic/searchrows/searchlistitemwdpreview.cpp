@@ -98,25 +98,7 @@ void SearchListItemWd::onAdPicClicked()
 {
     if (!m_adItem)
         return;
-    const QString target = User::instance()->addUserQuery(m_adItem->clickUrl);
-    switch (m_adItem->clickType) {
-    case AD_CLICK_EXPLORER:
-        openUrl(target);
-        break;
-    case AD_CLICK_BROWSE:
-        Pages::instance()->browseUrl(target, false);
-        break;
-    case AD_CLICK_BOXDIALOG:
-        Pages::instance()->openFrameUrl(target);
-        break;
-    default:
-        break;
-    }
-    GAnalytics::instance()->sendEvent(QStringLiteral("Conversion"), QStringLiteral("ad_click"),
-                                      QStringLiteral("ad_id"), QStringLiteral("search_result_banner"));
-    GAnalytics::instance()->sendEventByName(Ad::instance()->isSearchKeyword
-                                                ? QStringLiteral("ad_click_search_keywords_result_banner")
-                                                : QStringLiteral("ad_click_search_url_result_banner"));
+    openResultBanner(*m_adItem);
 }
 
 void SearchListItemWd::onUserInfoUpdate(int type)

@@ -16,6 +16,7 @@ inline constexpr char kFileSize[] = "fileSize";
 inline constexpr char kExt[] = "ext";
 inline constexpr char kSearchType[] = "searchType";
 inline constexpr char kPlaylistTitle[] = "playlistTitle";
+inline constexpr char kResultDownloadInfo[] = "download_info";
 // Reply envelope: the status sits inside the object "code".
 inline constexpr char kCode[] = "code";
 inline constexpr char kError[] = "error";
@@ -38,4 +39,11 @@ inline constexpr char kOriginAudioUrl[] = "orgin_audio_url";
 inline constexpr char kStandbyItems[] = "standby_items";
 inline constexpr char kAbbr[] = "abbr";
 inline constexpr char kShowName[] = "showname";
+// Download request handed to the download manager.
+inline constexpr char kName[] = "name";
+inline constexpr char kSaveLocation[] = "saveLocation";
+inline constexpr char kTotalSize[] = "totalSize";
+inline constexpr char kDownloadUrl[] = "downloadUrl";
+inline constexpr char kDownloadInfo[] = "downloadInfo";
+inline constexpr char kAudioTrackLanguage[] = "audioTrackLanguage";
 } // namespace searchrowkeys

@@ -1,7 +1,13 @@
 #include "classic/searchrows/searchrowlook.h"
 
+#include "account/user.h"
 #include "app/brandconfig.h"
 #include "common/colorutils.h"
+#include "common/desktoputils.h"
+#include "common/ganalytics.h"
+#include "engine/pages.h"
+#include "shell/ad.h"
+#include "shell/aditem.h"
 #include "web/cefbridge.h"
 #include "widgets/buttonv2.h"
 
@@ -40,5 +46,28 @@ void setPreviewVideo(const QString &url)
 {
     if (CefBridge *bridge = CefBridge::instance())
         bridge->setVideoData(url);
+}
+
+void openResultBanner(const AdItem &banner)
+{
+    const QString target = User::instance()->addUserQuery(banner.clickUrl);
+    switch (banner.clickType) {
+    case AD_CLICK_EXPLORER:
+        openUrl(target);
+        break;
+    case AD_CLICK_BROWSE:
+        Pages::instance()->browseUrl(target, false);
+        break;
+    case AD_CLICK_BOXDIALOG:
+        Pages::instance()->openFrameUrl(target);
+        break;
+    default:
+        break;
+    }
+    GAnalytics::instance()->sendEvent(QStringLiteral("Conversion"), QStringLiteral("ad_click"),
+                                      QStringLiteral("ad_id"), QStringLiteral("search_result_banner"));
+    GAnalytics::instance()->sendEventByName(Ad::instance()->isSearchKeyword
+                                                ? QStringLiteral("ad_click_search_keywords_result_banner")
+                                                : QStringLiteral("ad_click_search_url_result_banner"));
 }
 } // namespace searchrowlook

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AdItem;
 class ButtonV2;
 class QPixmap;
 
@@ -28,4 +29,7 @@ QPixmap letterboxedThumbnail(const QPixmap &picture);
 // Hands the page's preview player a media address (empty: stop). Nothing
 // happens before the page bridge exists.
 void setPreviewVideo(const QString &url);
+// Opens a result banner's target the way the banner asks and reports the
+// click.
+void openResultBanner(const AdItem &banner);
 } // namespace searchrowlook

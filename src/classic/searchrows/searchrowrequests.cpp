@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "classic/searchrows/searchrowkeys.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/pages.h"
 #include "widgets/autoclosefailedbox.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 namespace searchrowrequests {
+using namespace searchrowkeys;
 namespace {
 constexpr char kCheckedTitle[] = "checkedTitle";
 constexpr char kCheckedUrl[] = "checkedUrl";
@@ -20,7 +22,6 @@ constexpr char kCheckedExt[] = "checkedExt";
 constexpr char kNeedChangeLocation[] = "needChangeLocation";
 constexpr char kCheckedLocation[] = "checkedLocation";
 constexpr char kCheckedNeedSubtitles[] = "checkedNeedSubtitles";
-constexpr char kDuration[] = "duration";
 constexpr char kCheckedFavicon[] = "checkedFavicon";
 constexpr char kCheckedDuration[] = "checkedDuration";
 constexpr char kCheckedThumbnail[] = "checkedThumbnail";
@@ -32,8 +33,6 @@ constexpr char kBackupUrls[] = "bkUrls";
 constexpr char kAudio[] = "audio";
 constexpr char kVideo[] = "video";
 constexpr char kImage[] = "image";
-constexpr char kBit[] = "bit";
-constexpr char kMeta[] = "meta";
 // The scheme ends before index 9 ("https://" is 8 long), so the first "/"
 // from there on ends the host.
 constexpr int kHostSearchStart = 9;
