@@ -103,8 +103,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        // Let the engine finish the slow pages before the process ends.
-        QTRY_VERIFY_WITH_TIMEOUT(m_engineReplies->count() >= m_slowParses, 60000);
+        // Let the engine finish the slow pages before the process ends. It
+        // takes them one by one, each a yt-dlp run, which on a busy machine
+        // adds up to more than a minute.
+        QTRY_VERIFY_WITH_TIMEOUT(m_engineReplies->count() >= m_slowParses, 200000);
         delete m_engineReplies;
     }
 
