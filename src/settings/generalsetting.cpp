@@ -119,9 +119,9 @@ void GeneralSetting::showLocation()
 void GeneralSetting::showCacheLine(bool underlined)
 {
     const QString link = QString::fromLatin1(underlined ? kUnderlinedLink : kPlainLink)
-                             .arg(QLatin1String(kDialogAccent), QObject::tr("clear now>").toHtmlEscaped());
+                             .arg(QLatin1String(kDialogAccent), tr("clear now>").toHtmlEscaped());
     m_ui->claear_label->setText(
-        m_cacheTextTemplate.arg(megabytes(webCacheSize()), QObject::tr("of cache").toHtmlEscaped(), link));
+        m_cacheTextTemplate.arg(megabytes(webCacheSize()), tr("of cache").toHtmlEscaped(), link));
 }
 
 bool GeneralSetting::eventFilter(QObject *watched, QEvent *event)

@@ -56,19 +56,19 @@ QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
 {
     switch (failure) {
     case InstallerDownload::Stalled:
-        return text("Timed out");
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Timed out"));
     case InstallerDownload::Incomplete:
-        return text("Incomplete");
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Incomplete"));
     case InstallerDownload::ChecksumMismatch:
-        return text("Damaged download");
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
     case InstallerDownload::EngineFailed:
     case InstallerDownload::BadAnswer:
         break;
     }
-    return text("Failed");
+    return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Failed"));
 }
 
 QString InstallerProgressRow::launchFailureText()
 {
-    return text("Installer did not start");
+    return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installer did not start"));
 }

@@ -63,7 +63,7 @@ void PlaylistWd::addMusicRow(const PlaylistMusicPtr &entry)
 void PlaylistWd::refreshCountText()
 {
     const int count = m_ui->playlist_listwd->count();
-    m_ui->playlist_musiclabel->setText(tr("%1 songs in the playlist").arg(count));
+    m_ui->playlist_musiclabel->setText(tr("%n songs in the playlist", nullptr, count));
     m_ui->playlist_clearButton->setEnabled(count > 0);
 }
 

@@ -116,20 +116,23 @@ RequestLoginWd::RequestLoginWd(QWidget *parent) : QWidget(parent)
 
 void RequestLoginWd::retranslateDefaults()
 {
-    const char *context = "RequestLoginWdClass";
-    setWindowTitle(QCoreApplication::translate(context, "RequestLoginWd"));
-    m_loginTitle->setText(QCoreApplication::translate(context, "This content is private or unavailable"));
+    // Built in code, translated in the context of the form it stands for.
+    setWindowTitle(QCoreApplication::translate("RequestLoginWdClass", "RequestLoginWd"));
+    m_loginTitle->setText(
+        QCoreApplication::translate("RequestLoginWdClass", "This content is private or unavailable"));
     m_loginLine1->setText(
-        QCoreApplication::translate(context, "Please authorize to unlock downloads of age-restricted"));
+        QCoreApplication::translate("RequestLoginWdClass", "Please authorize to unlock downloads of age-restricted"));
     m_loginLine2->setText(
-        QCoreApplication::translate(context, "videos, Watch Later, Liked videos, and other private content."));
+        QCoreApplication::translate("RequestLoginWdClass",
+                                    "videos, Watch Later, Liked videos, and other private content."));
     m_mixcloud->setText(
-        QCoreApplication::translate(context, "After logging in, please search again to access the content."));
-    m_loginBtn->setText(QCoreApplication::translate(context, "Login"));
-    m_noAccessTitle->setText(QCoreApplication::translate(context, "No access to this content"));
+        QCoreApplication::translate("RequestLoginWdClass",
+                                    "After logging in, please search again to access the content."));
+    m_loginBtn->setText(QCoreApplication::translate("RequestLoginWdClass", "Login"));
+    m_noAccessTitle->setText(QCoreApplication::translate("RequestLoginWdClass", "No access to this content"));
     m_noAccessLine1->setText(
-        QCoreApplication::translate(context, "Please kindly ask the uploader to grant you access, and"));
-    m_noAccessLine2->setText(QCoreApplication::translate(context, "then you can download it."));
+        QCoreApplication::translate("RequestLoginWdClass", "Please kindly ask the uploader to grant you access, and"));
+    m_noAccessLine2->setText(QCoreApplication::translate("RequestLoginWdClass", "then you can download it."));
 }
 
 void RequestLoginWd::showLoginPage(bool login)
