@@ -4,6 +4,7 @@
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/fontfallbacks.h"
 #include "cef/qcefconfig.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
@@ -98,8 +99,16 @@ bool applyBrandStyleSheet()
 
 void loadStartupFonts()
 {
+    installFontFallbacks();
     for (const QString &file : startupFontFiles()) {
-        const QString family = loadApplicationFont(fontResourcePath(file));
+        const QString path = fontResourcePath(file);
+        // The brand's font files are not shipped in this build; their
+        // families fall back to packaged fonts, so an absent file is no error.
+        if (!QFile::exists(path)) {
+            qCDebug(lcApp) << "[Fonts] not bundled, system font used:" << file;
+            continue;
+        }
+        const QString family = loadApplicationFont(path);
         qCDebug(lcApp) << "strFont:" << family;
     }
     QFont font;
