@@ -1,8 +1,11 @@
 // Saves a picture of each dialog and page of the program into a folder so
 // their look can be reviewed. Usage: zintra_screenshots <folder> [set...]
+// ZINTRA_SHOT_LANG=<code> (de, ja, zh-cn …) draws them in that language.
 #include "shots.h"
 
 #include "app/brandconfig.h"
+#include "app/doveltranslatormanage.h"
+#include "app/fontfallbacks.h"
 #include "widgets/kitsupport.h"
 
 #include <QApplication>
@@ -70,6 +73,15 @@ int main(int argc, char *argv[])
     if (!loadBrandConfig()) {
         QTextStream(stderr) << "brand configuration missing: run from the build's bin folder\n";
         return 1;
+    }
+    installFontFallbacks();
+    const QString language = qEnvironmentVariable("ZINTRA_SHOT_LANG");
+    if (!language.isEmpty()) {
+        DovelTranslatorManage::instance()->load(language);
+        if (DovelTranslatorManage::instance()->language() != language) {
+            QTextStream(stderr) << "no translation for the language " << language << "\n";
+            return 2;
+        }
     }
     if (argc < 2) {
         QTextStream(stderr) << "usage: zintra_screenshots <folder> [set...]\n";
