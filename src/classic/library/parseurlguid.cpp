@@ -28,3 +28,11 @@ void ParseUrlGuid::mousePressEvent(QMouseEvent *event)
     emit IPCClient::instance()->sDataReceived(jsonObjectToString(message));
     event->accept();
 }
+
+void ParseUrlGuid::changeEvent(QEvent *event)
+{
+    // The card lives inside pages that retranslate only their own forms.
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}

@@ -21,6 +21,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Ui::parse_url_guidClass *m_ui;
