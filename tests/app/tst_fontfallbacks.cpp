@@ -40,9 +40,10 @@ private slots:
         QTest::addColumn<QString>("resolved");
         QTest::newRow("brand font") << "Poppins" << "Open Sans";
         QTest::newRow("style sheet font") << "Open Sans" << "Open Sans";
-        QTest::newRow("semibold face") << "Open Sans Semibold" << "Open Sans";
+        QTest::newRow("windows ui font") << "Segoe UI" << "Open Sans";
         QTest::newRow("windows font") << "Arial" << "Open Sans";
         QTest::newRow("chinese windows font") << "Microsoft YaHei" << "Noto Sans CJK SC";
+        QTest::newRow("chinese mac font") << "PingFangSC-Regular" << "Noto Sans CJK SC";
     }
 
     void namedFamilyResolves()
