@@ -1,6 +1,8 @@
 // The tips over the main window: the how-to-download dialog (texts by
-// brand, help prompt, closing).
+// brand, help prompt, closing) and the sites guide (cover, shrink steps,
+// deletion however it closes).
 #include "classic/home/howtodownload10.h"
+#include "classic/home/howtodownloadforsites10.h"
 #include "classic/home/tipoverlay.h"
 
 #include "app/brandconfig.h"
@@ -143,6 +145,49 @@ private slots:
         QVERIFY(labelText(&dialog, "stillHaveQuestionLabel").contains("Help Center"));
     }
 
+    void shrinkStepsTowardsTheTarget()
+    {
+        // From the 978-pixel card the widths run down to 24; the next tick closes.
+        const QList<int> widths{815, 680, 567, 473, 395, 330, 275, 230, 192, 160, 134,
+                                112, 94,  79,  66,  55,  46,  39,  33,  28,  24};
+        QRect picture(23, 48, 978, 544);
+        const QPoint target(900, 20);
+        for (int i = 0; i < widths.size(); ++i) {
+            const QRect next = HowToDownloadForSites10::shrinkStep(picture, target);
+            QCOMPARE(next.width(), widths.at(i));
+            QCOMPARE(next.height(), int(picture.width() / 1.7));
+            // Right and top edges move half-way to the aim point.
+            QCOMPARE(next.x(), picture.x() - (picture.x() + next.width() - (target.x() + 20)) / 2);
+            QCOMPARE(next.y(), picture.y() - (picture.y() - (target.y() + 6)) / 2);
+            picture = next;
+        }
+        QVERIFY(HowToDownloadForSites10::shrinkStep(picture, target).isNull());
+    }
+
+    void guideShrinksIntoItsTargetAndGoes()
+    {
+        QPointer<HowToDownloadForSites10> guide = new HowToDownloadForSites10(m_window);
+        QCOMPARE(guide->pos(), m_window->contentGeometry().topLeft());
+        guide->show();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QRect helpButton(guide->mapToGlobal(QPoint(700, 10)), QSize(24, 24));
+        guide->setShrinkTarget(helpButton);
+        QCOMPARE(guide->shrinkTarget(), QPoint(700, 10));
+        QTest::mouseClick(guide->findChild<QPushButton *>("howtodownloadforsites_gotitBtn"), Qt::LeftButton);
+        QVERIFY(guide->shrinkPicture()->isVisible());
+        QVERIFY(!guide->findChild<QWidget *>("background")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(guide.isNull(), 5000);
+    }
+
+    void escapeStillDeletesTheGuide()
+    {
+        QPointer<HowToDownloadForSites10> guide = new HowToDownloadForSites10(m_window);
+        guide->show();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QTest::keyClick(guide, Qt::Key_Escape);
+        // Deleted, so the update checker's guide flag is cleared.
+        QTRY_VERIFY(guide.isNull());
+    }
 };
 
 ZINTRA_TEST_MAIN(TestHomeTips)
