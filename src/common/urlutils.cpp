@@ -1,6 +1,7 @@
 #include "common/urlutils.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 const QRegularExpression &addressStart()
@@ -50,4 +51,12 @@ QString faviconUrl(QString url)
     const int slash = url.indexOf(QLatin1Char('/'), 8);
     const QString site = slash < 0 ? url : url.left(slash);
     return site + QStringLiteral("/favicon.ico");
+}
+
+bool isWebLink(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }

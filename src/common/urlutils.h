@@ -14,3 +14,6 @@ bool startsWithUrl(QString text);
 bool isWholeUrl(QString text);
 // The site's "/favicon.ico" address, or empty text for a non-address.
 QString faviconUrl(QString url);
+// An absolute http or https address with a host: the only links that pages,
+// banners and server replies may have opened.
+bool isWebLink(const QString &text);

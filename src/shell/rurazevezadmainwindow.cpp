@@ -14,6 +14,7 @@
 #include "shell/aboutdialog.h"
 #include "shell/ad.h"
 #include "shell/bannerurl.h"
+#include "shell/boundedexit.h"
 #include "shell/closetipdialog.h"
 #include "shell/fullframewebview.h"
 #include "shell/updatehooks.h"
@@ -44,7 +45,6 @@ constexpr int kFrameRate = 60;
 constexpr int kPopupMinWidth = 1024;
 constexpr int kPopupMinHeight = 720;
 constexpr int kTrayFontPoints = 8;
-constexpr int kBatchPollMs = 5;
 
 int s_updateCheckDelayMs = RurazEvezadMainWindow::kUpdateCheckDelayMs;
 int s_pageLoadTimeoutMs = RurazEvezadMainWindow::kPageLoadTimeoutMs;
@@ -365,23 +365,10 @@ void RurazEvezadMainWindow::quitApplication(QCloseEvent *event)
     m_exiting = true;
     qCInfo(lcShell) << "[MainWindow] exiting";
     // Closing the window must not end the application before the exit step.
-    DataManage *downloads = DataManage::instance();
     QPointer<RurazEvezadMainWindow> self(this);
-    QtConcurrent::run([downloads, self] {
-        downloads->setRunFlag(0);
-        downloads->wakeTaskLoop();
-        // The batch loop leaves at its next check and drops what it had not
-        // started; its rows and every other queued library row must reach
-        // the file before the process ends.
-        QDeadlineTimer deadline(kExitWaitMs);
-        while (downloads->isBatchDownloading() && !deadline.hasExpired())
-            QThread::msleep(kBatchPollMs);
-        if (downloads->isBatchDownloading())
-            qCWarning(lcShell) << "[MainWindow] batch work still running at exit";
-        if (!Database::instance()->waitForPendingInserts(int(qMax<qint64>(deadline.remainingTime(), 0))))
-            qCWarning(lcShell) << "[MainWindow] library rows still queued at exit; written at process end";
+    runBoundedExit(this, kExitWaitMs, [self] {
         if (self)
-            QMetaObject::invokeMethod(self, &RurazEvezadMainWindow::exitStep, Qt::QueuedConnection);
+            self->exitStep();
     });
 }
 

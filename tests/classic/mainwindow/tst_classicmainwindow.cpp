@@ -1,0 +1,514 @@
+// The classic window built directly on real WebEngine views, the local test
+// server as page server, the real library database and engine: Home with
+// the index page, page switches and the visit list, the download badge,
+// page messages (only the program's own pages act), search routing, the
+// language menu, socket messages, the wake byte, the close path and an exit
+// that waits for queued library rows.
+#include "classic/home/musichomepage.h"
+#include "classic/mainwindow/mainmidwidget.h"
+#include "classic/mainwindow/maintitlewd.h"
+#include "classic/mainwindow/mainwindow.h"
+
+#include "app/appinfo.h"
+#include "app/brandconfig.h"
+#include "app/config.h"
+#include "app/doveltranslatormanage.h"
+#include "app/instanceguard.h"
+#include "cef/qcefcontext.h"
+#include "data/database.h"
+#include "data/datamanage.h"
+#include "engine/search.h"
+#include "engine/spindralutil.h"
+#include "engine/storagepath.h"
+#include "shell/closetipdialog.h"
+#include "support/mediafiles.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "support/webpages.h"
+#include "web/cefbridge.h"
+#include "web/cefviewwidget.h"
+#include "web/pagetype.h"
+#include "widgets/kitsupport.h"
+#include "widgets/menubutton.h"
+
+#include "../../data/librarytestutil.h"
+#include "../../dialogs/modalanswer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSharedMemory>
+#include <QSignalSpy>
+
+namespace {
+// Records the calls the program makes into the page and sends messages.
+const QByteArray kAppPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
+window.calls = [];
+['searchResult', 'changeLocation', 'downloadLocation', 'languageChange'].forEach(function (name) {
+    window[name] = function () { window.calls.push([name].concat(Array.prototype.slice.call(arguments))); };
+});
+window.send = function (key, value) { CefViewClient.invokeMethod(JSON.stringify({key: key, value: value})); };
+// The index page reports its own height.
+window.addEventListener('load', function () {
+    if (location.hash.indexOf('#/index') === 0)
+        window.send('browse-page-height', {height: document.body.scrollHeight});
+});
+</script></head><body style="margin:0;height:2600px">index</body></html>)";
+const QString kHostile = QString::fromUtf8("it's \"x\" </script>\\n\u2028'); alert(1); ('");
+constexpr int kLongWaitMs = 60000;
+} // namespace
+
+class ClassicMainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestHttpServer m_server;
+    QCefContext *m_context = nullptr;
+    MainWindow *m_window = nullptr;
+    QTemporaryDir m_media;
+    QByteArray m_clip;
+
+    MainMidWidget *mid() const { return m_window->midWidget(); }
+    CefViewWidget *indexView() const { return mid()->homePage()->indexView(); }
+
+    QVariant evaluate(CefViewWidget *view, const QString &js)
+    {
+        return testsupport::evaluateInPage(view, js);
+    }
+    // Runs a message through the page bridge as the page itself sends it.
+    void sendFromPage(CefViewWidget *view, const QString &key, const QJsonValue &value)
+    {
+        const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        view->runJavaScript(QStringLiteral("window.send(%1, %2[0]);")
+                                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
+                                     QString::fromUtf8(json)));
+    }
+    // A later message from an own page proves every earlier one was handled.
+    void flushMessages()
+    {
+        const int marker = mid()->downloadIndex() + 1;
+        sendFromPage(indexView(), QStringLiteral("download-index"), QJsonObject{{"index", marker}});
+        QTRY_COMPARE_WITH_TIMEOUT(mid()->downloadIndex(), marker, 10000);
+    }
+    CefViewWidget *extraView(const QString &url, int pageType)
+    {
+        QCefSetting setting;
+        auto *view = new CefViewWidget(url, &setting, pageType, nullptr);
+        view->setPageId(CefBridge::instance()->newPageId(false));
+        connect(view, &CefViewWidget::sWebCall, CefBridge::instance(), &CefBridge::onWebCall);
+        CefBridge::instance()->addAppView(view);
+        view->resize(400, 300);
+        view->show();
+        return view;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
+        QVERIFY(m_server.start());
+        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
+        m_clip = testsupport::readFile(m_media.filePath("clip.mp4"));
+        m_server.route("/clip.mp4", HttpResponse::text(m_clip, "video/mp4"));
+        m_server.route("/client-zintra/*", HttpResponse::text(kAppPage, "text/html"));
+        m_server.route("/site.html", HttpResponse::text(kAppPage, "text/html"));
+        m_server.route("*", HttpResponse::text("{}", "application/json"));
+        QJsonObject urls = appUrlJson();
+        for (const char *key : {"pageServer", "apiServer", "jsServer", "analyticsServer", "geolocationServer"})
+            urls.insert(key, m_server.baseUrl());
+        urls.insert("jsServerDirectory", "/client-zintra/11.0.0");
+        setAppUrlJson(urls);
+        QCefConfig config;
+        config.setBridgeObjectName("CefViewClient");
+        m_context = new QCefContext(qApp, 0, nullptr, &config);
+        CefBridge::init();
+        MainWindow::setUpdateCheckDelayMs(3600 * 1000);
+        MusicHomePage::setFallbackSizeMs(3600 * 1000);
+        const QString library = QDir::homePath() + QStringLiteral("/lib/");
+        QDir().mkpath(library);
+        StoragePath::instance()->setGlobalLocation(library);
+        // The first visit to Browse would open the sites guide over the window.
+        Config::instance()->setShowSitesDownloadTip(false);
+        m_window = new MainWindow;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete CefBridge::instance();
+        delete m_context;
+    }
+
+    void homeShowsTheIndexPageWhoseHeightGrowsTheBlock()
+    {
+        QCOMPARE(mainWindowPointer, m_window);
+        QVERIFY(mid()->homePage()->isVisible());
+        QVERIFY(mid()->menuButton(MainMidWidget::PageHome)->isChecked());
+        QVERIFY(mid()->visitList().isEmpty());
+        QVERIFY(testsupport::loadPage(indexView(), indexView()->url()));
+        QVERIFY(indexView()->url().contains("/client-zintra/11.0.0/download2/#/index"));
+        auto *block = mid()->homePage()->findChild<QWidget *>("homeBlockWd");
+        QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 2600, 15000);
+        QVERIFY(mid()->homePage()->findChild<QWidget *>("cef_view_wid")->isVisible());
+        // A height report from the page itself counts too.
+        sendFromPage(indexView(), "browse-page-height", QJsonObject{{"height", 5400.9}});
+        QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 5400, 10000);
+        sendFromPage(indexView(), "browse-page-height", QJsonObject{{"height", "tall"}});
+        flushMessages();
+        QCOMPARE(block->minimumHeight(), 5400);
+    }
+
+    void pageSwitchesAndVisitList_data()
+    {
+        QTest::addColumn<QList<int>>("switches");
+        QTest::addColumn<QList<bool>>("recorded");
+        QTest::addColumn<QList<int>>("visits");
+        QTest::addColumn<QString>("visiblePage");
+        QTest::addColumn<QList<bool>>("flags");
+        using L = QList<int>;
+        using B = QList<bool>;
+        QTest::newRow("revisit moves to the end") << L{1, 4, 128, 4} << B{true, true, true, true} << L{1, 128, 4}
+                                                  << "mid_siteswd" << B{true, false};
+        QTest::newRow("middle entry without history") << L{1, 4, 128, 4} << B{true, true, true, false}
+                                                      << L{1, 4, 128} << "mid_siteswd" << B{true, true};
+        QTest::newRow("unrecorded page") << L{1, 4096} << B{true, false} << L{1} << "main_downloadedwd" << B{};
+        QTest::newRow("suggestions hide every page") << L{1, 0x10000} << B{true, false} << L{1} << "" << B{};
+        QTest::newRow("16 changes nothing") << L{128, 16} << B{true, false} << L{128} << "mid_downloadingwd" << B{};
+    }
+    void pageSwitchesAndVisitList()
+    {
+        QFETCH(QList<int>, switches);
+        QFETCH(QList<bool>, recorded);
+        QFETCH(QList<int>, visits);
+        QFETCH(QString, visiblePage);
+        QFETCH(QList<bool>, flags);
+        MainMidWidget *area = mid();
+        const_cast<QVector<int> &>(area->visitList()).clear();
+        QSignalSpy pre(area, &MainMidWidget::hasPreQueue);
+        QSignalSpy back(area, &MainMidWidget::hasBackQueue);
+        for (int i = 0; i < switches.size(); ++i) {
+            pre.clear();
+            back.clear();
+            area->onSwitchToPage(switches.at(i), recorded.at(i));
+        }
+        QCOMPARE(QList<int>(area->visitList().begin(), area->visitList().end()), visits);
+        for (const char *name : {"mid_siteswd", "mid_downloadingwd", "main_downloadedwd", "mid_topage_wd",
+                                 "mid_products_page_wd", "mid_home_page", "mid_search_home", "mid_search_page"})
+            QCOMPARE(area->pageWidget(name)->isVisible(), visiblePage == QLatin1String(name));
+        if (flags.isEmpty()) {
+            QCOMPARE(pre.count(), 0);
+        } else {
+            QCOMPARE(pre.last().at(0).toBool(), flags.at(0));
+            QCOMPARE(back.last().at(0).toBool(), flags.at(1));
+        }
+        area->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    void downloadBadge_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fontSize");
+        QTest::newRow("none") << 0 << "" << "";
+        QTest::newRow("99") << 99 << "99" << "font-size: 12px";
+        QTest::newRow("100") << 100 << "99+" << "font-size: 10px";
+    }
+    void downloadBadge()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(QString, fontSize);
+        mid()->onDownloadingCountChanged(count);
+        QLabel *badge = mid()->downloadBadge();
+        QCOMPARE(badge->isVisible(), count != 0);
+        if (count != 0) {
+            QCOMPARE(badge->text(), text);
+            QVERIFY(badge->styleSheet().contains(fontSize));
+        }
+    }
+
+    void dispatcherActsOnlyForOwnPages_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("own page") << true;
+        QTest::newRow("outside page") << false;
+    }
+    void dispatcherActsOnlyForOwnPages()
+    {
+        QFETCH(bool, own);
+        MainMidWidget *area = mid();
+        area->onSwitchToPage(MainMidWidget::PageHome, false);
+        const int index = area->downloadIndex();
+        QSignalSpy searched(area, &MainMidWidget::searchTextUpdate);
+        area->onWebJsNotify("download-index", QJsonObject{{"index", 77}}, 5, own);
+        area->onWebJsNotify("to-search", QJsonObject{{"search", "  two words  "}}, 5, own);
+        QCOMPARE(area->downloadIndex(), own ? 77 : index);
+        QCOMPARE(searched.count(), own ? 1 : 0);
+        if (own) {
+            QCOMPARE(searched.first().at(0).toString(), QStringLiteral("two words"));
+            QCOMPARE(area->pendingKeyword(), QStringLiteral("two words"));
+            QVERIFY(area->menuButton(MainMidWidget::PageSearch)->isChecked());
+        }
+        area->onWebJsNotify("to-sites", QJsonValue(), 5, own);
+        QCOMPARE(area->pageWidget("mid_siteswd")->isVisible(), own);
+        area->onWebJsNotify("search-history", QJsonArray(), 5, own);
+        QCOMPARE(area->pageWidget("mid_siteswd")->isVisible(), own);
+        area->onWebJsNotify("search-history", QJsonArray{"a"}, 5, own);
+        QVERIFY(!area->pageWidget("mid_siteswd")->isVisible());
+        area->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    void mailLinkCarriesTheProgramsDetails_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("greeting");
+        QTest::newRow("with body") << "mailto:help@zintra.example?subject=Hi&body=Hello there" << "mailto:help@zintra.example?subject=Hi&body=" << "Hello there";
+        QTest::newRow("without body marker") << "mailto:help@zintra.example" << "mailto:help@zintra.example?body=" << "";
+    }
+    void mailLinkCarriesTheProgramsDetails()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, head);
+        QFETCH(QString, greeting);
+        const QString mail = MainMidWidget::mailLinkWithDetails(link);
+        QVERIFY(mail.startsWith(head));
+        const QString encoded = mail.mid(head.size());
+        // Nothing but unreserved characters and escapes: the body cannot add
+        // fields or recipients.
+        QVERIFY2(QRegularExpression("^[A-Za-z0-9%._~-]*$").match(encoded).hasMatch(), qPrintable(encoded));
+        const QString body = QUrl::fromPercentEncoding(encoded.toUtf8());
+        QVERIFY(body.startsWith(greeting + "\nProduct: " + AppInfo::instance()->appName() + " "));
+        QVERIFY(body.contains("\nOs Version: "));
+        QVERIFY(body.contains("\nCountry: "));
+
+        UrlCatcher catcher({"mailto", "https", "http", "file"});
+        mid()->onWebJsNotify("mail-to", QJsonObject{{"link", link}}, 5, true);
+        mid()->onWebJsNotify("mail-to", QJsonObject{{"link", "https://elsewhere.example/?&body=x"}}, 5, true);
+        mid()->onWebJsNotify("open-outside-browser", "file:///etc/passwd", 5, true);
+        mid()->onWebJsNotify("open-outside-browser", "https://zintra.example/page", 5, true);
+        QTRY_COMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls.at(0).scheme(), QStringLiteral("mailto"));
+        QCOMPARE(catcher.urls.at(1), QUrl("https://zintra.example/page"));
+    }
+
+    void downloadFromTheIndexPageLandsInTheLibrary()
+    {
+        DataManage *downloads = DataManage::instance();
+        QSignalSpy inserted(downloads, &DataManage::sInsertLibraryItem);
+        QSignalSpy finished(downloads, &DataManage::sArchivesLibraryItem);
+        const QJsonObject request{
+            {"ext", "mp4"},
+            {"name", "Index Clip"},
+            {"downloadInfo",
+             QJsonObject{{"bit", 2}, {"video", QJsonObject{{"link", m_server.url("/clip.mp4").toString()}, {"quality", 120}}}}}};
+        // The same request from a page of another site is not acted on.
+        CefViewWidget *outside = extraView(QStringLiteral("http://localhost:%1/site.html").arg(m_server.port()), 4);
+        QVERIFY(testsupport::loadPage(outside, outside->url()));
+        sendFromPage(outside, "download", request);
+        flushMessages();
+        QCOMPARE(inserted.count(), 0);
+        delete outside;
+
+        sendFromPage(indexView(), "download", request);
+        QVERIFY(testsupport::waitUntil([&] { return !finished.isEmpty(); }, kLongWaitMs));
+        const LibraryItemPtr item = finished.first().at(0).value<LibraryItemPtr>();
+        QVERIFY(QFileInfo(item->filePath).isFile());
+        QCOMPARE(testsupport::readFile(item->filePath), m_clip);
+    }
+
+    void keywordAndFolderReachThePageUnchanged()
+    {
+        CefViewWidget *search = extraView(m_server.url("/client-zintra/11.0.0/download2/").toString(), PAGE_SEARCH);
+        QVERIFY(testsupport::loadPage(search, search->url()));
+        const QString folder = QDir::homePath() + "/" + kHostile;
+        QDir().mkpath(folder);
+        MainMidWidget::setFolderPicker([folder](QWidget *, const QString &) { return folder; });
+        mid()->onSearchKeyword(kHostile);
+        sendFromPage(search, "download-location", QJsonValue());
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(search, "window.calls.length").toInt(), 2, 10000);
+        const QJsonArray calls = QJsonDocument::fromJson(evaluate(search, "JSON.stringify(window.calls)").toString().toUtf8()).array();
+        QCOMPARE(calls.at(0).toArray(), (QJsonArray{"searchResult", kHostile}));
+        QCOMPARE(calls.at(1).toArray(), (QJsonArray{"downloadLocation", folder + "/"}));
+        // A cancelled picker changes nothing.
+        MainMidWidget::setFolderPicker([](QWidget *, const QString &) { return QString(); });
+        sendFromPage(search, "change-location", QJsonValue());
+        flushMessages();
+        QCOMPARE(evaluate(search, "window.calls.length").toInt(), 2);
+        delete search;
+    }
+
+    void searchRouting_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("siteType");
+        QTest::addColumn<QString>("searchType");
+        QTest::newRow("keyword keeps its spaces") << "two words" << "two words" << 1 << "Videos";
+        QTest::newRow("short link") << "https://youtu.be/abc" << "https://youtube.com/watch?v=abc" << 1 << "Videos";
+        QTest::newRow("first domain in table order") << "https://soundcloud.com/a?from=archive.org" << "https://soundcloud.com/a?from=archive.org" << 3 << "Videos";
+        QTest::newRow("encoded link") << "https://www.xnxx.com/a b" << "https://www.xnxx.com/a%20b" << 8 << "Videos";
+    }
+    void searchRouting()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, target);
+        QFETCH(int, siteType);
+        QFETCH(QString, searchType);
+        QSignalSpy changed(Search::instance(), &Search::sChangeSearchType);
+        m_window->onSearchKeyword(typed);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toInt(), siteType);
+        QCOMPARE(changed.first().at(1).toString(), searchType);
+        QCOMPARE(mid()->searchMode(), 1);
+        QVERIFY(mid()->pageWidget("mid_search_page")->isVisible());
+        QCOMPARE(MainWindow::siteTypeOfUrl(target), typed.contains("://") ? siteType : 0);
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    void languageMenuAndLanguageFile()
+    {
+        MainTitleWd *title = m_window->titleBar();
+        const auto entries = title->languageActions();
+        QCOMPARE(entries.size(), 11);
+        QStringList codes;
+        for (const auto &entry : entries)
+            codes << entry.second;
+        QVERIFY(!codes.contains("sv") && !codes.contains("nl"));
+        QCOMPARE(entries.at(10).first->text(), QString::fromUtf8("中文繁體"));
+        int separators = 0;
+        for (QAction *action : title->languageMenu()->actions())
+            separators += action->isSeparator();
+        QCOMPARE(separators, 10);
+
+        title->onMenuLangDe();
+        QCOMPARE(StoragePath::readLanguage(), QStringLiteral("de"));
+        QCOMPARE(DovelTranslatorManage::instance()->language(), QStringLiteral("de"));
+        title->onOptBtnClicked();
+        for (const auto &entry : entries)
+            QCOMPARE(entry.first->icon().isNull(), entry.second != QLatin1String("de"));
+        title->optionMenu()->hide();
+        // The German badge sits further right.
+        mid()->onDownloadingCountChanged(3);
+        QCOMPARE(mid()->downloadBadge()->x(), 150);
+        // Resizing the window leaves the chosen language alone.
+        const QMenu *menu = title->optionMenu();
+        m_window->resize(m_window->width() + 40, m_window->height());
+        QCOMPARE(title->optionMenu(), menu);
+        QCOMPARE(DovelTranslatorManage::instance()->language(), QStringLiteral("de"));
+
+        // The socket's and the pages' languages count only when shipped.
+        m_window->onDataReceived(R"({"type":"lan","value":"xx"})");
+        mid()->onWebJsNotify("multi-language", QJsonObject{{"language", "../../etc"}}, 5, true);
+        QCOMPARE(StoragePath::readLanguage(), QStringLiteral("de"));
+        m_window->onDataReceived(R"({"type":"lan","value":"fr"})");
+        QCOMPARE(StoragePath::readLanguage(), QStringLiteral("fr"));
+        title->onMenuLangEng();
+        QCOMPARE(StoragePath::readLanguage(), QString());
+        mid()->onDownloadingCountChanged(0);
+    }
+
+    void socketMessagesAndWakeByte()
+    {
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        m_window->onDataReceived(R"({"type":"show"})");
+        QTRY_VERIFY(!m_window->isMinimized());
+        // Unknown types and text that is no JSON do nothing.
+        m_window->onDataReceived(R"({"type":"format-disk"})");
+        m_window->onDataReceived("not json");
+        QVERIFY(m_window->isVisible());
+
+        QSharedMemory segment(QStringLiteral("zintra-classic-test-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(segment.create(1));
+        auto byte = [&segment]() {
+            segment.lock();
+            const char value = *static_cast<const char *>(segment.constData());
+            segment.unlock();
+            return value;
+        };
+        segment.lock();
+        *static_cast<char *>(segment.data()) = 'o';
+        segment.unlock();
+        m_window->setInstanceSegment(&segment);
+        m_window->hide();
+        QTRY_COMPARE(byte(), 'c');
+        QTRY_VERIFY(m_window->isVisible());
+        m_window->setInstanceSegment(nullptr);
+    }
+
+    void closePath_data()
+    {
+        QTest::addColumn<bool>("hideReminder");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QString>("reminderAnswer");
+        QTest::addColumn<bool>("stillVisible");
+        QTest::newRow("reminder rejected") << false << true << "reject" << true;
+        QTest::newRow("reminder picks the tray") << false << false << "tray" << false;
+        QTest::newRow("no reminder, tray") << true << true << "" << false;
+    }
+    void closePath()
+    {
+        QFETCH(bool, hideReminder);
+        QFETCH(bool, tray);
+        QFETCH(QString, reminderAnswer);
+        QFETCH(bool, stillVisible);
+        if (!QSystemTrayIcon::isSystemTrayAvailable() && !stillVisible)
+            QSKIP("no system tray on this display: the window exits instead of hiding");
+        Config::instance()->setHideCloseTipDialog(hideReminder);
+        Config::instance()->setUseSystemTrayWhenClose(tray);
+        m_window->show();
+        bool asked = false;
+        if (!hideReminder) {
+            whenModal<CloseTipDialog>(this, [&](CloseTipDialog *dialog) {
+                asked = true;
+                if (reminderAnswer == "reject") {
+                    dialog->reject();
+                    return;
+                }
+                dialog->findChild<QAbstractButton *>("trayCheckBtn")->setChecked(true);
+                dialog->findChild<QAbstractButton *>("okBtn")->click();
+            });
+        }
+        QVERIFY(!m_window->close());
+        QCOMPARE(asked, !hideReminder);
+        QCOMPARE(m_window->isVisible(), stillVisible);
+        QVERIFY(!m_window->isExiting());
+        m_window->show();
+    }
+
+    // Last: the exit ends what the other tests need.
+    void trayExitWaitsForQueuedLibraryRows()
+    {
+        Config::instance()->setHideCloseTipDialog(false);
+        Database *db = Database::instance();
+        auto blocker = std::make_unique<librarytest::Peek>(db->databaseFile());
+        QVERIFY(blocker->exec("BEGIN IMMEDIATE"));
+        const int key = db->libraryWithSnapshotInsert("", "", 0, 0, 0, "queued at exit", 1, "mp3", "", 1, 1, "r", "", "",
+                                                      "src", 0, 3, "");
+        QVERIFY(key > 0);
+        bool rowAtExit = false;
+        connect(m_window, &MainWindow::sExiting, this, [&] {
+            librarytest::Peek peek(db->databaseFile());
+            rowAtExit = peek.value("SELECT count(*) FROM library WHERE insert_time = ?", {key}).toInt() == 1;
+        });
+        QSignalSpy exiting(m_window, &MainWindow::sExiting);
+        // "Exit" from the tray skips the reminder.
+        m_window->onTrayClose();
+        QVERIFY(m_window->isExiting());
+        QTest::qWait(400);
+        QCOMPARE(exiting.count(), 0);
+        QVERIFY(blocker->exec("COMMIT"));
+        blocker.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(exiting.count(), 1, 15000);
+        QVERIFY(rowAtExit);
+    }
+};
+
+ZINTRA_WEB_TEST_MAIN(ClassicMainWindowTest)
+#include "tst_classicmainwindow.moc"
