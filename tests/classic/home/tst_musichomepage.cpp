@@ -339,11 +339,12 @@ private slots:
         QCOMPARE(again.findChild<QLabel *>("homeAdPic_2")->geometry(), QRect(10, 5, 120, 60));
         QCOMPARE(m_server.requestCount("/banner1.png"), 1);
         // Hidden configured banners: nothing shown, nothing fetched.
-        useHomePageAd(QJsonObject{{"show", false}, {"arry", QJsonArray{QJsonObject{{"converUrl", missing}}}}});
-        const int asked = m_server.requestCount("/missing.png");
+        m_server.route("/never.png", HttpResponse::text(pngBytes(Qt::red), "image/png"));
+        useHomePageAd(QJsonObject{{"show", false}, {"arry", QJsonArray{QJsonObject{{"converUrl", m_server.url("/never.png").toString()}}}}});
         MusicHomePage off;
         QVERIFY(off.findChild<QLabel *>("homeAdPic_2")->isHidden());
-        QCOMPARE(m_server.requestCount("/missing.png"), asked);
+        QTest::qWait(200);
+        QCOMPARE(m_server.requestCount("/never.png"), 0);
     }
 };
 

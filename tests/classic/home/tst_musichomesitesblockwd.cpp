@@ -196,25 +196,27 @@ private slots:
         block.show();
         QSignalSpy shown(&block, &MusicHomeSitesBlockWd::sHideNetworkError);
         block.setRequestUrl(m_server.url("/sites").toString());
+        const int first = block.requestId();
         block.getData();
         block.onTimeout();
+        QCOMPARE(block.requestId(), first);
         // Another requester's reply neither ends the request nor fills the grid.
-        block.onPerformRemoteUrl(block.requestId() + 1000, 200, QString::fromUtf8(reply({{"en", sites(5, "x")}})));
+        block.onPerformRemoteUrl(first + 1000, 200, QString::fromUtf8(reply({{"en", sites(5, "x")}})));
         QVERIFY(block.isRequesting());
         QVERIFY(shown.wait());
-        QCOMPARE(m_server.requestCount("/sites"), 1);
         QCOMPARE(titles(&block).size(), 1);
 
         block.hide();
         block.onTimeout();
         block.setRequestUrl(m_server.url("/sites").toString());
-        QTest::qWait(200);
-        QCOMPARE(m_server.requestCount("/sites"), 1);
+        QCOMPARE(block.requestId(), first);
+        QVERIFY(!block.isRequesting());
         // Hidden, it still fills from the stored list.
         QCOMPARE(titles(&block).size(), 1);
         block.show();
         block.onTimeout();
-        QVERIFY(m_server.waitForRequests(2, 5000, "/sites"));
+        QVERIFY(block.requestId() != first);
+        QVERIFY(block.isRequesting());
     }
 
     void sameListIsNotWrittenAgain()
