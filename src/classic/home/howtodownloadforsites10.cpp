@@ -5,11 +5,8 @@
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "classic/home/tipoverlay.h"
-#include "classic/mainwindow/classicpeers.h"
 #include "common/logging.h"
-#ifdef ZINTRA_CLASSIC_UPDATE_CHECKER
 #include "update/upgrade.h"
-#endif
 
 namespace {
 constexpr char kCardSheet[] =
@@ -32,11 +29,7 @@ constexpr double kAspect = 1.7;
 // The update checker holds its notices back while a guide is open.
 void setUpdateGuideOpen(bool open)
 {
-#ifdef ZINTRA_CLASSIC_UPDATE_CHECKER
     Upgrade::instance()->setGuideDialogOpen(open);
-#else
-    qCDebug(lcClassic) << "[Guide] no update checker in this build; guide open:" << open;
-#endif
 }
 } // namespace
 

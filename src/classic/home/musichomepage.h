@@ -20,6 +20,7 @@ class QHBoxLayout;
 class QNetworkAccessManager;
 class QPushButton;
 class QScrollArea;
+class SearchMusicHistoryList;
 
 // The classic shell's start page: search box with search types, history and
 // suggestions, the "How to Download?" entry and its first-run tip, banners,
@@ -52,8 +53,7 @@ public:
     int siteType() const { return m_siteType; }
     QList<QPushButton *> searchTypeButtons() const { return m_searchTypeButtons; }
     CefViewWidget *indexView() const { return m_indexView; }
-    // The suggestion drop-down; null when the search pages are not in the tree.
-    QWidget *historyList() const { return m_historyList; }
+    SearchMusicHistoryList *historyList() const { return m_historyList; }
     QScrollArea *scrollArea() const;
     // Test seam; the default stays kFallbackSizeMs.
     static void setFallbackSizeMs(int ms);
@@ -108,7 +108,7 @@ private:
     void fetchBannerPicture(const QString &address, const QString &file);
 
     Ui::MusicHomePage *m_ui;
-    QWidget *m_historyList = nullptr;
+    SearchMusicHistoryList *m_historyList = nullptr;
     std::shared_ptr<AdItem> m_homeBroadcast;
     QSizeF m_contentsSize;
     QButtonGroup *m_searchTypeGroup = nullptr;

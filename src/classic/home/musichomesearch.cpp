@@ -5,15 +5,12 @@
 
 #include "app/appinfo.h"
 #include "app/appsource.h"
-#include "classic/mainwindow/classicpeers.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
 #include "classic/search/searchmusichistorylist.h"
-#endif
 #include "common/logging.h"
 
 #include <QApplication>
@@ -90,14 +87,12 @@ void MusicHomePage::connectSearchBox()
     connect(Search::instance(), &Search::sSearchKeyword, this, &MusicHomePage::onUpdateEditTextChange);
     connect(Search::instance(), &Search::sSearchTypeChange, this, &MusicHomePage::onSearchTypeChange);
 
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
     auto *list = new SearchMusicHistoryList(this);
     list->setFocusPolicy(Qt::NoFocus);
     connect(list, &SearchMusicHistoryList::sSearchText, this, &MusicHomePage::onHistorySearchText);
     connect(list, &SearchMusicHistoryList::sKillSearchText, this, &MusicHomePage::onKillSearchText);
     list->hide();
     m_historyList = list;
-#endif
 
     auto *shadow = new QGraphicsDropShadowEffect(edit);
     shadow->setBlurRadius(16);
@@ -234,12 +229,7 @@ void MusicHomePage::showAssociateList(const QString &jsonText, bool isHistory)
     QStringList rows;
     for (const QJsonValue &value : qAsConst(array))
         rows.append(value.toString());
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
-    static_cast<SearchMusicHistoryList *>(m_historyList)->setHistory(isHistory, rows);
-#else
-    qCDebug(lcClassic) << "[MusicHomePage] no suggestion list in this build;" << rows.size() << "rows dropped";
-    return;
-#endif
+    m_historyList->setHistory(isHistory, rows);
     if (!m_historyList->isVisible()) {
         const QPoint corner = edit->mapTo(this, edit->rect().bottomLeft()) + QPoint(0, kListGap);
         m_historyList->move(corner);

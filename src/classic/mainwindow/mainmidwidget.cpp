@@ -8,9 +8,11 @@
 #include "app/appurl.h"
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
+#include "classic/downloading/downloadingwd.h"
 #include "classic/home/howtodownload10.h"
 #include "classic/home/howtodownloadforsites10.h"
 #include "classic/home/musichomepage.h"
+#include "classic/library/downloadedmainwd.h"
 #include "common/desktoputils.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
@@ -21,6 +23,7 @@
 #include "engine/pages.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
+#include "settings/settingdialog.h"
 #include "shell/openframewebview.h"
 #include "web/cefbridge.h"
 #include "web/cefcookiesmanage.h"
@@ -38,6 +41,12 @@
 #include <QVBoxLayout>
 
 MainMidWidget *MainMidWidget::currentMidWidget = nullptr;
+int MainMidWidget::s_invalidFileCheckMs = MainMidWidget::kInvalidFileCheckMs;
+
+void MainMidWidget::setInvalidFileCheckMs(int ms)
+{
+    s_invalidFileCheckMs = ms > 0 ? ms : kInvalidFileCheckMs;
+}
 
 namespace {
 constexpr int kFrameRate = 60;
@@ -85,6 +94,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
         connect(button, &QPushButton::clicked, this, &MainMidWidget::onSwitchBtnClicked);
     connect(m_ui->mid_sitesbtn, &QPushButton::clicked, this, &MainMidWidget::onSitesBtnClicked);
     connect(m_ui->mid_prodsbtn, &QPushButton::clicked, this, &MainMidWidget::onProductsBtnClicked);
+    connect(m_ui->mid_downloadingwd, &DownloadingWd::sDownloadingCountChanged, this,
+            &MainMidWidget::onDownloadingCountChanged);
     connect(m_ui->mid_home_page, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
     connect(m_ui->mid_home_page, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
     connect(m_ui->mid_home_page, &MusicHomePage::sHomeHowToDownload, this, &MainMidWidget::onShowHowToDownload);
@@ -122,7 +133,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
         User::instance()->startupHook();
         m_dataManage->loadAllLibrary();
     });
-    m_invalidFileTimer.start(kInvalidFileCheckMs);
+    m_invalidFileTimer.start(s_invalidFileCheckMs);
     auto *toPageLayout = new QVBoxLayout(m_ui->mid_topage_wd);
     toPageLayout->setContentsMargins(0, 0, 0, 0);
     createProductsView();
@@ -149,6 +160,16 @@ OpenFrameWebview *MainMidWidget::frameView() const
 QLabel *MainMidWidget::downloadBadge() const
 {
     return m_ui->mid_download_number;
+}
+
+DownloadingWd *MainMidWidget::downloadingPage() const
+{
+    return m_ui->mid_downloadingwd;
+}
+
+DownloadedMainWd *MainMidWidget::downloadedPage() const
+{
+    return m_ui->main_downloadedwd;
 }
 
 QWidget *MainMidWidget::pageWidget(const QString &objectName) const
@@ -188,12 +209,12 @@ void MainMidWidget::prepareToQuit()
 
 void MainMidWidget::startAllDownloads()
 {
-    qCInfo(lcClassic) << "[MainMidWidget] start all: no download queue page in this build";
+    m_ui->mid_downloadingwd->onStartall();
 }
 
 void MainMidWidget::pauseAllDownloads()
 {
-    qCInfo(lcClassic) << "[MainMidWidget] pause all: no download queue page in this build";
+    m_ui->mid_downloadingwd->onPauseAll();
 }
 
 QString MainMidWidget::currentSearchType() const
@@ -425,7 +446,7 @@ void MainMidWidget::onShowHowToDownload()
 
 void MainMidWidget::onSettingPageShow()
 {
-    qCInfo(lcClassic) << "[MainMidWidget] settings asked for: no settings dialog in this build";
+    SettingDialog::openPage(this, SettingDialog::GeneralPage);
 }
 
 void MainMidWidget::onDownloadingCountChanged(int count)
@@ -476,15 +497,15 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
     }
     QTimer::singleShot(kMissingFilesDelayMs, m_dataManage,
                        [manage = m_dataManage, missing] { manage->onLibraryData_GetDownloadedCallback(missing); });
-    qCInfo(lcClassic) << "[MainMidWidget] library split:" << unfinished.size() << "unfinished," << present.size()
-                      << "present," << missing.size() << "missing; the download and library pages take them";
+    m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(unfinished);
+    m_ui->main_downloadedwd->onAllLibraryData(present);
 }
 
 void MainMidWidget::onCheckInvalidFiles()
 {
     if (m_downloadingCount != 0)
         return;
-    qCDebug(lcClassic) << "[MainMidWidget] invalid-file check: no library page in this build";
+    m_ui->main_downloadedwd->checkInvalidFiles();
 }
 
 void MainMidWidget::onUserInfoUpdate(int type)
@@ -609,7 +630,7 @@ void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror,
     m_dataManage->addDownloadTask(object, true);
     QString cookies;
     if (!sourceUrl.isEmpty() && CefCookiesManage::instance()->getSiteLoginCookies(sourceUrl, cookies))
-        qCInfo(lcClassic) << "[MainMidWidget] site login present; idle downloads restart with the queue page";
+        m_ui->mid_downloadingwd->restartIdleItems();
 }
 
 void MainMidWidget::ensureToPageView()

@@ -19,6 +19,8 @@ class MainMidWidget;
 class BallWd;
 class CefViewWidget;
 class DataManage;
+class DownloadedMainWd;
+class DownloadingWd;
 class MenuButton;
 class QLabel;
 class MusicHomePage;
@@ -71,6 +73,8 @@ public:
     QString pendingKeyword() const { return m_pendingKeyword; }
     int downloadIndex() const { return m_downloadIndex; }
     QLabel *downloadBadge() const;
+    DownloadingWd *downloadingPage() const;
+    DownloadedMainWd *downloadedPage() const;
     CefViewWidget *toPageView() const { return m_toPageView; }
     OpenFrameWebview *frameView() const;
     // Test seams: the folder and file pickers of the page messages.
@@ -78,6 +82,8 @@ public:
     using FilePicker = std::function<QString(QWidget *parent, const QString &proposedName)>;
     static void setFolderPicker(FolderPicker picker);
     static void setFilePicker(FilePicker picker);
+    // Test seam for the file check; the default stays kInvalidFileCheckMs.
+    static void setInvalidFileCheckMs(int ms);
     // The mail link a "mail-to" message opens: the program's details are
     // added to its body, which is percent-encoded.
     static QString mailLinkWithDetails(const QString &link);
@@ -169,6 +175,7 @@ private:
     int m_downloadingCount = 0;
     QString m_pendingKeyword;
     QTimer m_invalidFileTimer;
+    static int s_invalidFileCheckMs;
     int m_searchMode = 0;
     CefViewWidget *m_toPageView = nullptr;
     CefViewWidget *m_productsView = nullptr;

@@ -9,10 +9,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "classic/mainwindow/optionlangstyle.h"
-#include "classic/mainwindow/classicpeers.h"
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
 #include "classic/parsing/pasteurldialog.h"
-#endif
 #include "common/logging.h"
 #include "common/ganalytics.h"
 #include "common/pastedurls.h"
@@ -290,11 +287,7 @@ void MainTitleWd::checkClipboard()
         return;
     }
     const QString joined = joinedUrls(text);
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
     const bool dialogOpen = PasteUrlDialog::isShowing();
-#else
-    const bool dialogOpen = false;
-#endif
     if (joined == m_lastClipboardUrls || dialogOpen) {
         m_ui->title_pasteBtn->setRedPoint(false, kMarker);
         return;
@@ -314,14 +307,10 @@ void MainTitleWd::checkClipboard()
     // Remembered before the dialog runs, so a tick during it never counts
     // the same links as new.
     m_lastClipboardUrls = joined;
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
     PasteUrlDialog dialog(resolveOwnerWindow());
     dialog.setUrlText(text);
     connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
     dialog.exec();
-#else
-    qCInfo(lcClassic) << "[MainTitleWd] no paste-links dialog in this build";
-#endif
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
                                       QStringLiteral("auto_popup"), QStringLiteral("1"));
     rememberClipboardUrls();
@@ -330,7 +319,6 @@ void MainTitleWd::checkClipboard()
 void MainTitleWd::onPasteAndQuery()
 {
     GAnalytics::instance()->sendEventByName(QStringLiteral("paste_url_button"));
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
     const QString text = QApplication::clipboard()->text().trimmed();
     QWidget *owner = resolveOwnerWindow();
     PasteUrlDialog dialog(owner);
@@ -345,9 +333,6 @@ void MainTitleWd::onPasteAndQuery()
             QPoint(owner->width() / 2 - dialog.width() / 2, owner->height() / 2 - dialog.height() / 2)));
     }
     dialog.exec();
-#else
-    qCInfo(lcClassic) << "[MainTitleWd] no paste-links dialog in this build";
-#endif
     rememberClipboardUrls();
 }
 

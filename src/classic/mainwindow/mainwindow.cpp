@@ -10,11 +10,12 @@
 #include "app/doveltranslatormanage.h"
 #include "classic/mainwindow/mainmidwidget.h"
 #include "classic/mainwindow/maintitlewd.h"
-#include "classic/mainwindow/classicpeers.h"
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
+#include "classic/player/playerwidget.h"
+#include "classic/player/playlistwd.h"
+#include "classic/player/volumewd.h"
 #include "classic/search/searchmusichistorylist.h"
-#endif
 #include "common/desktoputils.h"
+#include "common/ipcclient.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/systeminfo.h"
@@ -36,6 +37,7 @@
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
 #include "widgets/autoclosefloattip.h"
+#include "widgets/customshadoweffect.h"
 #include "widgets/kitsupport.h"
 #include "widgets/stdmessagebox.h"
 
@@ -58,6 +60,9 @@ constexpr int kCaptionHeight = 59;
 constexpr int kShadowMargin = 20;
 constexpr int kPlayerRowHeight = 60;
 constexpr int kLoginDelayMs = 10;
+constexpr int kVolumeFromRight = 167;
+constexpr int kVolumeFromBottom = 300;
+constexpr int kMaximizedVolumeShift = 18;
 
 int s_updateCheckDelayMs = MainWindow::kUpdateCheckDelayMs;
 } // namespace
@@ -80,6 +85,8 @@ MainWindow::MainWindow(QWidget *parent)
     setMovable(true);
     setCaptionHeight(kCaptionHeight);
     adjustToContent();
+    m_playlistWd = new PlaylistWd(this);
+    m_playlistWd->hide();
     m_ui->mainPlayerWd->hide();
     mainWindowPointer = this;
     mainWindowWidget = this;
@@ -88,6 +95,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_ui->mainTitleWd->setStyleSheet(QString::fromLatin1(kTitleSheet)
                                          .arg(AppColor::instance()->navGradientBegin(),
                                               AppColor::instance()->navGradientEnd()));
+    m_volumeWd = new VolumeWd(this);
+    m_volumeWd->hide();
+    setCustomShadow(m_playlistWd);
     startVersionTagWatch();
 
     MainTitleWd *title = m_ui->titlewd;
@@ -110,16 +120,20 @@ MainWindow::MainWindow(QWidget *parent)
     connect(title, &MainTitleWd::showAssociate, this, &MainWindow::onShowAssociate);
     connect(mid, &MainMidWidget::updateSearchKeyWord, title, &MainTitleWd::onOtherSearchTextChanged);
     connect(mid, &MainMidWidget::searchKeyword, this, &MainWindow::onSearchKeyword);
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
     auto *list = new SearchMusicHistoryList(this);
     list->setFocusPolicy(Qt::NoFocus);
     connect(list, &SearchMusicHistoryList::sSearchText, this, &MainWindow::onHistorySearchText);
     connect(list, &SearchMusicHistoryList::sSearchText, title, &MainTitleWd::onOtherSearchTextChanged);
     list->hide();
     m_associateList = list;
-#endif
     connect(Spindralutil::instance(), &Spindralutil::sAssociate, this, &MainWindow::onAssociate);
     connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this, &MainWindow::onAssociateHistory);
+    PlayerWidget *player = m_ui->playerwd;
+    connect(player, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
+    connect(player, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
+    connect(player, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
+    connect(m_volumeWd, &VolumeWd::changeCurrentVolume, player, &PlayerWidget::onChangeCurrentVolume);
+    connect(player, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
     if (CefBridge *bridge = CefBridge::instance())
         connect(bridge, &CefBridge::webJsNotify, this, &MainWindow::onWebJsNotify);
     connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, &MainWindow::onOpenFullWebviewUrl);
@@ -129,6 +143,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(User::instance(), &User::sUserChangePwd, this, &MainWindow::onUserChangePwd);
     connect(User::instance(), &User::sShowLoginWindow, this, &MainWindow::onLoginBtnClicked);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
+    // The socket's messages and the library's paste guide arrive here.
+    connect(IPCClient::instance(), &IPCClient::sDataReceived, this, &MainWindow::onDataReceived);
 
     QTimer::singleShot(s_updateCheckDelayMs, this, &MainWindow::onCheckUpdate);
     QTimer::singleShot(kVersionEventDelayMs, this, [] {
@@ -172,6 +188,11 @@ MainMidWidget *MainWindow::midWidget() const
 QWidget *MainWindow::playerRow() const
 {
     return m_ui->mainPlayerWd;
+}
+
+PlayerWidget *MainWindow::playerBar() const
+{
+    return m_ui->playerwd;
 }
 
 void MainWindow::buildTray()
@@ -229,6 +250,7 @@ int MainWindow::shadowMarginNow() const
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     BaseDialog::resizeEvent(event);
+    placePlaylist();
     AutoCloseFloatTip::closeBrowserDownloadTip();
     AutoCloseFloatTip::closeMultiSelectTip();
     emit sMainWindowSizeChange(m_mainFrame->geometry());
@@ -339,22 +361,42 @@ void MainWindow::showNoFreeDiskTips()
         m_ui->mainMidWd->onSettingPageShow();
 }
 
-void MainWindow::onPlaylistShow()
+void MainWindow::placePlaylist()
 {
-    qCDebug(lcClassic) << "[MainWindow] play queue asked for: no player in this build";
+    const int margin = shadowMarginNow();
+    m_playlistWd->move(width() - m_playlistWd->width() - margin,
+                       height() - m_playlistWd->height() - margin - kPlayerRowHeight);
 }
 
-void MainWindow::onPlaylistHide() {}
+void MainWindow::onPlaylistShow()
+{
+    m_playlistWd->show();
+    m_playlistWd->raise();
+    placePlaylist();
+}
+
+void MainWindow::onPlaylistHide()
+{
+    m_playlistWd->hide();
+}
 
 void MainWindow::onVoiceCtrlClicked()
 {
-    qCDebug(lcClassic) << "[MainWindow] volume asked for: no player in this build";
+    m_volumeWd->show();
+    m_volumeWd->setFocus();
+    const QRect frame = geometry();
+    const int extra = isMaximizedState() ? kMaximizedVolumeShift : 0;
+    const QPoint screenPoint(frame.right() - kVolumeFromRight + extra, frame.bottom() - kVolumeFromBottom + extra);
+    m_volumeWd->move(mapFromGlobal(screenPoint));
+    m_volumeWd->raise();
+    m_volumeWd->setFocus();
 }
 
 void MainWindow::onShowPlayer(bool show)
 {
     m_playerShown = show;
     m_ui->mainPlayerWd->setVisible(show);
+    m_ui->playerwd->setThumbnail(QPixmap());
     placeDownloadWarning();
 }
 
@@ -496,6 +538,7 @@ void MainWindow::finishExit()
         banner.exec();
     }
     DovelTranslatorManage::instance()->releaseTranslator();
+    m_ui->playerwd->stopPlayer();
     m_ui->mainMidWd->prepareToQuit();
     hide();
     emit sExiting();

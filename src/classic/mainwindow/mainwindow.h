@@ -12,8 +12,12 @@ class MainWindow;
 class DownloadWarningWd;
 class MainMidWidget;
 class MainTitleWd;
+class PlayerWidget;
+class PlaylistWd;
+class VolumeWd;
 class QMenu;
 class QSharedMemory;
+class SearchMusicHistoryList;
 
 // The classic shell's top-level window: title bar, middle area and player
 // bar in a frameless, resizable dialog, with the tray, the close and exit
@@ -42,7 +46,11 @@ public:
     bool isExitWithoutAsking() const { return m_exitWithoutAsking; }
     bool isExiting() const { return m_exiting; }
     QTimer *wakeTimer() { return &m_wakeTimer; }
-    QPoint redBallAnimationEndPoint() const;
+    PlayerWidget *playerBar() const;
+    PlaylistWd *playlistPopup() const { return m_playlistWd; }
+    VolumeWd *volumePopup() const { return m_volumeWd; }
+    // Reached through the main-window pointer by the download ball.
+    Q_INVOKABLE QPoint redBallAnimationEndPoint() const;
     // The site type a link belongs to, by the domains it contains.
     static int siteTypeOfUrl(const QString &link);
     // Test seams; the defaults stay the fixed values above.
@@ -113,6 +121,7 @@ private:
     void startExit();
     void finishExit();
     void placeDownloadWarning();
+    void placePlaylist();
     void centerDialog(QWidget *dialog);
     void openFullFrameWebview(const QString &url);
     void bringToFront();
@@ -123,8 +132,7 @@ private:
 
     QSharedMemory *m_instanceSegment = nullptr;
     Ui::MainWindow *m_ui;
-    // The suggestion drop-down; null when the search pages are not in the tree.
-    QWidget *m_associateList = nullptr;
+    SearchMusicHistoryList *m_associateList = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     bool m_downloadsConfirmed = false;
@@ -133,6 +141,8 @@ private:
     bool m_updateCheckStarted = false;
     qint64 m_lastAccountRefresh = 0;
     bool m_exitWithoutAsking = false;
+    PlaylistWd *m_playlistWd = nullptr;
+    VolumeWd *m_volumeWd = nullptr;
     DownloadWarningWd *m_downloadWarning = nullptr;
     bool m_playerShown = false;
     bool m_exiting = false;

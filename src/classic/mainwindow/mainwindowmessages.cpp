@@ -16,13 +16,8 @@
 #include "classic/mainwindow/mainmidwidget.h"
 #include "classic/mainwindow/maintitlewd.h"
 #include "classic/mainwindow/uilanguage.h"
-#include "classic/mainwindow/classicpeers.h"
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
 #include "classic/parsing/playlistbox.h"
-#endif
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
 #include "classic/search/searchmusichistorylist.h"
-#endif
 #include "common/filecopy.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
@@ -238,14 +233,10 @@ void MainWindow::onSearchKeyword(const QString &keyword)
 
     QString target = text;
     if (isSearchMixedUrl(target) && !target.contains(QLatin1String(kPlaylistMarker))) {
-#ifdef ZINTRA_CLASSIC_PASTE_DIALOG
         PlaylistBox box;
         box.setUrl(target);
         if (box.exec() == QDialog::Accepted)
             target += QStringLiteral("&") + QLatin1String(kPlaylistMarker);
-#else
-        qCInfo(lcClassic) << "[MainWindow] no playlist question in this build; the item alone is searched";
-#endif
     }
     const QString user = QStringLiteral("User");
     if (!isUrl(target))
@@ -286,12 +277,7 @@ void MainWindow::showAssociate(const QString &jsonString, bool isSearchHistory)
     QStringList rows;
     for (const QJsonValue &row : qAsConst(array))
         rows.append(row.toString());
-#ifdef ZINTRA_CLASSIC_SUGGESTION_LIST
-    static_cast<SearchMusicHistoryList *>(m_associateList)->setHistory(isSearchHistory, rows);
-#else
-    qCDebug(lcClassic) << "[MainWindow] no suggestion list in this build;" << rows.size() << "rows dropped";
-    return;
-#endif
+    m_associateList->setHistory(isSearchHistory, rows);
     if (!m_associateList->isVisible()) {
         m_associateList->setFixedWidth(edit->width());
         m_associateList->move(mapFromGlobal(edit->mapToGlobal(edit->rect().bottomLeft())) + QPoint(0, kListGap));

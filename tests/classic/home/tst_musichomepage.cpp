@@ -3,6 +3,7 @@
 // height, wheel forwarding, the search box and its search types, and the
 // banners from the advertising service or the URL configuration.
 #include "classic/home/musichomepage.h"
+#include "classic/search/searchmusichistorylist.h"
 
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -221,8 +222,6 @@ private slots:
     void suggestionsOnlyWhileTheEditHasTheFocus()
     {
         MusicHomePage page;
-        if (!page.historyList())
-            QSKIP("the search pages' suggestion list is not in this build");
         page.resize(916, 700);
         page.show();
         page.activateWindow();

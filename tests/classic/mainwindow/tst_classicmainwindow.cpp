@@ -4,7 +4,15 @@
 // page messages (only the program's own pages act), search routing, the
 // language menu, socket messages, the wake byte, the close path and an exit
 // that waits for queued library rows.
+#include "classic/downloading/downloadingwd.h"
 #include "classic/home/musichomepage.h"
+#include "classic/library/downloadedmainwd.h"
+#include "classic/library/librarylistpage.h"
+#include "classic/parsing/pasteurldialog.h"
+#include "classic/player/playerwidget.h"
+#include "classic/player/playlistwd.h"
+#include "classic/player/volumewd.h"
+#include "classic/search/searchmusichistorylist.h"
 #include "classic/mainwindow/mainmidwidget.h"
 #include "classic/mainwindow/maintitlewd.h"
 #include "classic/mainwindow/mainwindow.h"
@@ -14,6 +22,11 @@
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
 #include "app/instanceguard.h"
+#include "classic/player/mediaplayeradapter.h"
+#include "common/ipcclient.h"
+#include "data/playlist.h"
+#include "engine/pages.h"
+#include "settings/settingdialog.h"
 #include "cef/qcefcontext.h"
 #include "data/database.h"
 #include "data/datamanage.h"
@@ -28,20 +41,24 @@
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/pagetype.h"
+#include "widgets/focuslineedit.h"
 #include "widgets/kitsupport.h"
 #include "widgets/menubutton.h"
 
 #include "../../data/librarytestutil.h"
-#include "../../dialogs/modalanswer.h"
+#include "../library/libraryfixture.h"
+#include "support/modalanswer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSharedMemory>
 #include <QSignalSpy>
+#include <QSlider>
 
 namespace {
 // Records the calls the program makes into the page and sends messages.
@@ -71,6 +88,9 @@ private:
     MainWindow *m_window = nullptr;
     QTemporaryDir m_media;
     QByteArray m_clip;
+    libraryfixture::Library *m_library = nullptr;
+    int m_keptSong = 0;
+    int m_unfinished = 0;
 
     MainMidWidget *mid() const { return m_window->midWidget(); }
     CefViewWidget *indexView() const { return mid()->homePage()->indexView(); }
@@ -128,9 +148,20 @@ private slots:
         CefBridge::init();
         MainWindow::setUpdateCheckDelayMs(3600 * 1000);
         MusicHomePage::setFallbackSizeMs(3600 * 1000);
-        const QString library = QDir::homePath() + QStringLiteral("/lib/");
-        QDir().mkpath(library);
-        StoragePath::instance()->setGlobalLocation(library);
+        // What the window finds at start: a song on disk, a clip whose file
+        // is gone and a download that did not finish.
+        m_library = new libraryfixture::Library;
+        m_keptSong = m_library->add("Kept song", FILE_TYPE_MUSIC, "mp3");
+        libraryfixture::Entry gone;
+        gone.title = "Gone clip";
+        gone.writeFile = false;
+        m_library->add(gone);
+        libraryfixture::Entry unfinished;
+        unfinished.title = "Still loading";
+        unfinished.mediaLocation = FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO;
+        unfinished.writeFile = false;
+        m_unfinished = m_library->add(unfinished);
+        MainMidWidget::setInvalidFileCheckMs(100);
         // The first visit to Browse would open the sites guide over the window.
         Config::instance()->setShowSitesDownloadTip(false);
         m_window = new MainWindow;
@@ -142,6 +173,7 @@ private slots:
         delete m_window;
         delete CefBridge::instance();
         delete m_context;
+        delete m_library;
     }
 
     void homeShowsTheIndexPageWhoseHeightGrowsTheBlock()
@@ -161,6 +193,137 @@ private slots:
         sendFromPage(indexView(), "browse-page-height", QJsonObject{{"height", "tall"}});
         flushMessages();
         QCOMPARE(block->minimumHeight(), 5400);
+    }
+
+    // The start-up load splits the library over the two pages; the queue's
+    // count reaches the badge; the minute's file check waits for an empty
+    // queue.
+    void startupLibraryReachesThePagesAndTheBadge()
+    {
+        DownloadingWd *queue = mid()->downloadingPage();
+        auto *finished = qobject_cast<LibraryListPage *>(mid()->downloadedPage()->listPage(0));
+        QTRY_COMPARE_WITH_TIMEOUT(queue->recordCount(), 1, 10000);
+        QVERIFY(queue->findRow(m_unfinished));
+        QTRY_COMPARE(finished->libraryItems().size(), 1);
+        QCOMPARE(finished->libraryItems().first()->title, QStringLiteral("Kept song"));
+        QLabel *badge = mid()->downloadBadge();
+        QCOMPARE(mid()->downloadingCount(), 1);
+        QVERIFY(badge->isVisibleTo(mid()));
+        QCOMPARE(badge->text(), QStringLiteral("1"));
+
+        mid()->menuButton(MainMidWidget::PageDownloading)->click();
+        QVERIFY(mid()->pageWidget("mid_downloadingwd")->isVisible());
+        m_window->onPauseAll();
+        QVERIFY(queue->findRow(m_unfinished)->item->progressState() & PROGRESS_STATE_PAUSED);
+        mid()->menuButton(MainMidWidget::PageDownloaded)->click();
+        QVERIFY(mid()->pageWidget("main_downloadedwd")->isVisible());
+
+        QVERIFY(QFile::remove(finished->libraryItems().first()->filePath));
+        QTest::qWait(350);
+        QCOMPARE(finished->libraryItems().size(), 1);
+        queue->onOperateWdRemoveItem(m_unfinished);
+        QCOMPARE(mid()->downloadingCount(), 0);
+        QVERIFY(!badge->isVisibleTo(mid()));
+        QTRY_VERIFY(finished->libraryItems().isEmpty());
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    void settingsOpenOverTheMiddleArea_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::newRow("title bar") << "title";
+        QTest::newRow("download manager") << "downloads";
+        QTest::newRow("page hub") << "pages";
+    }
+    void settingsOpenOverTheMiddleArea()
+    {
+        QFETCH(QString, sender);
+        bool shown = false;
+        whenModal<SettingDialog>(this, [&](SettingDialog *dialog) {
+            shown = dialog->parentWidget() == mid() && dialog->currentPage() == SettingDialog::GeneralPage;
+            dialog->reject();
+        });
+        if (sender == "title")
+            emit m_window->titleBar()->sShowSettingPage();
+        else if (sender == "downloads")
+            emit DataManage::instance()->sShowSettingPage();
+        else
+            emit Pages::instance()->sShowSettingPage();
+        QVERIFY(shown);
+    }
+
+    void playerBarQueueAndVolume()
+    {
+        QWidget *row = m_window->playerRow();
+        QVERIFY(!row->isVisible());
+        emit Playlist::instance()->sShowPlayer(true);
+        QVERIFY(row->isVisible());
+        PlayerWidget *player = m_window->playerBar();
+        QCOMPARE(player->parentWidget(), row);
+
+        emit player->playlistShow();
+        PlaylistWd *queue = m_window->playlistPopup();
+        QVERIFY(queue->isVisible());
+        const int margin = m_window->width() == QGuiApplication::primaryScreen()->size().width() ? 0 : 20;
+        QCOMPARE(queue->pos(), QPoint(m_window->width() - queue->width() - margin,
+                                      m_window->height() - queue->height() - margin - 60));
+        emit player->playlistHide();
+        QVERIFY(!queue->isVisible());
+
+        emit player->sVoiceCtrlClicked();
+        VolumeWd *volume = m_window->volumePopup();
+        QVERIFY(volume->isVisible());
+        QCOMPARE(volume->mapToGlobal(QPoint(0, 0)),
+                 QPoint(m_window->geometry().right() - 167, m_window->geometry().bottom() - 300));
+        volume->slider()->setValue(37);
+        QCOMPARE(player->mediaPlayer()->volume(), 37);
+        emit player->notifyHistoryVolume(64);
+        QCOMPARE(volume->slider()->value(), 64);
+        volume->hide();
+
+        emit Playlist::instance()->sShowPlayer(false);
+        QVERIFY(!row->isVisible());
+    }
+
+    // Socket messages and the library's paste guide reach the window
+    // through the socket client; the download ball asks the window for its
+    // end point by name.
+    void socketClientAndDownloadBall()
+    {
+        bool pasteOpened = false;
+        whenModal<PasteUrlDialog>(this, [&](PasteUrlDialog *dialog) {
+            pasteOpened = true;
+            dialog->reject();
+        });
+        emit IPCClient::instance()->sDataReceived(R"({"type":"showParsePage"})");
+        QVERIFY(pasteOpened);
+
+        QPoint end;
+        QVERIFY(QMetaObject::invokeMethod(mainWindowPointer, "redBallAnimationEndPoint", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QPoint, end)));
+        QCOMPARE(end, QPoint(m_window->mapToGlobal(QPoint(0, 0)).x(), mid()->mapToGlobal(QPoint(0, 0)).y()));
+    }
+
+    // Engine suggestions fill the drop-down under the focused search edit;
+    // a picked row is searched and put into the edit.
+    void suggestionsAndPickedRow()
+    {
+        auto *list = m_window->findChild<SearchMusicHistoryList *>();
+        QVERIFY(list);
+        FocusLineEdit *edit = m_window->titleBar()->searchEdit();
+        m_window->activateWindow();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText("ab");
+        emit Spindralutil::instance()->sAssociate(1, R"(["abba","abc"])");
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->width(), edit->width());
+        QSignalSpy changed(Search::instance(), &Search::sChangeSearchType);
+        emit list->sSearchText("abba");
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("abba"));
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 
     void pageSwitchesAndVisitList_data()
