@@ -42,6 +42,7 @@
 #include "web/cefviewwidget.h"
 #include "web/pagetype.h"
 #include "widgets/focuslineedit.h"
+#include "widgets/iconredpointbutton.h"
 #include "widgets/kitsupport.h"
 #include "widgets/menubutton.h"
 
@@ -49,6 +50,7 @@
 #include "../library/libraryfixture.h"
 #include "support/modalanswer.h"
 
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,6 +166,9 @@ private slots:
         MainMidWidget::setInvalidFileCheckMs(100);
         // The first visit to Browse would open the sites guide over the window.
         Config::instance()->setShowSitesDownloadTip(false);
+        // The clipboard is the display's, shared with whatever else runs
+        // there: only the watch's own test lets it open the paste dialog.
+        Config::instance()->setPasteUrlNoAutoClipboard(true);
         m_window = new MainWindow;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -302,6 +307,34 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(mainWindowPointer, "redBallAnimationEndPoint", Qt::DirectConnection,
                                           Q_RETURN_ARG(QPoint, end)));
         QCOMPARE(end, QPoint(m_window->mapToGlobal(QPoint(0, 0)).x(), mid()->mapToGlobal(QPoint(0, 0)).y()));
+    }
+
+    // A new link of a supported site marks the paste button and opens the
+    // paste dialog once; the same links again do neither.
+    void clipboardWatchOpensThePasteDialogOnce()
+    {
+        MainTitleWd *title = m_window->titleBar();
+        QWidget *mark = title->pasteButton()->redPoint();
+        int opened = 0;
+        auto answer = [&](PasteUrlDialog *dialog) {
+            ++opened;
+            QVERIFY(mark->isVisible());
+            dialog->reject();
+        };
+        Config::instance()->setPasteUrlNoAutoClipboard(false);
+        QApplication::clipboard()->setText("plain words");
+        title->checkClipboard();
+        QVERIFY(!mark->isVisible());
+        whenModal<PasteUrlDialog>(this, answer);
+        QApplication::clipboard()->setText("look https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+        title->checkClipboard();
+        QCOMPARE(opened, 1);
+        whenModal<PasteUrlDialog>(this, answer, 300);
+        title->checkClipboard();
+        QTest::qWait(350);
+        QCOMPARE(opened, 1);
+        QVERIFY(!mark->isVisible());
+        Config::instance()->setPasteUrlNoAutoClipboard(true);
     }
 
     // Engine suggestions fill the drop-down under the focused search edit;
@@ -626,19 +659,28 @@ private slots:
         Config::instance()->setHideCloseTipDialog(hideReminder);
         Config::instance()->setUseSystemTrayWhenClose(tray);
         m_window->show();
+        QVERIFY(!DataManage::instance()->hasActiveDownloads());
         bool asked = false;
-        if (!hideReminder) {
-            whenModal<CloseTipDialog>(this, [&](CloseTipDialog *dialog) {
-                asked = true;
-                if (reminderAnswer == "reject") {
-                    dialog->reject();
-                    return;
-                }
-                dialog->findChild<QAbstractButton *>("trayCheckBtn")->setChecked(true);
-                dialog->findChild<QAbstractButton *>("okBtn")->click();
-            });
-        }
+        QString otherDialog;
+        // Any other question would leave the close waiting: it is declined
+        // and named.
+        whenModal<QDialog>(this, [&](QDialog *dialog) {
+            auto *reminder = qobject_cast<CloseTipDialog *>(dialog);
+            if (!reminder) {
+                otherDialog = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+                return;
+            }
+            asked = true;
+            if (reminderAnswer == "reject") {
+                reminder->reject();
+                return;
+            }
+            reminder->findChild<QAbstractButton *>("trayCheckBtn")->setChecked(true);
+            reminder->findChild<QAbstractButton *>("okBtn")->click();
+        }, hideReminder ? 500 : 5000);
         QVERIFY(!m_window->close());
+        QVERIFY2(otherDialog.isEmpty(), qPrintable(otherDialog));
         QCOMPARE(asked, !hideReminder);
         QCOMPARE(m_window->isVisible(), stillVisible);
         QVERIFY(!m_window->isExiting());
