@@ -309,8 +309,9 @@ private slots:
         QCOMPARE(end, QPoint(m_window->mapToGlobal(QPoint(0, 0)).x(), mid()->mapToGlobal(QPoint(0, 0)).y()));
     }
 
-    // A new link of a supported site marks the paste button and opens the
-    // paste dialog once; the same links again do neither.
+    // A new link of a supported site marks the paste button and, unless the
+    // user turned that off, opens the paste dialog once; the same links
+    // again do neither.
     void clipboardWatchOpensThePasteDialogOnce()
     {
         MainTitleWd *title = m_window->titleBar();
@@ -318,23 +319,31 @@ private slots:
         int opened = 0;
         auto answer = [&](PasteUrlDialog *dialog) {
             ++opened;
-            QVERIFY(mark->isVisible());
             dialog->reject();
         };
-        Config::instance()->setPasteUrlNoAutoClipboard(false);
         QApplication::clipboard()->setText("plain words");
         title->checkClipboard();
         QVERIFY(!mark->isVisible());
-        whenModal<PasteUrlDialog>(this, answer);
+        whenModal<PasteUrlDialog>(this, answer, 300);
+        QApplication::clipboard()->setText("look https://www.youtube.com/watch?v=aaaaaaaaaaa");
+        title->checkClipboard();
+        QVERIFY(mark->isVisible());
+        QTest::qWait(350);
+        QCOMPARE(opened, 0);
+
+        // No event runs between turning the dialog on and the check, so no
+        // tick of the window's own watch sees the shared clipboard meanwhile.
         QApplication::clipboard()->setText("look https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+        Config::instance()->setPasteUrlNoAutoClipboard(false);
+        whenModal<PasteUrlDialog>(this, answer);
         title->checkClipboard();
         QCOMPARE(opened, 1);
         whenModal<PasteUrlDialog>(this, answer, 300);
         title->checkClipboard();
-        QTest::qWait(350);
+        Config::instance()->setPasteUrlNoAutoClipboard(true);
         QCOMPARE(opened, 1);
         QVERIFY(!mark->isVisible());
-        Config::instance()->setPasteUrlNoAutoClipboard(true);
+        QTest::qWait(350);
     }
 
     // Engine suggestions fill the drop-down under the focused search edit;
@@ -620,8 +629,14 @@ private slots:
         m_window->onDataReceived("not json");
         QVERIFY(m_window->isVisible());
 
-        QSharedMemory segment(QStringLiteral("zintra-classic-test-%1").arg(QCoreApplication::applicationPid()));
-        QVERIFY(segment.create(1));
+        // System V keys come from file inodes and can collide between
+        // processes; another name is as good.
+        QSharedMemory segment;
+        for (int attempt = 0; attempt < 8 && !segment.isAttached(); ++attempt) {
+            segment.setKey(QStringLiteral("zintra-classic-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(attempt));
+            segment.create(1);
+        }
+        QVERIFY2(segment.isAttached(), qPrintable(segment.errorString()));
         auto byte = [&segment]() {
             segment.lock();
             const char value = *static_cast<const char *>(segment.constData());
