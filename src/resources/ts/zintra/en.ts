@@ -874,6 +874,45 @@ you reset your password.</translation>
     </message>
 </context>
 <context>
+    <name>MultiCefBrowser</name>
+    <message>
+        <source>MultiCefBrowser</source>
+        <translation>MultiCefBrowser</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to download music &amp; video</source>
+        <translation>Click here to download music &amp; video</translation>
+    </message>
+    <message>
+        <source>Nothing to parse. Please play videos or audio files first.</source>
+        <translation>Nothing to parse. Please play videos or audio files first.</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
+        <translation>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</translation>
+    </message>
+    <message>
+        <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
+        <translation>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+</context>
+<context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
@@ -1857,6 +1896,64 @@ connection.</translation>
     </message>
 </context>
 <context>
+    <name>SearchInsItemDetailInfoWd</name>
+    <message>
+        <source>C:/Users/User/AppData/Local/Zintra/Downloads </source>
+        <translation>C:/Users/User/AppData/Local/Zintra/Downloads </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>SearchInsListItemWd</name>
+    <message>
+        <source>SearchInsListItemWd</source>
+        <translation>SearchInsListItemWd</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Change saved Folder</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>Failed to add.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>Download failed, please try again</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>Photo Added to local folder: </translation>
+    </message>
+    <message>
+        <source>Please check your network connection</source>
+        <translation>Please check your network connection</translation>
+    </message>
+</context>
+<context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>Audio</source>
@@ -1875,6 +1972,45 @@ connection.</translation>
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemWd</name>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation>SearchListItemWd</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
+        <translation>The video has multiple language versions (audio tracks). Just choose your preferred one.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>Failed to add.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Change saved Folder</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2263,32 @@ connection.</translation>
     <message>
         <source>Don&apos;t remind me again.</source>
         <translation>Don&apos;t remind me again.</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeadBtnContainerWd</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaderBtnWd</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:12pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:12pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>All Sites</source>
+        <translation>All Sites</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2825,25 @@ password is only used to request an access token.</translation>
     </message>
 </context>
 <context>
+    <name>filterWdClass</name>
+    <message>
+        <source>filterWd</source>
+        <translation>filterWd</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>Upload Date</source>
+        <translation>Upload Date</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+</context>
+<context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
@@ -2818,6 +2999,57 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>Got It</translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>Parsing failed</translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation>Please log in to your YouTube account and try again.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Please try again later.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>Subtitles/Lyrics</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>Audio Track</translation>
+    </message>
+    <message>
+        <source>C:/Users/User/AppData/Local/Zintra/Downloads </source>
+        <translation>C:/Users/User/AppData/Local/Zintra/Downloads </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Change </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

@@ -5,1668 +5,1710 @@
     <name>AboutDialog</name>
     <message>
         <source>Zintra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zintra</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 está disponible para Windows y macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Más información &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>%1 official website: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web oficial de %1: </translation>
     </message>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace para compartir copiado.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para seleccionar varios elementos para descargar.</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar para descargar</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubre cómo descargar directamente con el navegador web.</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga aquí audio Hi-Res o vídeo HD.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace para compartir copiado.</translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir descargados</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta de guardado</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has iniciado sesión con la contraseña predeterminada.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámbiala para mantener tu cuenta segura.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado correctamente.</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar correo electrónico</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puedes cambiar tu correo electrónico una vez al 
+mes. Se requiere la contraseña para la verificación.</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico actual</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo correo electrónico</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado tu correo electrónico.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña actual</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa 6 caracteres o más</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado tu contraseña.</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDlg</name>
     <message>
         <source>Not available for this system</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible para este sistema</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de salida</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga del archivo completada.</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarea</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 tareas</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tareas</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tareas</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 tareas</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 tareas</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una intensidad alta puede mejorar el rendimiento general de descarga, pero también puede provocar un bloqueo temporal de la dirección IP por parte de YouTube.</translation>
     </message>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor calidad</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ubicación de guardado</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para descargas de YouTube: descargar demasiados vídeos en poco tiempo puede provocar un bloqueo temporal de la IP por parte de YouTube. Te recomendamos limitar el total de descargas (p. ej., menos de 500 al día) y reducir el número máximo de descargas simultáneas (p. ej., 3 o menos).</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú Descargados</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la playlist</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace en el navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir etiquetas MP3 automáticamente↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar letra de la canción↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>estado</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos locales</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú Descargando</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar descarga</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace en el navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar descarga</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace en el navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>estado</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar descarga</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo música</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinando vídeo</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga requiere iniciar sesión en el sitio de origen.</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es un vídeo privado.</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin acceso a este contenido.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando(</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. descargas simultáneas:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar todo</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar todo</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>Para descargas de YouTube: una intensidad alta puede mejorar la velocidad, pero puede provocar un bloqueo temporal de la IP</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la lista?</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar ubicación de archivos</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado correctamente.</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ubicación de descarga actual es</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes cambiarlo en Ajustes.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarea</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 tareas</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tareas</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tareas</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 tareas</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 tareas</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo música ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinando vídeo ...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 4 minutos</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - 20 minutos</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de 20 minutos</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de subida</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
 </context>
 <context>
     <name>FocusButton</name>
     <message>
         <source>mid_user_wd</source>
-        <translation type="unfinished"></translation>
+        <translation>mid_user_wd</translation>
     </message>
     <message>
         <source>mid_user_frame</source>
-        <translation type="unfinished"></translation>
+        <translation>mid_user_frame</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de análisis</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña olvidada</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>No te preocupes. Te enviaremos un correo para restablecer tu contraseña.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> Introduce tu correo electrónico registrado</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar correo</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Volver a iniciar sesión</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa tu bandeja de entrada/spam para restablecer la contraseña.</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help
 you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>No te preocupes. Te enviaremos un correo para
+restablecer tu contraseña.</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en modo de pantalla completa. ¡Pulsa ESC para salir!</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB de caché borrados.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ubicación de guardado</translation>
     </message>
     <message>
         <source>The program could not be set to run on startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar el programa para que se ejecute al inicio.</translation>
     </message>
     <message>
         <source>The program could not be removed from startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el programa del inicio.</translation>
     </message>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar ahora&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>de caché</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale, entendido.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Haz clic en &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; para descargar con un solo clic. Tu formato y calidad actuales son %1 y %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>LibraryListPage</name>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron resultados para </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files are deleted from your disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la lista? Sus archivos se eliminarán del disco.</translation>
     </message>
     <message>
         <source>This file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este archivo.</translation>
     </message>
     <message>
         <source>Do you really want to delete this file? It is deleted from your disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar este archivo? Se eliminará del disco.</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta canción ya está en tu playlist.</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Email is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico no está registrado.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidé mi contraseña &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eres nuevo? Regístrate  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada correctamente</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión.</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MultiCefBrowser</name>
+    <message>
+        <source>MultiCefBrowser</source>
+        <translation>MultiCefBrowser</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Cómo descargar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to download music &amp; video</source>
+        <translation>Haz clic aquí para descargar música y vídeo</translation>
+    </message>
+    <message>
+        <source>Nothing to parse. Please play videos or audio files first.</source>
+        <translation>Nada que analizar. Reproduce primero vídeos o archivos de audio.</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
+        <translation>Autoriza TikTok para desbloquear la descarga de Favoritos, Me gusta y vídeos privados.</translation>
+    </message>
+    <message>
+        <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
+        <translation>Autoriza YouTube para desbloquear la descarga de vídeos con restricción de edad, Ver más tarde, vídeos que te gustan y contenido privado.</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir música</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la playlist</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver enlace de origen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Más acciones</translation>
     </message>
 </context>
 <context>
     <name>MusicWd</name>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir todo</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos locales</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba tu conexión 
+de red.</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> Reintentar</translation>
     </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
     <message>
         <source>UNSUPPORTED PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOCOLO NO COMPATIBLE</translation>
     </message>
     <message>
         <source>FAILED INIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE INICIALIZACIÓN</translation>
     </message>
     <message>
         <source>URL MALFORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>URL CON FORMATO INCORRECTO</translation>
     </message>
     <message>
         <source>NOT BUILT IN</source>
-        <translation type="unfinished"></translation>
+        <translation>NO INTEGRADO</translation>
     </message>
     <message>
         <source>COULDNT RESOLVE PROXY</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO RESOLVER EL PROXY</translation>
     </message>
     <message>
         <source>COULDNT RESOLVE HOST</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO RESOLVER EL HOST</translation>
     </message>
     <message>
         <source>COULDNT CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO CONECTAR</translation>
     </message>
     <message>
         <source>WEIRD SERVER REPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPUESTA DEL SERVIDOR INESPERADA</translation>
     </message>
     <message>
         <source>REMOTE ACCESS DENIED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESO REMOTO DENEGADO</translation>
     </message>
     <message>
         <source>FTP ACCEPT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE ACCEPT FTP</translation>
     </message>
     <message>
         <source>FTP WEIRD PASS REPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPUESTA PASS FTP INESPERADA</translation>
     </message>
     <message>
         <source>FTP ACCEPT TIMEOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TIEMPO DE ACCEPT FTP AGOTADO</translation>
     </message>
     <message>
         <source>FTP WEIRD PASV REPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPUESTA PASV FTP INESPERADA</translation>
     </message>
     <message>
         <source>FTP WEIRD 227 FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO FTP 227 INESPERADO</translation>
     </message>
     <message>
         <source>FTP CANT GET HOST</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO OBTENER EL HOST FTP</translation>
     </message>
     <message>
         <source>HTTP2 PROBLEM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBLEMA DE HTTP2</translation>
     </message>
     <message>
         <source>FTP COULDNT SET TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO ESTABLECER EL TIPO FTP</translation>
     </message>
     <message>
         <source>PARTIAL FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO PARCIAL</translation>
     </message>
     <message>
         <source>FTP COULDNT RETR FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO RECUPERAR EL ARCHIVO FTP</translation>
     </message>
     <message>
         <source>OBSOLETE20</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO20</translation>
     </message>
     <message>
         <source>QUOTE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE QUOTE</translation>
     </message>
     <message>
         <source>HTTP RETURNED ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP DEVOLVIÓ UN ERROR</translation>
     </message>
     <message>
         <source>WRITE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE ESCRITURA</translation>
     </message>
     <message>
         <source>OBSOLETE24</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO24</translation>
     </message>
     <message>
         <source>UPLOAD FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE SUBIDA</translation>
     </message>
     <message>
         <source>READ ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE LECTURA</translation>
     </message>
     <message>
         <source>OUT OF MEMORY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMORIA INSUFICIENTE</translation>
     </message>
     <message>
         <source>OPERATION TIMEDOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TIEMPO DE ESPERA AGOTADO</translation>
     </message>
     <message>
         <source>OBSOLETE29</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO29</translation>
     </message>
     <message>
         <source>FTP PORT FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE PORT FTP</translation>
     </message>
     <message>
         <source>FTP COULDNT USE REST</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO USAR REST FTP</translation>
     </message>
     <message>
         <source>OBSOLETE32</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO32</translation>
     </message>
     <message>
         <source>RANGE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE RANGO</translation>
     </message>
     <message>
         <source>HTTP POST ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE HTTP POST</translation>
     </message>
     <message>
         <source>SSL CONNECT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE CONEXIÓN SSL</translation>
     </message>
     <message>
         <source>BAD DOWNLOAD RESUME</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL REANUDAR LA DESCARGA</translation>
     </message>
     <message>
         <source>FILE COULDNT READ FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO LEER EL ARCHIVO</translation>
     </message>
     <message>
         <source>LDAP CANNOT BIND</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO VINCULAR A LDAP</translation>
     </message>
     <message>
         <source>LDAP SEARCH FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE BÚSQUEDA LDAP</translation>
     </message>
     <message>
         <source>OBSOLETE40</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO40</translation>
     </message>
     <message>
         <source>FUNCTION NOT FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNCIÓN NO ENCONTRADA</translation>
     </message>
     <message>
         <source>ABORTED BY CALLBACK</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELADO POR CALLBACK</translation>
     </message>
     <message>
         <source>BAD FUNCTION ARGUMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGUMENTO DE FUNCIÓN NO VÁLIDO</translation>
     </message>
     <message>
         <source>OBSOLETE44</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO44</translation>
     </message>
     <message>
         <source>INTERFACE FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE INTERFAZ</translation>
     </message>
     <message>
         <source>OBSOLETE46</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO46</translation>
     </message>
     <message>
         <source>TOO MANY REDIRECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMASIADAS REDIRECCIONES</translation>
     </message>
     <message>
         <source>UNKNOWN OPTION</source>
-        <translation type="unfinished"></translation>
+        <translation>OPCIÓN DESCONOCIDA</translation>
     </message>
     <message>
         <source>TELNET OPTION SYNTAX</source>
-        <translation type="unfinished"></translation>
+        <translation>SINTAXIS DE OPCIÓN TELNET NO VÁLIDA</translation>
     </message>
     <message>
         <source>OBSOLETE50</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO50</translation>
     </message>
     <message>
         <source>OBSOLETE51</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO51</translation>
     </message>
     <message>
         <source>GOT NOTHING</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE RECIBIÓ NADA</translation>
     </message>
     <message>
         <source>SSL ENGINE NOTFOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTOR SSL NO ENCONTRADO</translation>
     </message>
     <message>
         <source>SSL ENGINE SETFAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>NO SE PUDO ESTABLECER EL MOTOR SSL</translation>
     </message>
     <message>
         <source>SEND ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE ENVÍO</translation>
     </message>
     <message>
         <source>RECV ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE RECEPCIÓN</translation>
     </message>
     <message>
         <source>OBSOLETE57</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSOLETO57</translation>
     </message>
     <message>
         <source>SSL CERTPROBLEM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBLEMA CON EL CERTIFICADO SSL</translation>
     </message>
     <message>
         <source>SSL CIPHER</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE CIFRADO SSL</translation>
     </message>
     <message>
         <source>PEER FAILED VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE VERIFICACIÓN DEL PAR</translation>
     </message>
     <message>
         <source>BAD CONTENT ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>CODIFICACIÓN DE CONTENIDO NO VÁLIDA</translation>
     </message>
     <message>
         <source>LDAP INVALID URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL DE LDAP NO VÁLIDA</translation>
     </message>
     <message>
         <source>FILESIZE EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO DE ARCHIVO EXCEDIDO</translation>
     </message>
     <message>
         <source>USE SSL FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL USAR SSL</translation>
     </message>
     <message>
         <source>SEND FAIL REWIND</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE REBOBINADO AL ENVIAR</translation>
     </message>
     <message>
         <source>SSL ENGINE INITFAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL INICIALIZAR EL MOTOR SSL</translation>
     </message>
     <message>
         <source>LOGIN DENIED</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIO DE SESIÓN DENEGADO</translation>
     </message>
     <message>
         <source>TFTP NOTFOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO TFTP NO ENCONTRADO</translation>
     </message>
     <message>
         <source>TFTP PERM</source>
-        <translation type="unfinished"></translation>
+        <translation>PERMISO TFTP DENEGADO</translation>
     </message>
     <message>
         <source>REMOTE DISK FULL</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCO REMOTO LLENO</translation>
     </message>
     <message>
         <source>TFTP ILLEGAL</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERACIÓN TFTP NO PERMITIDA</translation>
     </message>
     <message>
         <source>TFTP UNKNOWNID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID DE TFTP DESCONOCIDO</translation>
     </message>
     <message>
         <source>REMOTE FILE EXISTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EL ARCHIVO REMOTO YA EXISTE</translation>
     </message>
     <message>
         <source>TFTP NOSUCHUSER</source>
-        <translation type="unfinished"></translation>
+        <translation>USUARIO TFTP INEXISTENTE</translation>
     </message>
     <message>
         <source>CONV FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE CONVERSIÓN</translation>
     </message>
     <message>
         <source>CONV REQD</source>
-        <translation type="unfinished"></translation>
+        <translation>CONVERSIÓN NECESARIA</translation>
     </message>
     <message>
         <source>SSL CACERT BADFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO DE CERTIFICADO CA SSL NO VÁLIDO</translation>
     </message>
     <message>
         <source>REMOTE FILE NOT FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO REMOTO NO ENCONTRADO</translation>
     </message>
     <message>
         <source>SSH ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE SSH</translation>
     </message>
     <message>
         <source>SSL SHUTDOWN FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL CERRAR SSL</translation>
     </message>
     <message>
         <source>SOCKET NOT READY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKET NO PREPARADO</translation>
     </message>
     <message>
         <source>SSL CRL BADFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO CRL SSL NO VÁLIDO</translation>
     </message>
     <message>
         <source>SSL ISSUER ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DEL EMISOR SSL</translation>
     </message>
     <message>
         <source>FTP PRET FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE PRET FTP</translation>
     </message>
     <message>
         <source>RTSP CSEQ ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE CSEQ RTSP</translation>
     </message>
     <message>
         <source>RTSP SESSION ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE SESIÓN RTSP</translation>
     </message>
     <message>
         <source>FTP BAD FILE LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA DE ARCHIVOS FTP NO VÁLIDA</translation>
     </message>
     <message>
         <source>CHUNK FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE FRAGMENTO</translation>
     </message>
     <message>
         <source>NO CONNECTION AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NINGUNA CONEXIÓN DISPONIBLE</translation>
     </message>
     <message>
         <source>SSL PINNED PUBKEY NOT MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>LA CLAVE PÚBLICA SSL FIJADA NO COINCIDE</translation>
     </message>
     <message>
         <source>SSL INVALIDCERTSTATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO DE CERTIFICADO SSL NO VÁLIDO</translation>
     </message>
     <message>
         <source>HTTP2 STREAM ERROY</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE FLUJO HTTP2</translation>
     </message>
     <message>
         <source>RECURSIVE API CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>LLAMADA RECURSIVA A LA API</translation>
     </message>
     <message>
         <source>AUTH ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE AUTENTICACIÓN</translation>
     </message>
     <message>
         <source>HTTP3 PROBLEM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBLEMA DE HTTP3</translation>
     </message>
     <message>
         <source>QUIC CONNECT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE CONEXIÓN QUIC</translation>
     </message>
     <message>
         <source>OPEN FILE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL ABRIR EL ARCHIVO</translation>
     </message>
     <message>
         <source>INTENEL ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR INTERNO</translation>
     </message>
     <message>
         <source>DOWNLOAD ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE DESCARGA</translation>
     </message>
     <message>
         <source>PARSE URL ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR AL ANALIZAR LA URL</translation>
     </message>
     <message>
         <source>HTTP INVALID REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLICITUD HTTP NO VÁLIDA</translation>
     </message>
     <message>
         <source>HTTP UNAUTHORIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP NO AUTORIZADO</translation>
     </message>
     <message>
         <source>HTTP ACCESS FORBIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESO HTTP PROHIBIDO</translation>
     </message>
     <message>
         <source>HTTP FILE NOT FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO HTTP NO ENCONTRADO</translation>
     </message>
     <message>
         <source>HTTP RESOURCE FORBIDDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURSO HTTP PROHIBIDO</translation>
     </message>
     <message>
         <source>HTTP UNACCEPTABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP NO ACEPTABLE</translation>
     </message>
     <message>
         <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>SE REQUIERE AUTENTICACIÓN DE PROXY HTTP</translation>
     </message>
     <message>
         <source>HTTP NEVER AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURSO HTTP YA NO DISPONIBLE</translation>
     </message>
     <message>
         <source>HTTP PREREQUISITE FAILURE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE PRECONDICIÓN HTTP</translation>
     </message>
     <message>
         <source>HTTP REQUEST URI TOO LONG</source>
-        <translation type="unfinished"></translation>
+        <translation>URI DE SOLICITUD HTTP DEMASIADO LARGO</translation>
     </message>
     <message>
         <source>HTTP INTERNAL SERVER ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR INTERNO DEL SERVIDOR HTTP</translation>
     </message>
     <message>
         <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
-        <translation type="unfinished"></translation>
+        <translation>EL SERVIDOR HTTP NO ADMITE LA SOLICITUD</translation>
     </message>
     <message>
         <source>HTTP GATEWAY ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE PUERTA DE ENLACE HTTP</translation>
     </message>
     <message>
         <source>HTTP CANNOT GET SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVICIO HTTP NO DISPONIBLE</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCONOCIDO</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay archivos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;Si no encuentras el archivo descargado, consulta &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Descargados&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Busca palabras clave o pega una URL desde &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Inicio&lt;/span&gt; para descargar archivos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>No valid URL detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó ninguna URL válida</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar URL</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una URL válida</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita descargas repetidas</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ubicación de guardado</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos para pegar</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó ninguna URL válida. </translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un enlace de música o vídeo y haz clic en &quot;+&quot; para pegarlo.</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de análisis</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega la URL para descargar</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega una URL por línea. Pulsa Intro para añadir más.</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar como</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos/Letras</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente URL del portapapeles  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar URL</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la calidad seleccionada no está disponible, los archivos se guardarán en la calidad más parecida disponible.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ubicación de guardado</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna URL válida</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Previous&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Anterior&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Play&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Reproducir&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Next&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Siguiente&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin música</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Repeat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Repetir&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Volume&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Volumen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Playlist&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Playlist&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio M4A no es compatible con %1</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de reproducción</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Poppins&apos;,&apos;PingFangSC-Regular&apos;,&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Poppins&apos;,&apos;PingFangSC-Regular&apos;,&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Cerrar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>0 canciones en la playlist</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Poppins&apos;,&apos;PingFangSC-Regular&apos;,&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Empty the List&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Poppins&apos;,&apos;PingFangSC-Regular&apos;,&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Vaciar lista&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo forma parte de una playlist. ¿Quieres mostrar la playlist completa o solo el clip?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar playlist</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar clip</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would yould you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos enlaces son vídeos individuales dentro de una playlist. ¿Quieres descargar la playlist completa o solo el clip?</translation>
     </message>
 </context>
 <context>
     <name>PlaylistItemWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Play&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Reproducir&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Delete&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Eliminar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1683,89 +1725,89 @@ connection.</source>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Texto de la pregunta?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si la descarga falla, infórmanos del problema. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se enviará al equipo de soporte</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe el problema en detalle (máx. 1000 caracteres)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu pregunta (opcional)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja tu correo electrónico de contacto</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu correo electrónico (obligatorio)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico no puede estar vacío.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una dirección de correo electrónico válida.</translation>
     </message>
     <message>
         <source>The report could not be sent. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el informe. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriza TikTok para activar la búsqueda en la app y desbloquear la descarga</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>de favoritos, vídeos que te gustan y contenido privado.</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puedes descargar tus propios Favoritos.</translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1818,7 @@ connection.</source>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Este contenido es privado o no está disponible</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
@@ -1792,7 +1834,7 @@ connection.</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>No access to this content</source>
@@ -1811,532 +1853,657 @@ connection.</source>
     <name>RurazEvezadMainWindow</name>
     <message>
         <source>ToolMainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolMainWindow</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;Descarga en curso.&lt;br/&gt;¿Seguro que quieres salir? Es posible que falle la descarga o la obtención de datos de algunos archivos.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca por canción, artista, álbum y letra.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un enlace de música o vídeo y haz clic en &quot;+ Pegar URL&quot; para descargar.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca por nombre de usuario, hashtag o cualquier término relacionado con el tema que te interese.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia una URL de TikTok y haz clic en &quot;+ Pegar&quot; para descargar.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca cualquier vídeo que quieras descargar.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un enlace de vídeo o música y haz clic en &quot;+ Pegar URL&quot; para descargar.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un enlace de vídeo y haz clic en &quot;+ Pegar URL&quot; para descargar.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca cualquier contenido que quieras descargar.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchInsItemDetailInfoWd</name>
+    <message>
+        <source>C:/Users/User/AppData/Local/Zintra/Downloads </source>
+        <translation>C:/Users/User/AppData/Local/Zintra/Downloads </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Cambiar </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
+    <name>SearchInsListItemWd</name>
+    <message>
+        <source>SearchInsListItemWd</source>
+        <translation>SearchInsListItemWd</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Cambiar carpeta de guardado</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>Error al añadir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>Error en la descarga, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>Foto añadida a la carpeta local: </translation>
+    </message>
+    <message>
+        <source>Please check your network connection</source>
+        <translation>Comprueba tu conexión de red</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemWd</name>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation>SearchListItemWd</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
+        <translation>El vídeo tiene varias versiones de idioma (pistas de audio). Elige la que prefieras.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>Error al añadir.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Cambiar carpeta de guardado</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del historial de búsqueda</translation>
     </message>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de búsqueda</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron resultados</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prueba con otras palabras clave o &lt;span style=&quot;color: %1;&quot;&gt;contáctanos &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este canal no tiene vídeos.</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuario no ha publicado ningún vídeo.</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos que le gustan a este usuario son privados o no hay ninguno.</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los favoritos de este usuario están vacíos.</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron resultados</translation>
     </message>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Has introducido una URL no válida o el sitio no es compatible. &lt;br/&gt;Escribe algunas palabras para volver a intentarlo o &lt;span style=&quot;color: %1;&quot;&gt;contáctanos &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchFilterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchFilterWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga masiva</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar playlist</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar canal</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar cuenta</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation>  vídeos</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta de guardado</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de análisis</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Email is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico no está registrado.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Regístrate gratis</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al registrarte, aceptas nuestros Términos de uso.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ya tienes una cuenta? Inicia sesión &gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completado.</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Finalizar la descarga de la transmisión en directo?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a recordármelo.</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeadBtnContainerWd</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Abrir una pestaña nueva&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaderBtnWd</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:12pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:12pt; color:#333333;&quot;&gt;Cerrar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>All Sites</source>
+        <translation>Todos los sitios</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo participar?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Envía un correo a nuestro equipo de soporte para recibir los textos de la interfaz.
+2. Tradúcelos y envíanoslos.</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar correo</translation>
     </message>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Puedes ayudarnos a traducir %1?</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por tu interés en %1. Nuestro objetivo siempre ha sido que nuestro software sea lo más accesible posible para que las personas que no hablan inglés puedan usarlo.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un honor contar con una comunidad de traductores a los que les gusta ayudar a otros a entender. Nos encantaría ver %1 en tu idioma.</translation>
     </message>
     <message>
         <source>Translators whose translation meets our requirements receive a free %1 license and other special offers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los traductores cuya traducción cumpla nuestros requisitos recibirán una licencia gratuita de %1 y otras ofertas especiales.</translation>
     </message>
 </context>
 <context>
     <name>UcNormal</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>Version %1 does not support this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 no es compatible con este sistema.</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la última versión %1</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión %1 disponible. ¿Quieres actualizar ahora?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Inténtalo de nuevo o descarga manualmente las actualizaciones desde nuestro sitio web.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para descargar &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización necesaria</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Estás usando una versión obsoleta. Actualiza ahora para continuar. Solo tardará unos instantes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al salir se cerrará %1 y se detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización completada</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya tienes la última versión!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la última versión %1</translation>
     </message>
     <message>
         <source>Not available for this system</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible para este sistema</translation>
     </message>
     <message>
         <source>Version %1 does not support this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 no es compatible con este sistema.</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualizaciones</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Las actualizaciones disponibles se descargarán e instalarán automáticamente, o puedes descargarlas manualmente desde nuestro sitio web.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para descargar &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar en segundo plano</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Timed out</source>
@@ -2359,481 +2526,553 @@ Are you sure you want to exit?</source>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualizaciones</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Las actualizaciones disponibles se descargarán e instalarán automáticamente, o puedes descargarlas manualmente desde nuestro sitio web.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para descargar &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir vídeo</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ubicación del archivo</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver enlace de origen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Más acciones</translation>
     </message>
 </context>
 <context>
     <name>VideoWd</name>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos locales</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de Vimeo</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The 
 password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere una contraseña para acceder a vídeos privados. La 
+contraseña solo se usa para solicitar un token de acceso.</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña introducida es incorrecta. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una contraseña.</translation>
     </message>
 </context>
 <context>
     <name>VocalMainTitleWd</name>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>VocalTitleWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menú&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar actualizaciones</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya tienes la última versión!</translation>
     </message>
 </context>
 <context>
     <name>closeTipDialog</name>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quieres:</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar aplicación</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>diskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco insuficiente. Continuar puede provocar un bloqueo o un error en la descarga. ¿Quieres cambiar la ruta de descarga?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga con un clic</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que algunos vídeos no estén disponibles en la calidad elegida. En ese caso, se descargarán en la calidad más cercana.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos/Letras</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un idioma de subtítulos para descargar (si está disponible).</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un idioma de audio para descargar (si está disponible).</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. descargas simultáneas</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para descargas de YouTube: una intensidad alta puede mejorar la velocidad, pero puede provocar un bloqueo temporal de la IP.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir duplicados en playlists y resultados de búsqueda</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir archivos ya descargados en la descarga masiva</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar las descargas interrumpidas al iniciar la aplicación</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar letra</translation>
     </message>
     <message>
         <source>Lrc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lrc</translation>
     </message>
     <message>
         <source>Txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Txt</translation>
     </message>
     <message>
         <source>Srt</source>
-        <translation type="unfinished"></translation>
+        <translation>Srt</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar letras como archivos locales</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar letras en etiquetas ID3 (formato USLT)</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
+    </message>
+</context>
+<context>
+    <name>filterWdClass</name>
+    <message>
+        <source>filterWd</source>
+        <translation>filterWd</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>Upload Date</source>
+        <translation>Fecha de subida</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de descarga</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar caché</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio en disco sin eliminar los archivos descargados.</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94,00 MB de caché, borrar ahora&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el programa al iniciar el sistema</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar sitios para adultos en el programa</translation>
     </message>
 </context>
 <context>
     <name>haskow_menuClass</name>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al convertidor</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al compresor</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al recortador</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al combinador</translation>
     </message>
 </context>
 <context>
     <name>image_wdClass</name>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos locales</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cerrar la ventana</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una notificación al finalizar la descarga</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar en la bandeja del sistema al cerrar la aplicación</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo el contenido para adultos</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de análisis</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega aquí la URL del vídeo.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar subtítulos si están disponibles</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar miniaturas de vídeos para adultos al buscar &amp;&amp; descargar</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para pegar URL</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe tu problema y adjunta una captura de pantalla para que podamos ayudarte a resolverlo.</translation>
     </message>
 </context>
 <context>
     <name>repair_dialogClass</name>
     <message>
         <source>🛠️fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>🛠️reparando las descargas de YouTube</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas de YouTube no están disponibles temporalmente debido a cambios recientes en la plataforma de YouTube.
+Estamos actualizando nuestro sistema con urgencia para restablecer esta función lo antes posible. Gracias por tu paciencia.</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>Error de análisis</translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation>Inicia sesión en tu cuenta de YouTube e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>Subtítulos/Letras</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>Pista de audio</translation>
+    </message>
+    <message>
+        <source>C:/Users/User/AppData/Local/Zintra/Downloads </source>
+        <translation>C:/Users/User/AppData/Local/Zintra/Downloads </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Cambiar </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
 </context>
 </TS>
