@@ -96,10 +96,12 @@ void downloadNotices()
         banner->setGeometry(DownloadWarningWd::placement(window.size(), false, 0, banner->height()));
         banner->show();
         shoot(&window, "downloadwarningwd");
+        // The longer German text shows the taller banner; the language in use comes back after.
+        const QString language = DovelTranslatorManage::instance()->language();
         DovelTranslatorManage::instance()->load("de");
         banner->setGeometry(DownloadWarningWd::placement(window.size(), false, 0, banner->height()));
         shoot(&window, "downloadwarningwd_tall");
-        DovelTranslatorManage::instance()->load("en");
+        DovelTranslatorManage::instance()->load(language);
     }
 }
 
