@@ -143,11 +143,11 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, i
         openToPageUrl(text("link"), PAGE_NONE);
     } else if (key == QLatin1String("openBrowser")) {
         onSwitchToPage(PageBrowse, false);
-        browserOpenUrl(text("link"), text("new_tab") == QLatin1String("true"));
+        m_ui->mid_siteswd->openUrl(text("link"), text("new_tab") == QLatin1String("true"));
     } else if (key == QLatin1String("detail-url")) {
         int page = bridge ? bridge->currentPageId() : -1;
         if (page == PageBrowse)
-            page = browserCurrentPageId();
+            page = m_ui->mid_siteswd->currentPageId();
         const QString url = QUrl::fromEncoded(text("url").toUtf8()).toString();
         Spindralutil::instance()->parseUtubedlUrl(url, page, m_downloadIndex);
     } else if (key == QLatin1String("download-index")) {
@@ -183,10 +183,10 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, i
         emit searchTextUpdate(search);
     } else if (key == QLatin1String("fullscreen")) {
         if (m_ui->mid_siteswd->isVisible())
-            browserSetFullScreen(true);
+            m_ui->mid_siteswd->setFullScreen(true);
     } else if (key == QLatin1String("close")) {
         if (m_ui->mid_siteswd->isVisible())
-            browserSetFullScreen(false);
+            m_ui->mid_siteswd->setFullScreen(false);
     } else if (key == QLatin1String("check-update")) {
         runUpdateCheckFromMenu(window());
     } else if (key == QLatin1String("page-frame")) {

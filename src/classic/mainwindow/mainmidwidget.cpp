@@ -26,6 +26,7 @@
 #include "settings/settingdialog.h"
 #include "shell/openframewebview.h"
 #include "web/cefbridge.h"
+#include "web/cefbrowserwidget.h"
 #include "web/cefcookiesmanage.h"
 #include "web/cefviewwidget.h"
 #include "web/jsliteral.h"
@@ -99,6 +100,13 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     connect(m_ui->mid_home_page, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
     connect(m_ui->mid_home_page, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
     connect(m_ui->mid_home_page, &MusicHomePage::sHomeHowToDownload, this, &MainMidWidget::onShowHowToDownload);
+    CefBrowserWidget *browser = m_ui->mid_siteswd;
+    connect(browser, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
+    connect(browser, &CefBrowserWidget::switchToDownloadView, this, &MainMidWidget::onSwitchToDownloadView);
+    connect(browser, &CefBrowserWidget::sBallAnimation, this, &MainMidWidget::sMidViewBallAnimation);
+    connect(browser, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
+    connect(browser, &CefBrowserWidget::searchUrl, this, &MainMidWidget::onSearchKeyword);
+    connect(browser, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
     if (CefBridge *bridge = CefBridge::instance()) {
         connect(bridge, &CefBridge::webJsNotify, this, &MainMidWidget::onWebJsNotify);
         connect(bridge, &CefBridge::sNewAppBrowser, this, &MainMidWidget::onNewAppBrowser);
@@ -162,6 +170,11 @@ QLabel *MainMidWidget::downloadBadge() const
     return m_ui->mid_download_number;
 }
 
+CefBrowserWidget *MainMidWidget::siteBrowser() const
+{
+    return m_ui->mid_siteswd;
+}
+
 DownloadingWd *MainMidWidget::downloadingPage() const
 {
     return m_ui->mid_downloadingwd;
@@ -200,6 +213,7 @@ MenuButton *MainMidWidget::menuButton(int pageId) const
 void MainMidWidget::prepareToQuit()
 {
     Search::instance()->stop();
+    m_ui->mid_siteswd->resetParseButton();
     if (CefBridge *bridge = CefBridge::instance()) {
         bridge->stopNotifyWorker();
         bridge->closeAllPages();
@@ -389,14 +403,14 @@ void MainMidWidget::sendSearchResult(const QString &text)
 
 void MainMidWidget::onViewSourceLink(const QString &url, bool bNew)
 {
-    browserOpenUrl(url, bNew);
+    m_ui->mid_siteswd->openUrl(url, bNew);
     onSwitchToPage(PageBrowse, true);
 }
 
 void MainMidWidget::onToWebLogin(const QString &url)
 {
     onSwitchToPage(PageBrowse, false);
-    browserOpenUrl(url, true);
+    m_ui->mid_siteswd->openUrl(url, true);
 }
 
 void MainMidWidget::toHelp()
@@ -422,7 +436,7 @@ void MainMidWidget::onOpenHelpCenter()
 
 void MainMidWidget::onHelpBtnClicked()
 {
-    const QRect helpButton = browserHelpButtonRect();
+    const QRect helpButton = m_ui->mid_siteswd->helpButtonRect();
     auto *guide = new HowToDownloadForSites10(this);
     const QString name = AppInfo::instance()->appName();
     guide->setStep1Text(tr("Go to the website that interests you."));
@@ -574,7 +588,7 @@ void MainMidWidget::onNewAppBrowser(const QString &, const QString &url, const Q
     if (window()->isActiveWindow()) {
         qCDebug(lcClassic) << "top win";
         QTimer::singleShot(kNewWindowSwitchMs, this, [this] { emit sSwitchToPage(PageBrowse, true); });
-        browserAddTab(url, settings);
+        m_ui->mid_siteswd->addBrowserTab(url, &settings);
         return;
     }
     OpenFrameWebview frame(this, true);
@@ -596,7 +610,7 @@ void MainMidWidget::onParseUtubedlUrl(int callbackId, int httpcode, QString resp
         return;
     }
     onSwitchToPage(PageBrowse, false);
-    browserOpenUrl(response.trimmed(), false);
+    m_ui->mid_siteswd->openUrl(response.trimmed(), false);
 }
 
 void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)
@@ -699,30 +713,4 @@ void MainMidWidget::retranslate()
     m_ui->retranslateUi(this);
     updateMenu(false);
     onDownloadingCountChanged(m_downloadingCount);
-}
-
-// The site browser plugs in here.
-void MainMidWidget::browserOpenUrl(const QString &url, bool newTab)
-{
-    qCInfo(lcClassic) << "[MainMidWidget] no site browser in this build; not opened:" << url << newTab;
-}
-
-void MainMidWidget::browserAddTab(const QString &url, const QCefSetting &)
-{
-    browserOpenUrl(url, true);
-}
-
-void MainMidWidget::browserSetFullScreen(bool on)
-{
-    qCDebug(lcClassic) << "[MainMidWidget] no site browser in this build; full screen" << on;
-}
-
-int MainMidWidget::browserCurrentPageId() const
-{
-    return -1;
-}
-
-QRect MainMidWidget::browserHelpButtonRect() const
-{
-    return QRect();
 }

@@ -17,6 +17,7 @@ namespace Ui {
 class MainMidWidget;
 }
 class BallWd;
+class CefBrowserWidget;
 class CefViewWidget;
 class DataManage;
 class DownloadedMainWd;
@@ -76,6 +77,7 @@ public:
     DownloadingWd *downloadingPage() const;
     DownloadedMainWd *downloadedPage() const;
     CefViewWidget *toPageView() const { return m_toPageView; }
+    CefBrowserWidget *siteBrowser() const;
     OpenFrameWebview *frameView() const;
     // Test seams: the folder and file pickers of the page messages.
     using FolderPicker = std::function<QString(QWidget *parent, const QString &start)>;
@@ -157,13 +159,6 @@ private:
     void sendSearchResult(const QString &text);
     void askFolderAndRun(bool storeAsDownloadFolder, int askingPageId);
     void saveInfo(const QString &url);
-    // Where the site browser, the search pages and the download and library
-    // pages plug in; each reports in the log while its page is missing.
-    void browserOpenUrl(const QString &url, bool newTab);
-    void browserAddTab(const QString &url, const QCefSetting &settings);
-    void browserSetFullScreen(bool on);
-    int browserCurrentPageId() const;
-    QRect browserHelpButtonRect() const;
 
     int m_downloadIndex = -1;
     DataManage *m_dataManage = nullptr;

@@ -39,6 +39,10 @@
 #include "support/testmain.h"
 #include "support/webpages.h"
 #include "web/cefbridge.h"
+#include "web/cefbrowserwidget.h"
+#include "web/cefcookiesmanage.h"
+#include "web/multicefbrowser.h"
+#include "web/tabwidget.h"
 #include "web/cefviewwidget.h"
 #include "web/pagetype.h"
 #include "widgets/focuslineedit.h"
@@ -366,6 +370,54 @@ private slots:
         QVERIFY(!list->isVisible());
         QCOMPARE(edit->text(), QStringLiteral("abba"));
         mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    // Links for the site browser from the pages, the sign-in cycle, the hub
+    // and a parse reply open there and show the Browse page; a parse reply
+    // that names no web page opens nothing.
+    void siteBrowserTakesTheLinks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("page message") << "page" << true;
+        QTest::newRow("site sign-in") << "login" << true;
+        QTest::newRow("navigation hub") << "hub" << true;
+        QTest::newRow("too many requests") << "429" << true;
+        QTest::newRow("too many requests, no web page") << "429-script" << false;
+    }
+    void siteBrowserTakesTheLinks()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, opens);
+        CefBrowserWidget *browser = mid()->siteBrowser();
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+        const QString url = m_server.url("/site.html?from=" + source).toString();
+        const QString link = source == "429-script" ? QStringLiteral("javascript:alert(1)") : url;
+        if (source == "page")
+            mid()->onWebJsNotify("openBrowser", QJsonObject{{"link", link}, {"new_tab", "true"}}, 5, true);
+        else if (source == "login")
+            emit CefCookiesManage::instance()->toWebLogin(link);
+        else if (source == "hub")
+            Pages::instance()->browseUrl(link, true);
+        else
+            emit Spindralutil::instance()->sParseUtubedlUrl(1, 429, link, 0, 0);
+        auto openedAt = [&](const QString &address) {
+            for (int i = 0; i < browser->tabWidget()->count(); ++i) {
+                auto *tab = qobject_cast<MultiCefBrowser *>(browser->tabWidget()->getTabWidget(i));
+                if (tab && tab->address() == address)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_COMPARE(openedAt(link), opens);
+        QCOMPARE(mid()->pageWidget("mid_siteswd")->isVisible(), opens);
+        QCOMPARE(mid()->menuButton(MainMidWidget::PageBrowse)->isChecked(), opens);
+        if (!opens)
+            return;
+        // The browser sends the user home again.
+        emit browser->switchToHome();
+        QVERIFY(mid()->homePage()->isVisible());
+        QCOMPARE(mid()->visitList().last(), int(MainMidWidget::PageHome));
     }
 
     void pageSwitchesAndVisitList_data()
