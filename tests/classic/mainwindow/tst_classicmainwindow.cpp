@@ -13,6 +13,8 @@
 #include "classic/player/playlistwd.h"
 #include "classic/player/volumewd.h"
 #include "classic/search/searchmusichistorylist.h"
+#include "classic/search/searchpage.h"
+#include "classic/search/searchpages.h"
 #include "classic/mainwindow/mainmidwidget.h"
 #include "classic/mainwindow/maintitlewd.h"
 #include "classic/mainwindow/mainwindow.h"
@@ -623,7 +625,9 @@ private slots:
         QCOMPARE(changed.first().at(0).toInt(), siteType);
         QCOMPARE(changed.first().at(1).toString(), searchType);
         QCOMPARE(mid()->searchMode(), 1);
-        QVERIFY(mid()->pageWidget("mid_search_page")->isVisible());
+        auto *results = qobject_cast<SearchPages *>(mid()->pageWidget("mid_search_page"));
+        QVERIFY(results && results->isVisible());
+        QTRY_VERIFY(results->page(siteType)->isVisible());
         QCOMPARE(MainWindow::siteTypeOfUrl(target), typed.contains("://") ? siteType : 0);
         mid()->onSwitchToPage(MainMidWidget::PageHome, false);
     }
