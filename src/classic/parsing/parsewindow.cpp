@@ -3,19 +3,18 @@
 #include "app/config.h"
 #include "app/languagetables.h"
 #include "classic/parsing/downloadball.h"
+#include "classic/parsing/linkdownload.h"
 #include "common/fileutils.h"
 #include "common/logging.h"
 #include "common/siteurls.h"
 #include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
-#include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "ui_parsewindow.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QJsonObject>
 #include <QSet>
 
@@ -311,22 +310,17 @@ void ParseWindow::onDownloadClicked()
         showMessage(tr("Please do not download repeatedly"));
         return;
     }
-    Spindralutil *engine = Spindralutil::instance();
-    for (const QString &link : qAsConst(fresh)) {
-        const LibraryItemPtr item =
-            manager->insertLibrary(QString(), QString(), m_quality, 0, hideThumbnails ? 1 : 0, link, 0, QString(),
-                                   QString(), link, format, folder, kind.mediaLocation, 1, QString(), false, QString());
-        if (!item)
-            continue;
-        // The queue and the lists learn of the item from its announcement.
-        emit manager->sInsertLibraryItem(item);
-        const int requestId = engine->parseUrl(kind.engineType, link, m_quality, subtitleFormat, language, folder,
-                                               false, QString::number(item->fileId));
-        if (requestId >= 0) {
-            item->setReparseId(requestId);
-            manager->registerReparseItem(requestId, item);
-        }
-    }
+    LinkDownloadChoice choice;
+    choice.quality = m_quality;
+    choice.hideThumbnail = hideThumbnails;
+    choice.format = format;
+    choice.folder = folder;
+    choice.mediaLocation = kind.mediaLocation;
+    choice.engineType = kind.engineType;
+    choice.subtitleFormat = subtitleFormat;
+    choice.subtitleLanguage = language;
+    for (const QString &link : qAsConst(fresh))
+        startLinkDownload(link, choice);
     flyDownloadBall();
     accept();
     qCDebug(lcClassic) << "Parse Window end";
@@ -334,13 +328,9 @@ void ParseWindow::onDownloadClicked()
 
 void ParseWindow::onLocationBtnClicked()
 {
-    const QString answer = QFileDialog::getExistingDirectory(this, tr("Select Save Location"), m_saveFolder,
-                                                             QFileDialog::ShowDirsOnly);
-    if (answer.isEmpty())
+    const QString folder = chooseSaveLocation(this, tr("Select Save Location"), m_saveFolder);
+    if (folder.isEmpty())
         return;
-    // A path separator, never a translated text.
-    const QString folder = answer + QLatin1Char('/');
-    StoragePath::instance()->setGlobalLocation(folder);
     m_saveFolder = folder;
     setLocationText(QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')));
 }
@@ -349,10 +339,7 @@ void ParseWindow::onUrlTextEditChanged() {}
 
 void ParseWindow::onNoticeLinkClicked()
 {
-    if (m_noticeOpensAdultPage)
-        DataManage::instance()->browseAdultPage();
-    else
-        DataManage::instance()->viewSourceLink(m_noticeLink);
+    openNoticeLink(m_noticeOpensAdultPage, m_noticeLink);
     close();
 }
 

@@ -4,12 +4,12 @@
 #include "app/config.h"
 #include "app/languagetables.h"
 #include "classic/parsing/downloadball.h"
+#include "classic/parsing/linkdownload.h"
 #include "classic/parsing/playlistbox.h"
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/pastedurls.h"
-#include "data/datamanage.h"
 #include "data/libraryitem.h"
 #include "data/playlistloadmananger.h"
 #include "dialogs/diskfulldialog.h"
@@ -18,8 +18,6 @@
 #include "ui_pasteurldialog.h"
 
 namespace {
-const char kAudioTrackTag[] = "#audiotrack:";
-
 // What a plain link of each media kind is downloaded as.
 struct KindChoice
 {
@@ -91,35 +89,24 @@ void PasteUrlDialog::onDownloadClicked()
         return;
     }
 
-    DataManage *manager = DataManage::instance();
-    Spindralutil *engine = Spindralutil::instance();
-    const QString format = QString::fromLatin1(kind.format);
+    LinkDownloadChoice choice;
+    choice.quality = m_qualityValue;
+    choice.format = QString::fromLatin1(kind.format);
+    choice.folder = folder;
+    choice.mediaLocation = kind.mediaLocation;
+    choice.engineType = kind.engineType;
+    choice.subtitleFormat = subtitleFormat;
+    choice.subtitleLanguage = language;
+    choice.audioTrackName = m_audioTrackName;
     for (const QString &link : qAsConst(plain)) {
         if (link.isEmpty())
             continue;
-        const LibraryItemPtr item =
-            manager->insertLibrary(QString(), QString(), m_qualityValue, 0, 0, link, 0, QString(), QString(), link,
-                                   format, folder, kind.mediaLocation, 1, QString(), false, QString());
-        if (!item) {
+        if (!startLinkDownload(link, choice)) {
             qCWarning(lcClassic) << "[Download] no library item for" << link;
             continue;
         }
-        emit manager->sInsertLibraryItem(item);
-        QString param = QString::number(item->fileId);
-        if (m_audioTrackName.isEmpty()) {
-            GAnalytics::instance()->sendEventByName(QStringLiteral("dl_original_audio"));
-        } else {
-            param += QLatin1String(kAudioTrackTag) + m_audioTrackName;
-            GAnalytics::instance()->sendEventByName(QStringLiteral("dl_other_audio"));
-        }
-        const int requestId =
-            engine->parseUrl(kind.engineType, link, m_qualityValue, subtitleFormat, language, folder, false, param);
-        // The manager takes the engine's answer for this item; registered on
-        // this thread before any queued answer can be delivered.
-        if (requestId >= 0) {
-            item->setReparseId(requestId);
-            manager->registerReparseItem(requestId, item);
-        }
+        GAnalytics::instance()->sendEventByName(m_audioTrackName.isEmpty() ? QStringLiteral("dl_original_audio")
+                                                                           : QStringLiteral("dl_other_audio"));
     }
     flyDownloadBall();
     accept();

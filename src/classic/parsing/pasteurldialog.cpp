@@ -3,12 +3,12 @@
 #include "app/appinfo.h"
 #include "app/config.h"
 #include "app/languagetables.h"
+#include "classic/parsing/linkdownload.h"
 #include "classic/parsing/parsingstyle.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
 #include "common/pastedurls.h"
 #include "common/textmetrics.h"
-#include "data/datamanage.h"
 #include "data/downloadkeys.h"
 #include "engine/storagepath.h"
 #include "ui_pasteurldialog.h"
@@ -16,7 +16,6 @@
 
 #include <QEvent>
 #include <QJsonDocument>
-#include <QFileDialog>
 #include <QJsonObject>
 #include <QLocale>
 #include <QResizeEvent>
@@ -331,13 +330,9 @@ void PasteUrlDialog::onAudioTrackIndexChange(int nIndex)
 
 void PasteUrlDialog::onLocationBtnClicked()
 {
-    const QString answer = QFileDialog::getExistingDirectory(this, tr("Select Save Location"), m_saveFolder,
-                                                             QFileDialog::ShowDirsOnly);
-    if (answer.isEmpty())
+    const QString folder = chooseSaveLocation(this, tr("Select Save Location"), m_saveFolder);
+    if (folder.isEmpty())
         return;
-    // A path separator, never a translated text.
-    const QString folder = answer + QLatin1Char('/');
-    StoragePath::instance()->setGlobalLocation(folder);
     m_saveFolder = folder;
     setLocationText(QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')));
 }
@@ -378,10 +373,7 @@ void PasteUrlDialog::onClose()
 
 void PasteUrlDialog::onNoticeLinkClicked()
 {
-    if (m_noticeOpensAdultPage)
-        DataManage::instance()->browseAdultPage();
-    else
-        DataManage::instance()->viewSourceLink(m_noticeLink);
+    openNoticeLink(m_noticeOpensAdultPage, m_noticeLink);
     close();
 }
 

@@ -1,0 +1,45 @@
+#include "classic/parsing/batchrequest.h"
+
+namespace {
+const char kCheckedTitle[] = "checkedTitle";
+const char kCheckedUrl[] = "checkedUrl";
+const char kCheckedType[] = "checkedType";
+const char kNeedChangeLocation[] = "needChangeLocation";
+const char kCheckedLocation[] = "checkedLocation";
+const char kCheckedNeedSubtitles[] = "checkedNeedSubtitles";
+const char kCheckedExt[] = "checkedExt";
+const char kCheckedQuality[] = "checkedQuality";
+const char kCheckedFavicon[] = "checkedFavicon";
+const char kCheckedDuration[] = "checkedDuration";
+const char kCheckedThumbnail[] = "checkedThumbnail";
+const int kFaviconSlashFrom = 9;
+} // namespace
+
+QString batchFaviconUrl(const QString &url)
+{
+    const int slash = url.indexOf(QLatin1Char('/'), kFaviconSlashFrom);
+    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
+}
+
+QJsonObject batchRequestEntry(const BatchRequestEntry &entry)
+{
+    QJsonObject object{{QLatin1String(kCheckedTitle), entry.title},
+                       {QLatin1String(kCheckedUrl), entry.url},
+                       {QLatin1String(kNeedChangeLocation), entry.needChangeLocation},
+                       {QLatin1String(kCheckedLocation), entry.location},
+                       {QLatin1String(kCheckedNeedSubtitles), false},
+                       {QLatin1String(kCheckedQuality), entry.quality},
+                       {QLatin1String(kCheckedFavicon), batchFaviconUrl(entry.url)},
+                       {QLatin1String(kCheckedDuration), entry.duration},
+                       {QLatin1String(kCheckedThumbnail), entry.thumbnail}};
+    if (!entry.typeWord.isEmpty())
+        object.insert(QLatin1String(kCheckedType), entry.typeWord);
+    if (entry.extPresent)
+        object.insert(QLatin1String(kCheckedExt), entry.ext);
+    return object;
+}
+
+QJsonObject batchRequest(const QJsonArray &entries)
+{
+    return QJsonObject{{QStringLiteral("url"), entries}};
+}

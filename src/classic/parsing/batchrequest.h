@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// One entry of a batch download request, as the batch page and the parse
+// panel hand them to the download manager ({"url": [entries]}).
+struct BatchRequestEntry
+{
+    QString title;
+    QString url;
+    // "music", "video" or "image"; empty sets no type.
+    QString typeWord;
+    QString ext;
+    // An empty extension is still sent unless this is false.
+    bool extPresent = true;
+    QString quality;
+    bool needChangeLocation = false;
+    QString location;
+    QString duration;
+    QString thumbnail;
+};
+
+QJsonObject batchRequestEntry(const BatchRequestEntry &entry);
+// The site icon: the URL up to the first "/" at or after position 9, then
+// "/favicon.ico"; empty when there is no such "/".
+QString batchFaviconUrl(const QString &url);
+inline constexpr char kBatchMusic[] = "music";
+inline constexpr char kBatchVideo[] = "video";
+inline constexpr char kBatchImage[] = "image";
+// The request handed to the download manager: {"url": entries}.
+QJsonObject batchRequest(const QJsonArray &entries);

@@ -1,0 +1,437 @@
+// The parse panel's quality sections, subtitle and audio-track choices and
+// its download request.
+#include "classic/parsing/webparsewd.h"
+
+#include "app/appinfo.h"
+#include "app/config.h"
+#include "classic/parsing/batchrequest.h"
+#include "classic/searchrows/searchlistitemaudiowd.h"
+#include "classic/searchrows/searchlistitemqualitywd.h"
+#include "classic/searchrows/searchlistitemvideowd.h"
+#include "common/ganalytics.h"
+#include "common/jsonparse.h"
+#include "common/jsonutils.h"
+#include "common/logging.h"
+#include "data/datamanage.h"
+#include "dialogs/diskfulldialog.h"
+#include "engine/pages.h"
+#include "engine/storagepath.h"
+#include "ui_webparsewd.h"
+#include "widgets/autoclosefailedbox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const int kSubtitleUrlRole = 1234;
+const int kTrackUrlRole = 1235;
+const int kColumnWidth = 250;
+const int kAudioColumnWidth = 230;
+
+const char kNone[] = "None";
+const char kOriginalAudio[] = "Original Audio";
+const char kEnglish[] = "english";
+const char kScrollSheet[] = "border: 0; background-color: transparent;";
+
+// Keys of the single download request.
+const char kName[] = "name";
+const char kDuration[] = "duration";
+const char kSaveLocation[] = "saveLocation";
+const char kTotalSize[] = "totalSize";
+const char kSubtitles[] = "subtitles";
+const char kDownloadUrl[] = "downloadUrl";
+const char kThumbnail[] = "thumbnail";
+const char kExt[] = "ext";
+const char kDownloadInfo[] = "downloadInfo";
+const char kLink[] = "link";
+const char kQuality[] = "quality";
+const char kAudio[] = "audio";
+const char kVideo[] = "video";
+const char kImage[] = "image";
+const char kBit[] = "bit";
+const char kMeta[] = "meta";
+const char kSubtitleLanguage[] = "subtitleLanguage";
+
+QString textAt(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+bool brandShowsVideoFirst()
+{
+    const QString brand = AppInfo::instance()->appName();
+    return brand == QLatin1String("Culmera") || brand == QLatin1String("Grastow");
+}
+
+void addSpacer(QBoxLayout *layout)
+{
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+}
+
+QVBoxLayout *columnLayout(QWidget *column)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+} // namespace
+
+int WebParseWd::qualityNumber(int kind, const QString &text)
+{
+    if (kind < 1 || kind > 3)
+        return text.toInt();
+    int digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return text.left(digits).toInt();
+}
+
+void WebParseWd::buildChoices(const QJsonObject &data)
+{
+    sortSubtitles(data.value(QLatin1String("subtitles")).toArray());
+    buildSubtitleChoice();
+    clearQualityArea();
+    m_ui->audioTrackCom->clear();
+    m_trackNames.clear();
+    SectionState state;
+    const QJsonArray audios = data.value(QLatin1String("audios")).toArray();
+    const QJsonArray videos = data.value(QLatin1String("videos")).toArray();
+    if (brandShowsVideoFirst()) {
+        buildVideoSection(videos, state);
+        buildAudioSection(audios, state);
+    } else {
+        buildAudioSection(audios, state);
+        buildVideoSection(videos, state);
+    }
+    if (!state.checked && state.lastRow)
+        state.lastRow->button()->setChecked(true);
+    m_ui->audioTrackWd->setVisible(!m_trackNames.isEmpty());
+    addSpacer(m_ui->qualityLayout);
+}
+
+void WebParseWd::sortSubtitles(const QJsonArray &subtitles)
+{
+    m_subtitles = QJsonArray();
+    int english = -1;
+    for (int i = 0; i < subtitles.size(); ++i) {
+        if (textAt(subtitles.at(i).toObject(), "showname").toLower() == QLatin1String(kEnglish)) {
+            english = i;
+            m_subtitles.append(subtitles.at(i));
+            break;
+        }
+    }
+    for (int i = 0; i < subtitles.size(); ++i) {
+        if (i != english)
+            m_subtitles.append(subtitles.at(i));
+    }
+}
+
+void WebParseWd::buildSubtitleChoice()
+{
+    IconDropdown *choice = m_ui->subtitlesCombo;
+    choice->clear();
+    const bool any = !m_subtitles.isEmpty();
+    if (any) {
+        choice->addItem(QLatin1String(kNone), QLatin1String(kNone));
+        const QString remembered = Config::instance()->searchSubtitleLanguage();
+        int match = -1;
+        int english = -1;
+        for (const QJsonValue &value : qAsConst(m_subtitles)) {
+            const QJsonObject subtitle = value.toObject();
+            const QString code = textAt(subtitle, "abbr");
+            choice->addItem(textAt(subtitle, "showname"), code);
+            const int index = choice->count() - 1;
+            choice->setItemData(index, textAt(subtitle, "url"), kSubtitleUrlRole);
+            if (code.compare(remembered, Qt::CaseInsensitive) == 0)
+                match = index;
+            if (code.toLower() == QLatin1String("en"))
+                english = index;
+        }
+        int selected = 1;
+        if (remembered == QLatin1String(kNone))
+            selected = 0;
+        else if (match >= 0)
+            selected = match;
+        else if (english >= 0)
+            selected = english;
+        choice->setCurrentIndex(selected);
+    }
+    choice->setVisible(any);
+    m_ui->subtitleLab->setVisible(any);
+}
+
+void WebParseWd::clearQualityArea()
+{
+    for (QAbstractButton *button : m_qualityGroup->buttons())
+        m_qualityGroup->removeButton(button);
+    while (QLayoutItem *item = m_ui->qualityLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+SearchListItemQualityWd *WebParseWd::addRow(QVBoxLayout *column, QWidget *columnWidget, const QString &ext,
+                                            const QString &size, int kind, bool hd, const QString &quality,
+                                            const QString &url, const QString &audioUrl)
+{
+    auto *row = new SearchListItemQualityWd(columnWidget);
+    // The format label is derived from the extension when the quality is set.
+    row->setExt(ext);
+    row->setFileSize(size);
+    row->setQuality(kind, hd, quality);
+    row->setUrl(url);
+    row->setAudioUrl(audioUrl);
+    column->addWidget(row);
+    m_qualityGroup->addButton(row->button());
+    return row;
+}
+
+void WebParseWd::buildAudioSection(const QJsonArray &audios, SectionState &state)
+{
+    // The MP4-first brands leave the audio rows unchecked.
+    const bool preselect = !AppInfo::instance()->useMP4();
+    auto take = [&](SearchListItemQualityWd *row) {
+        state.lastRow = row;
+        if (preselect && !state.checked) {
+            row->button()->setChecked(true);
+            state.checked = true;
+        }
+    };
+    if (audios.isEmpty()) {
+        auto *column = new QWidget(m_ui->qualityWd);
+        column->setMinimumWidth(kColumnWidth);
+        QVBoxLayout *layout = columnLayout(column);
+        layout->addWidget(new SearchListItemAudioWd(column));
+        m_ui->qualityLayout->addWidget(column);
+        // Converted from the best stream by the download manager.
+        take(addRow(layout, column, QStringLiteral("mp3"), QStringLiteral("--"), SearchListItemQualityWd::KindAudio,
+                    true, QStringLiteral("320k"), QString(), QString()));
+        take(addRow(layout, column, QStringLiteral("mp3"), QStringLiteral("--"), SearchListItemQualityWd::KindAudio,
+                    false, QStringLiteral("128k"), QString(), QString()));
+        addSpacer(layout);
+        return;
+    }
+    auto *scroll = new QScrollArea(m_ui->qualityWd);
+    scroll->setStyleSheet(QLatin1String(kScrollSheet));
+    scroll->setMinimumWidth(kColumnWidth);
+    scroll->setWidgetResizable(true);
+    m_ui->qualityLayout->addWidget(scroll);
+    auto *column = new QWidget;
+    column->setMinimumWidth(kAudioColumnWidth);
+    QVBoxLayout *layout = columnLayout(column);
+    layout->addWidget(new SearchListItemAudioWd(column));
+
+    IconDropdown *tracks = m_ui->audioTrackCom;
+    tracks->addItem(QLatin1String(kOriginalAudio), QLatin1String(kOriginalAudio));
+    const QString remembered = Config::instance()->searchAudioTrackLanguage();
+    int match = -1;
+    int original = -1;
+    bool m4aTaken = false;
+    for (const QJsonValue &value : audios) {
+        const QJsonObject audio = value.toObject();
+        const QString ext = textAt(audio, "ext");
+        const QString note = textAt(audio, "format_note");
+        const QString url = textAt(audio, "url");
+        // Only the first m4a stream gets a row.
+        bool rowed = true;
+        if (ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
+            rowed = !m4aTaken;
+            m4aTaken = true;
+        }
+        if (!note.isEmpty()) {
+            m_trackNames.append(note);
+            tracks->addItem(note, note);
+            const int index = tracks->count() - 1;
+            tracks->setItemData(index, url, kTrackUrlRole);
+            if (!remembered.isEmpty() && note.contains(remembered, Qt::CaseInsensitive))
+                match = index;
+            if (note.contains(QLatin1String("original"), Qt::CaseInsensitive))
+                original = index;
+        }
+        if (rowed) {
+            take(addRow(layout, column, ext, textAt(audio, "fileSize"), SearchListItemQualityWd::KindAudio,
+                        audio.value(QLatin1String("hd")).toBool(), textAt(audio, "formatNote"), url, QString()));
+        }
+    }
+    if (original >= 0) {
+        tracks->removeItem(0);
+        --original;
+        if (match >= 0)
+            --match;
+    }
+    if (match >= 0)
+        tracks->setCurrentIndex(match);
+    else if (!m_trackNames.isEmpty())
+        tracks->setCurrentIndex(original >= 0 ? original : 0);
+    scroll->setWidget(column);
+    addSpacer(layout);
+}
+
+void WebParseWd::buildVideoSection(const QJsonArray &videos, SectionState &state)
+{
+    if (videos.isEmpty())
+        return;
+    auto *scroll = new QScrollArea(m_ui->qualityWd);
+    scroll->setStyleSheet(QLatin1String(kScrollSheet));
+    scroll->setMinimumWidth(kColumnWidth);
+    scroll->setWidgetResizable(true);
+    m_ui->qualityLayout->addWidget(scroll);
+    auto *column = new QWidget;
+    column->setMinimumWidth(kColumnWidth);
+    QVBoxLayout *layout = columnLayout(column);
+    layout->addWidget(new SearchListItemVideoWd(column));
+    for (const QJsonValue &value : videos) {
+        const QJsonObject video = value.toObject();
+        const bool silent = !video.value(QLatin1String("audio_exist")).toBool();
+        SearchListItemQualityWd *row =
+            addRow(layout, column, textAt(video, "ext"), textAt(video, "fileSize"), SearchListItemQualityWd::KindVideo,
+                   video.value(QLatin1String("hd")).toBool(), textAt(video, "formatNote"), textAt(video, "url"),
+                   silent ? textAt(video, "orgin_audio_url") : QString());
+        state.lastRow = row;
+        if (!state.checked) {
+            row->button()->setChecked(true);
+            state.checked = true;
+        }
+    }
+    scroll->setWidget(column);
+}
+
+SearchListItemQualityWd *WebParseWd::checkedRow() const
+{
+    for (QAbstractButton *button : m_qualityGroup->buttons()) {
+        if (button->isChecked())
+            return qobject_cast<SearchListItemQualityWd *>(button->parentWidget());
+    }
+    return nullptr;
+}
+
+QJsonObject WebParseWd::downloadRequest() const
+{
+    const QString folder = m_needFolderChange ? m_chosenFolder : QString();
+    const int subtitleIndex = m_ui->subtitlesCombo->currentIndex();
+    const QString subtitleUrl =
+        subtitleIndex < 0 ? QString() : m_ui->subtitlesCombo->itemData(subtitleIndex, kSubtitleUrlRole).toString();
+    const int trackIndex = m_ui->audioTrackCom->currentIndex();
+    const QString trackUrl =
+        trackIndex < 0 ? QString() : m_ui->audioTrackCom->itemData(trackIndex, kTrackUrlRole).toString();
+
+    const SearchListItemQualityWd *row = checkedRow();
+    int kind = row ? row->kind() : 0;
+    const int quality = row ? qualityNumber(kind, row->quality()) : 0;
+    QJsonObject request{{QLatin1String(kName), m_title},
+                        {QLatin1String(kDuration), m_duration},
+                        {QLatin1String(kSaveLocation), folder},
+                        {QLatin1String(kTotalSize), m_sizeText.toInt()},
+                        {QLatin1String(kSubtitles), subtitleUrl},
+                        {QLatin1String(kDownloadUrl), m_pageUrl},
+                        {QLatin1String(kThumbnail), m_thumbnailUrl}};
+    if (row)
+        request.insert(QLatin1String(kExt), row->formatName());
+    QJsonObject info;
+    auto stream = [](const QString &link, int number) {
+        return QJsonObject{{QLatin1String(kLink), link}, {QLatin1String(kQuality), number}};
+    };
+    if (kind == SearchListItemQualityWd::KindAudio) {
+        info.insert(QLatin1String(kAudio), stream(trackUrl.isEmpty() ? row->url() : trackUrl, quality));
+    } else if (kind == SearchListItemQualityWd::KindVideo) {
+        info.insert(QLatin1String(kVideo), stream(row->url(), quality));
+        if (!row->audioUrl().isEmpty()) {
+            kind = 3;
+            info.insert(QLatin1String(kAudio), stream(trackUrl.isEmpty() ? row->audioUrl() : trackUrl, 0));
+        }
+    } else if (kind == SearchListItemQualityWd::KindImage) {
+        info.insert(QLatin1String(kImage), stream(row->url(), quality));
+    }
+    info.insert(QLatin1String(kBit), kind);
+    info.insert(QLatin1String(kMeta), stringToJsonObject(m_metaText));
+    request.insert(QLatin1String(kDownloadInfo), info);
+    return request;
+}
+
+void WebParseWd::onSearchItemQualityDownloadBtnClicked()
+{
+    emit sHideWd();
+    GAnalytics::instance()->sendEventByName(QStringLiteral("dl_downloads_browse"));
+    const QString folder = m_needFolderChange ? m_chosenFolder : QString();
+    const QString checkFolder =
+        folder.trimmed().isEmpty() ? StoragePath::instance()->globalLocation(false) : folder;
+    if (DiskFullDialog::askToChangeFolder(checkFolder)) {
+        Pages::instance()->showSettingPage();
+        return;
+    }
+    const int subtitleIndex = m_ui->subtitlesCombo->currentIndex();
+    const QString subtitleCode =
+        subtitleIndex < 0 ? QString() : m_ui->subtitlesCombo->itemData(subtitleIndex).toString();
+    const int trackIndex = m_ui->audioTrackCom->currentIndex();
+    const QString trackNote = trackIndex < 0 ? QString() : m_ui->audioTrackCom->itemData(trackIndex).toString();
+    const QString trackUrl =
+        trackIndex < 0 ? QString() : m_ui->audioTrackCom->itemData(trackIndex, kTrackUrlRole).toString();
+    GAnalytics::instance()->sendEventByName(trackUrl.isEmpty() ? QStringLiteral("dl_original_audio")
+                                                               : QStringLiteral("dl_other_audio"));
+
+    const SearchListItemQualityWd *row = checkedRow();
+    if (row && row->url().isEmpty() && row->formatName() == QLatin1String("mp3")) {
+        m_kind = row->kind();
+        addBatchDownload(1, qualityNumber(row->kind(), row->quality()));
+        return;
+    }
+    const QJsonObject request = downloadRequest();
+    qCDebug(lcClassic).noquote() << "[downloadInfo]" << jsonObjectToString(request);
+    Config::instance()->setSearchAudioTrackLanguage(trackNote);
+    Config::instance()->setSearchSubtitleLanguage(subtitleCode);
+    DataManage::instance()->addDownloadTask(request, false);
+}
+
+void WebParseWd::addBatchDownload(int type, int quality)
+{
+    BatchRequestEntry entry;
+    entry.title = m_title;
+    entry.url = m_pageUrl;
+    entry.quality = QString::number(quality);
+    static const char *const words[] = {"", kBatchMusic, kBatchVideo, kBatchImage};
+    static const char *const extensions[] = {"", "mp3", "mp4", "png"};
+    const bool known = type >= 1 && type <= 3;
+    entry.typeWord = known ? QLatin1String(words[type]) : QString();
+    entry.ext = known ? QLatin1String(extensions[type]) : QString();
+    entry.extPresent = known;
+    entry.needChangeLocation = m_needFolderChange;
+    entry.location = m_chosenFolder;
+    entry.duration = m_duration;
+    entry.thumbnail = m_thumbnailUrl;
+    QJsonObject item = batchRequestEntry(entry);
+    if (Config::instance()->isDownloadSubtitles())
+        item.insert(QLatin1String(kSubtitleLanguage), Config::instance()->subtitleLanguage());
+    if (m_kind >= 1 && m_kind <= 3) {
+        DataManage::instance()->batchDownload(batchRequest(QJsonArray{item}), true);
+        return;
+    }
+    QWidget *owner = parentWidget();
+    QRect anchor;
+    if (owner) {
+        const QPoint topLeft = owner->mapToGlobal(owner->geometry().topLeft());
+        anchor = QRect(topLeft.x(), topLeft.y() - 50, owner->width(), 50);
+    }
+    AutoCloseFailedBox::showTip(tr("Failed to add."), anchor, this, true);
+}
+
+void WebParseWd::onSubtitlesLanguageChanced(QString text)
+{
+    const int index = m_ui->subtitlesCombo->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        Config::instance()->setSearchSubtitleLanguage(m_ui->subtitlesCombo->itemData(index).toString());
+}
+
+void WebParseWd::onAudioTrackLanguageChanced(QString text)
+{
+    const int index = m_ui->audioTrackCom->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        Config::instance()->setSearchAudioTrackLanguage(m_ui->audioTrackCom->itemData(index).toString());
+}
+
+void WebParseWd::onSubtitlesCheckToggled(bool bToggled)
+{
+    Config::instance()->setSearchDownloadSubtitles(!bToggled);
+}
