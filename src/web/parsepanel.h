@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 #include <functional>
 
@@ -8,11 +8,11 @@
 // page's address and offers its formats for download. The link-parsing
 // front-end provides the real panel and installs its maker here; without
 // one a site page has no panel and its parse button only changes state.
-class ParsePanel : public QWidget
+class ParsePanel : public QFrame
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using QFrame::QFrame;
 
     // Shows the panel's progress for url and parses it, unless url is the
     // address parsed last.

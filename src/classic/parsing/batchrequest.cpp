@@ -1,5 +1,7 @@
 #include "classic/parsing/batchrequest.h"
 
+#include "classic/searchrows/searchrowrequests.h"
+
 namespace {
 const char kCheckedTitle[] = "checkedTitle";
 const char kCheckedUrl[] = "checkedUrl";
@@ -12,14 +14,7 @@ const char kCheckedQuality[] = "checkedQuality";
 const char kCheckedFavicon[] = "checkedFavicon";
 const char kCheckedDuration[] = "checkedDuration";
 const char kCheckedThumbnail[] = "checkedThumbnail";
-const int kFaviconSlashFrom = 9;
 } // namespace
-
-QString batchFaviconUrl(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), kFaviconSlashFrom);
-    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
-}
 
 QJsonObject batchRequestEntry(const BatchRequestEntry &entry)
 {
@@ -29,7 +24,7 @@ QJsonObject batchRequestEntry(const BatchRequestEntry &entry)
                        {QLatin1String(kCheckedLocation), entry.location},
                        {QLatin1String(kCheckedNeedSubtitles), false},
                        {QLatin1String(kCheckedQuality), entry.quality},
-                       {QLatin1String(kCheckedFavicon), batchFaviconUrl(entry.url)},
+                       {QLatin1String(kCheckedFavicon), searchrowrequests::faviconUrl(entry.url)},
                        {QLatin1String(kCheckedDuration), entry.duration},
                        {QLatin1String(kCheckedThumbnail), entry.thumbnail}};
     if (!entry.typeWord.isEmpty())

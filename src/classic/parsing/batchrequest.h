@@ -23,9 +23,6 @@ struct BatchRequestEntry
 };
 
 QJsonObject batchRequestEntry(const BatchRequestEntry &entry);
-// The site icon: the URL up to the first "/" at or after position 9, then
-// "/favicon.ico"; empty when there is no such "/".
-QString batchFaviconUrl(const QString &url);
 inline constexpr char kBatchMusic[] = "music";
 inline constexpr char kBatchVideo[] = "video";
 inline constexpr char kBatchImage[] = "image";

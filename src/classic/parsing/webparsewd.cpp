@@ -4,6 +4,7 @@
 #include "classic/parsing/linkdownload.h"
 #include "classic/parsing/parsingstyle.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "classic/searchrows/searchrowkeys.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
 #include "common/jsonutils.h"
@@ -22,6 +23,8 @@
 #include <QPainter>
 #include <QUrl>
 
+using namespace searchrowkeys;
+
 namespace {
 const int kFolderWidth = 356;
 const int kTitleWidth = 480;
@@ -31,19 +34,7 @@ const int kLoginWaitMs = 180000;
 const int kHttpOk = 200;
 
 const char kPlaceholderPicture[] = ":/image/downloading_picture.png";
-const char kSuccess[] = "0000";
-const char kLoginCode[] = "10003";
-const char kLoginCodeLong[] = "100032";
-const char kCode[] = "code";
-const char kError[] = "error";
-const char kSourceUrl[] = "source_url";
-const char kRedirectUrl[] = "redirect_url";
-const char kData[] = "data";
 const char kInfo[] = "info";
-const char kMeta[] = "meta";
-const char kAudios[] = "audios";
-const char kVideos[] = "videos";
-const char kImages[] = "images";
 
 const char kButtonRule[] = "QPushButton#%1 { background: %2; border-radius: 8px; font-size: 16px; color: %3; }"
                            "QPushButton#%1:hover { background: %4; }";
@@ -61,7 +52,7 @@ bool isWebPage(const QString &url)
 } // namespace
 
 WebParseWd::WebParseWd(QWidget *parent)
-    : QFrame(parent)
+    : ParsePanel(parent)
     , m_ui(new Ui::WebParseWd)
 {
     m_ui->setupUi(this);
@@ -180,7 +171,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
     const bool parsed = parseJsonObject(response, reply) == 0;
     const QJsonObject code = reply.value(QLatin1String(kCode)).toObject();
     const QString status = textAt(code, kError);
-    if (parsed && (status == QLatin1String(kLoginCode) || status == QLatin1String(kLoginCodeLong))) {
+    if (parsed && (status == QLatin1String(kLoginCode) || status == QLatin1String(kLoginCodeAlt))) {
         const QString loginPage = textAt(code, kRedirectUrl);
         // Only a web page of the site may be opened as its login.
         if (!isWebPage(loginPage)) {
@@ -197,7 +188,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
         m_loginWait.start();
         return;
     }
-    if (!parsed || status != QLatin1String(kSuccess)) {
+    if (!parsed || status != QLatin1String(kSuccessCode)) {
         qCWarning(lcClassic) << "[WebParse] parse failed with status" << status;
         showParseFailed();
         return;
@@ -243,9 +234,9 @@ bool WebParseWd::showParseResult(const QJsonObject &data)
         return false;
     showState(StateResult);
     const QJsonObject info = data.value(QLatin1String(kInfo)).toObject();
-    setTitle(textAt(info, "title").simplified());
-    setThumbnail(textAt(info, "thumbnail"));
-    setDuration(textAt(info, "duration"));
+    setTitle(textAt(info, kTitle).simplified());
+    setThumbnail(textAt(info, kThumbnail));
+    setDuration(textAt(info, kDuration));
     setViews(textAt(info, "view_count"), textAt(info, "publishedAt"));
     buildChoices(data);
     return true;
@@ -329,7 +320,7 @@ void WebParseWd::onUseLocation(int locationId, QString location)
 void WebParseWd::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
+        ParsePanel::changeEvent(event);
         return;
     }
     m_ui->label_3->setText(tr("Loading..."));
@@ -341,3 +332,12 @@ void WebParseWd::changeEvent(QEvent *event)
     m_ui->searchItemChangeBtn->setText(tr("Change"));
     m_ui->mp3BtnIcon_2->setText(tr("Download"));
 }
+
+namespace {
+// The site browser knows only the panel interface; every later site page
+// gets this panel without its window wiring anything.
+[[maybe_unused]] const bool g_panelRegistered = [] {
+    setParsePanelFactory([](QWidget *parent) -> ParsePanel * { return new WebParseWd(parent); });
+    return true;
+}();
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFrame>
+#include "web/parsepanel.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,7 +22,7 @@ class WebParseWd;
 // offers its audio and video qualities, subtitles, audio tracks and the save
 // folder, and turns the choice into a download. Every engine reply and
 // picture carries a request id; only the latest one is shown.
-class WebParseWd : public QFrame
+class WebParseWd : public ParsePanel
 {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public:
 
     // A new link shows the panel and starts a parse; the same link again
     // keeps what the panel shows.
-    void parseUrl(const QString &url);
+    void parseUrl(const QString &url) override;
 
     void setKind(int kind) { m_kind = kind; }
     void setTotalSize(const QString &size) { m_sizeText = size; }
@@ -53,19 +54,14 @@ public:
 
     // The 160 x 90 picture a thumbnail is shown as; null for a null image.
     static QPixmap thumbnailCanvas(const QImage &image);
-    // The number of a row's quality text: its leading digits for audio and
-    // video ("320k", "1080p60"), the whole text otherwise; 0 when none.
-    static int qualityNumber(int kind, const QString &text);
 
     // Test seam: how long a site login is waited for (180000 ms).
     void setLoginWaitMs(int ms) { m_loginWait.setInterval(ms); }
 
 signals:
-    void sHideWd();
     void searchKeyword(QString keyword);
     void sItemPlay(QListWidget *listWidget, int row);
     void sItemParse(QListWidget *listWidget, int row);
-    void sHideAndStopParse();
 
 public slots:
     void onUpdateImage(int callbackId, QImage img);

@@ -8,21 +8,21 @@
 #include "classic/searchrows/searchlistitemaudiowd.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchlistitemvideowd.h"
+#include "classic/searchrows/searchrowkeys.h"
+#include "classic/searchrows/searchrowrequests.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
 #include "common/jsonutils.h"
 #include "common/logging.h"
 #include "data/datamanage.h"
-#include "dialogs/diskfulldialog.h"
-#include "engine/pages.h"
-#include "engine/storagepath.h"
 #include "ui_webparsewd.h"
-#include "widgets/autoclosefailedbox.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+using namespace searchrowkeys;
 
 namespace {
 const int kSubtitleUrlRole = 1234;
@@ -35,23 +35,6 @@ const char kOriginalAudio[] = "Original Audio";
 const char kEnglish[] = "english";
 const char kScrollSheet[] = "border: 0; background-color: transparent;";
 
-// Keys of the single download request.
-const char kName[] = "name";
-const char kDuration[] = "duration";
-const char kSaveLocation[] = "saveLocation";
-const char kTotalSize[] = "totalSize";
-const char kSubtitles[] = "subtitles";
-const char kDownloadUrl[] = "downloadUrl";
-const char kThumbnail[] = "thumbnail";
-const char kExt[] = "ext";
-const char kDownloadInfo[] = "downloadInfo";
-const char kLink[] = "link";
-const char kQuality[] = "quality";
-const char kAudio[] = "audio";
-const char kVideo[] = "video";
-const char kImage[] = "image";
-const char kBit[] = "bit";
-const char kMeta[] = "meta";
 const char kSubtitleLanguage[] = "subtitleLanguage";
 
 QString textAt(const QJsonObject &object, const char *key)
@@ -79,26 +62,16 @@ QVBoxLayout *columnLayout(QWidget *column)
 }
 } // namespace
 
-int WebParseWd::qualityNumber(int kind, const QString &text)
-{
-    if (kind < 1 || kind > 3)
-        return text.toInt();
-    int digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    return text.left(digits).toInt();
-}
-
 void WebParseWd::buildChoices(const QJsonObject &data)
 {
-    sortSubtitles(data.value(QLatin1String("subtitles")).toArray());
+    sortSubtitles(data.value(QLatin1String(kSubtitles)).toArray());
     buildSubtitleChoice();
     clearQualityArea();
     m_ui->audioTrackCom->clear();
     m_trackNames.clear();
     SectionState state;
-    const QJsonArray audios = data.value(QLatin1String("audios")).toArray();
-    const QJsonArray videos = data.value(QLatin1String("videos")).toArray();
+    const QJsonArray audios = data.value(QLatin1String(kAudios)).toArray();
+    const QJsonArray videos = data.value(QLatin1String(kVideos)).toArray();
     if (brandShowsVideoFirst()) {
         buildVideoSection(videos, state);
         buildAudioSection(audios, state);
@@ -117,7 +90,7 @@ void WebParseWd::sortSubtitles(const QJsonArray &subtitles)
     m_subtitles = QJsonArray();
     int english = -1;
     for (int i = 0; i < subtitles.size(); ++i) {
-        if (textAt(subtitles.at(i).toObject(), "showname").toLower() == QLatin1String(kEnglish)) {
+        if (textAt(subtitles.at(i).toObject(), kShowName).toLower() == QLatin1String(kEnglish)) {
             english = i;
             m_subtitles.append(subtitles.at(i));
             break;
@@ -141,10 +114,10 @@ void WebParseWd::buildSubtitleChoice()
         int english = -1;
         for (const QJsonValue &value : qAsConst(m_subtitles)) {
             const QJsonObject subtitle = value.toObject();
-            const QString code = textAt(subtitle, "abbr");
-            choice->addItem(textAt(subtitle, "showname"), code);
+            const QString code = textAt(subtitle, kAbbr);
+            choice->addItem(textAt(subtitle, kShowName), code);
             const int index = choice->count() - 1;
-            choice->setItemData(index, textAt(subtitle, "url"), kSubtitleUrlRole);
+            choice->setItemData(index, textAt(subtitle, kUrl), kSubtitleUrlRole);
             if (code.compare(remembered, Qt::CaseInsensitive) == 0)
                 match = index;
             if (code.toLower() == QLatin1String("en"))
@@ -232,9 +205,9 @@ void WebParseWd::buildAudioSection(const QJsonArray &audios, SectionState &state
     bool m4aTaken = false;
     for (const QJsonValue &value : audios) {
         const QJsonObject audio = value.toObject();
-        const QString ext = textAt(audio, "ext");
-        const QString note = textAt(audio, "format_note");
-        const QString url = textAt(audio, "url");
+        const QString ext = textAt(audio, kExt);
+        const QString note = textAt(audio, kTrackName);
+        const QString url = textAt(audio, kUrl);
         // Only the first m4a stream gets a row.
         bool rowed = true;
         if (ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0) {
@@ -252,8 +225,8 @@ void WebParseWd::buildAudioSection(const QJsonArray &audios, SectionState &state
                 original = index;
         }
         if (rowed) {
-            take(addRow(layout, column, ext, textAt(audio, "fileSize"), SearchListItemQualityWd::KindAudio,
-                        audio.value(QLatin1String("hd")).toBool(), textAt(audio, "formatNote"), url, QString()));
+            take(addRow(layout, column, ext, textAt(audio, kFileSize), SearchListItemQualityWd::KindAudio,
+                        audio.value(QLatin1String(kHd)).toBool(), textAt(audio, kFormatNote), url, QString()));
         }
     }
     if (original >= 0) {
@@ -285,11 +258,11 @@ void WebParseWd::buildVideoSection(const QJsonArray &videos, SectionState &state
     layout->addWidget(new SearchListItemVideoWd(column));
     for (const QJsonValue &value : videos) {
         const QJsonObject video = value.toObject();
-        const bool silent = !video.value(QLatin1String("audio_exist")).toBool();
+        const bool silent = !video.value(QLatin1String(kAudioExist)).toBool();
         SearchListItemQualityWd *row =
-            addRow(layout, column, textAt(video, "ext"), textAt(video, "fileSize"), SearchListItemQualityWd::KindVideo,
-                   video.value(QLatin1String("hd")).toBool(), textAt(video, "formatNote"), textAt(video, "url"),
-                   silent ? textAt(video, "orgin_audio_url") : QString());
+            addRow(layout, column, textAt(video, kExt), textAt(video, kFileSize), SearchListItemQualityWd::KindVideo,
+                   video.value(QLatin1String(kHd)).toBool(), textAt(video, kFormatNote), textAt(video, kUrl),
+                   silent ? textAt(video, kOriginAudioUrl) : QString());
         state.lastRow = row;
         if (!state.checked) {
             row->button()->setChecked(true);
@@ -319,8 +292,6 @@ QJsonObject WebParseWd::downloadRequest() const
         trackIndex < 0 ? QString() : m_ui->audioTrackCom->itemData(trackIndex, kTrackUrlRole).toString();
 
     const SearchListItemQualityWd *row = checkedRow();
-    int kind = row ? row->kind() : 0;
-    const int quality = row ? qualityNumber(kind, row->quality()) : 0;
     QJsonObject request{{QLatin1String(kName), m_title},
                         {QLatin1String(kDuration), m_duration},
                         {QLatin1String(kSaveLocation), folder},
@@ -330,24 +301,8 @@ QJsonObject WebParseWd::downloadRequest() const
                         {QLatin1String(kThumbnail), m_thumbnailUrl}};
     if (row)
         request.insert(QLatin1String(kExt), row->formatName());
-    QJsonObject info;
-    auto stream = [](const QString &link, int number) {
-        return QJsonObject{{QLatin1String(kLink), link}, {QLatin1String(kQuality), number}};
-    };
-    if (kind == SearchListItemQualityWd::KindAudio) {
-        info.insert(QLatin1String(kAudio), stream(trackUrl.isEmpty() ? row->url() : trackUrl, quality));
-    } else if (kind == SearchListItemQualityWd::KindVideo) {
-        info.insert(QLatin1String(kVideo), stream(row->url(), quality));
-        if (!row->audioUrl().isEmpty()) {
-            kind = 3;
-            info.insert(QLatin1String(kAudio), stream(trackUrl.isEmpty() ? row->audioUrl() : trackUrl, 0));
-        }
-    } else if (kind == SearchListItemQualityWd::KindImage) {
-        info.insert(QLatin1String(kImage), stream(row->url(), quality));
-    }
-    info.insert(QLatin1String(kBit), kind);
-    info.insert(QLatin1String(kMeta), stringToJsonObject(m_metaText));
-    request.insert(QLatin1String(kDownloadInfo), info);
+    request.insert(QLatin1String(kDownloadInfo),
+                   searchrowrequests::downloadInfo(row, trackUrl, stringToJsonObject(m_metaText), false));
     return request;
 }
 
@@ -355,13 +310,8 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
 {
     emit sHideWd();
     GAnalytics::instance()->sendEventByName(QStringLiteral("dl_downloads_browse"));
-    const QString folder = m_needFolderChange ? m_chosenFolder : QString();
-    const QString checkFolder =
-        folder.trimmed().isEmpty() ? StoragePath::instance()->globalLocation(false) : folder;
-    if (DiskFullDialog::askToChangeFolder(checkFolder)) {
-        Pages::instance()->showSettingPage();
+    if (!searchrowrequests::passesDiskCheck(m_needFolderChange ? m_chosenFolder : QString()))
         return;
-    }
     const int subtitleIndex = m_ui->subtitlesCombo->currentIndex();
     const QString subtitleCode =
         subtitleIndex < 0 ? QString() : m_ui->subtitlesCombo->itemData(subtitleIndex).toString();
@@ -375,7 +325,7 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
     const SearchListItemQualityWd *row = checkedRow();
     if (row && row->url().isEmpty() && row->formatName() == QLatin1String("mp3")) {
         m_kind = row->kind();
-        addBatchDownload(1, qualityNumber(row->kind(), row->quality()));
+        addBatchDownload(1, searchrowrequests::qualityNumber(row->kind(), row->quality()));
         return;
     }
     const QJsonObject request = downloadRequest();
@@ -408,13 +358,7 @@ void WebParseWd::addBatchDownload(int type, int quality)
         DataManage::instance()->batchDownload(batchRequest(QJsonArray{item}), true);
         return;
     }
-    QWidget *owner = parentWidget();
-    QRect anchor;
-    if (owner) {
-        const QPoint topLeft = owner->mapToGlobal(owner->geometry().topLeft());
-        anchor = QRect(topLeft.x(), topLeft.y() - 50, owner->width(), 50);
-    }
-    AutoCloseFailedBox::showTip(tr("Failed to add."), anchor, this, true);
+    searchrowrequests::showRowFailure(this, tr("Failed to add."));
 }
 
 void WebParseWd::onSubtitlesLanguageChanced(QString text)

@@ -19,6 +19,7 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
+#include "web/multicefbrowser.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -118,10 +119,12 @@ private slots:
         QVERIFY(Spindralutil::instance()->isLoaded());
         QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
         m_server.route("/clip.mp4", HttpResponse::file(m_media.filePath("clip.mp4"), "video/mp4"));
-        m_server.route("/page.html", HttpResponse::text("<html><head><title>Panel Clip</title></head><body>"
-                                                        "<video controls><source src=\"/clip.mp4\" type=\"video/mp4\">"
-                                                        "</video></body></html>",
-                                                        "text/html"));
+        // Two pages of one clip: a page downloaded once is not downloaded again.
+        for (const char *path : {"/page.html", "/tab.html"})
+            m_server.route(path, HttpResponse::text("<html><head><title>Panel Clip</title></head><body>"
+                                                    "<video controls><source src=\"/clip.mp4\" type=\"video/mp4\">"
+                                                    "</video></body></html>",
+                                                    "text/html"));
         m_server.route("/locked.html", HttpResponse::text("sign in first", "text/plain", 401));
         m_server.route("/missing.html", HttpResponse::text("gone", "text/plain", 404));
         HttpResponse stall = HttpResponse::text(QByteArray(4096, ' '), "text/html");
@@ -156,6 +159,33 @@ private slots:
         QCOMPARE(DataManage::pageUrlOf(item->sourceUrl), url("/page.html"));
         QVERIFY2(item->filePath.startsWith(m_lib), qPrintable(item->filePath));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
+    }
+
+    // A site-browser tab makes this panel its own: its parse button opens it
+    // on the tab's page, and a download from it closes it again. Early, as
+    // the stalled pages below keep the engine's parse workers busy.
+    void siteBrowserTabOpensThisPanel()
+    {
+        QWidget browser;
+        browser.resize(1200, 800);
+        auto *tabs = new QWidget(&browser);
+        auto *page = new MultiCefBrowser(nullptr, tabs);
+        browser.show();
+        auto *panel = qobject_cast<WebParseWd *>(page->parsePanel());
+        QVERIFY(panel);
+        QVERIFY(!panel->isVisible());
+        const QString address = QStringLiteral("http://localhost:%1/tab.html").arg(m_server.port());
+        page->loadUrl(address, false);
+        page->onParseBtnClicked();
+        QVERIFY(page->isPanelOpen());
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->pageUrl(), address);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(*panel), WebParseWd::StateResult, kLongWaitMs);
+        QSignalSpy finished(m_dm, &DataManage::sArchivesLibraryItem);
+        panel->findChild<QPushButton *>("searchItemQualityDownloadBtn")->click();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!page->isPanelOpen());
+        QVERIFY(testsupport::waitUntil([&] { return !finished.isEmpty(); }, kLongWaitMs));
     }
 
     void samePageOnceNewPageAgain()
@@ -414,27 +444,6 @@ private slots:
         QCOMPARE(request.value("duration").toString(), QString("03:21"));
         QCOMPARE(request.value("saveLocation").toString(), QString());
         QCOMPARE(request.value("ext").toString(), QString("mp4"));
-    }
-
-    void qualityNumbers_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("number");
-        QTest::newRow("audio") << 1 << "320k" << 320;
-        QTest::newRow("video") << 2 << "720p" << 720;
-        QTest::newRow("video with frame rate") << 2 << "1080p60" << 1080;
-        QTest::newRow("no digits") << 2 << "best" << 0;
-        QTest::newRow("image takes the whole text") << 4 << "1024" << 1024;
-        QTest::newRow("image with letters") << 4 << "1024px" << 0;
-    }
-
-    void qualityNumbers()
-    {
-        QFETCH(int, kind);
-        QFETCH(QString, text);
-        QFETCH(int, number);
-        QCOMPARE(WebParseWd::qualityNumber(kind, text), number);
     }
 
     void thumbnailCanvas_data()
