@@ -613,6 +613,13 @@ mes. Se requiere la contraseña para la verificación.</translation>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -734,6 +741,59 @@ restablecer tu contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>How to download</source>
+        <translation>Cómo descargar</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>¿Cómo descargar?</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have questions? Go to &lt;span style=&quot; text-decoration: underline;&quot;&gt;Help &amp;amp; Support&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¿Tienes preguntas? Ve a &lt;span style=&quot; text-decoration: underline;&quot;&gt;Ayuda &amp;amp; soporte&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation>Escribe canciones, artistas, álbumes o letras. Luego haz clic en el botón Buscar.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to
+download directly according to your Settings.</source>
+        <translation>Consejo 1. Haz clic en &quot;MP3&quot; o &quot;MP4&quot; para
+descargar directamente según tus Ajustes.</translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation>Consejo 2. Haz clic en &quot;Descargar&quot; para elegir el formato y la calidad, y descargar.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation>Consejo 1. Haz clic en &quot;MP4&quot; o &quot;MP3&quot; para descargar directamente según tus Ajustes.</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation>Busca por palabras clave o pega URL. Luego haz clic en el botón Buscar.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation>Consejo 1. Haz clic en &quot;MP3&quot; o &quot;MP4&quot; para descargar directamente según tus Ajustes.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¿Tienes preguntas? Ve al &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centro de ayuda&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation>Busca por nombre de usuario, hashtag o cualquier término relacionado con el tema que te interese.</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
@@ -750,6 +810,33 @@ restablecer tu contraseña.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Haz clic en &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; para descargar con un solo clic. Tu formato y calidad actuales son %1 y %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSites10</name>
+    <message>
+        <source>How to download from sites</source>
+        <translation>Cómo descargar de sitios</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+    <message>
+        <source>How to Download from Supported Sites?</source>
+        <translation>¿Cómo descargar de los sitios compatibles?</translation>
+    </message>
+    <message>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation>Ve al sitio que te interese.</translation>
+    </message>
+    <message>
+        <source>Play the video or audio you want to download.</source>
+        <translation>Reproduce el vídeo o audio que quieras descargar.</translation>
+    </message>
+    <message>
+        <source>Click on the download button and then select format and quality.</source>
+        <translation>Haz clic en el botón de descarga y luego elige el formato y la calidad.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +932,139 @@ restablecer tu contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambiar ubicación de archivos</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¿Tienes preguntas? Ve al &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centro de ayuda&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>Eliminar marca de agua</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargados</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>Ve al sitio web que te interese.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>Reproduce el vídeo o la música que quieras descargar.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>Reproduce el vídeo que quieras descargar.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>Reproduce la música o el vídeo que quieras descargar.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>Haz clic en Descargar y elige la calidad.</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Descarga en curso.&lt;br/&gt;¿Seguro que quieres salir? Es posible que falle la descarga o la obtención de datos de algunos archivos.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>99+</source>
@@ -910,6 +1130,59 @@ restablecer tu contraseña.</translation>
     <message>
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>¿Cómo descargar?</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation>Busca por palabras clave o pega la URL aquí</translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation>Sitios populares</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ver todo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation>Ver la guía de inicio rápido</translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation>Explorar YouTube</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSite</name>
+    <message>
+        <source>HomeSite</source>
+        <translation>HomeSite</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSitesBlockWd</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
     </message>
 </context>
 <context>
@@ -1715,9 +1988,9 @@ de red.</translation>
     <name>PlaylistWd</name>
     <message numerus="yes">
         <source>%n songs in the playlist</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canción en la lista</numerusform>
+            <numerusform>%n canciones en la lista</numerusform>
         </translation>
     </message>
 </context>
@@ -1814,7 +2087,7 @@ de red.</translation>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
@@ -1822,15 +2095,15 @@ de red.</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriza para desbloquear descargas de vídeos con restricción de edad,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver más tarde, vídeos que te gustan y otro contenido privado.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de iniciar sesión, vuelve a buscar para acceder al contenido.</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1838,15 +2111,15 @@ de red.</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin acceso a este contenido</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide al autor que te conceda acceso</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>y luego podrás descargarlo.</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2362,68 @@ de red.</translation>
     </message>
 </context>
 <context>
+    <name>SearchPage</name>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded.</source>
+        <translation>Los archivos ya se han descargado.</translation>
+    </message>
+    <message>
+        <source>Select to download.</source>
+        <translation>Selecciona para descargar.</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Cambiar carpeta de guardado</translation>
+    </message>
+    <message>
+        <source>Download Hashtag</source>
+        <translation>Descargar hashtag</translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation>Descargar playlist</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> visualizaciones</translation>
+    </message>
+    <message>
+        <source>Log into your TikTok Account to Search</source>
+        <translation>Inicia sesión en tu cuenta de TikTok para buscar</translation>
+    </message>
+    <message>
+        <source>Download requires login to the source site.</source>
+        <translation>La descarga requiere iniciar sesión en el sitio de origen.</translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation>Este contenido es privado o no está disponible</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock</source>
+        <translation>Autoriza TikTok para activar la búsqueda en la app y desbloquear la descarga</translation>
+    </message>
+    <message>
+        <source>of Favorites, Liked, and private videos.</source>
+        <translation>de Favoritos, Me gusta y vídeos privados.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPhotoSaver</name>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>Error en la descarga, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>Foto añadida a la carpeta local: </translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -2289,6 +2624,37 @@ de red.</translation>
     <message>
         <source>All Sites</source>
         <translation>Todos los sitios</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Buscar o pegar URL</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Cuenta&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Ayuda&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menú&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2507,19 +2873,19 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompleto</translation>
     </message>
     <message>
         <source>Damaged download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga dañada</translation>
     </message>
     <message>
         <source>Installer did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador no se inició</translation>
     </message>
 </context>
 <context>

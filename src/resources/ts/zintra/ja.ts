@@ -613,6 +613,13 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -734,6 +741,59 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>How to download</source>
+        <translation>ダウンロード方法</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>ダウンロード方法</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have questions? Go to &lt;span style=&quot; text-decoration: underline;&quot;&gt;Help &amp;amp; Support&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ご不明な点は &lt;span style=&quot; text-decoration: underline;&quot;&gt;ヘルプ &amp;amp; サポート&lt;/span&gt;へ &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation>曲名、アーティスト、アルバム、歌詞を入力して、検索ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to
+download directly according to your Settings.</source>
+        <translation>ヒント 1.「MP3」または「MP4」ボタンをクリックすると、
+設定に従って直接ダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation>ヒント 2.「ダウンロード」ボタンをクリックすると、形式と品質を選んでダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation>ヒント 1.「MP4」または「MP3」ボタンをクリックすると、設定に従って直接ダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation>キーワードで検索するか URL を貼り付けて、検索ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation>ヒント 1.「MP3」または「MP4」ボタンをクリックすると、設定に従って直接ダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ご不明な点は &lt;span style=&quot;text-decoration: underline;&quot;&gt;ヘルプセンター&lt;/span&gt;へ &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation>ユーザー名、ハッシュタグ、または興味のあるトピックに関する語句で検索できます。</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
@@ -750,6 +810,33 @@ you reset your password.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;「%3&lt;span style=&quot;font-size:12pt;&quot;&gt;」をクリックするだけでダウンロードできます。現在の形式は %1、品質は %2 です。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSites10</name>
+    <message>
+        <source>How to download from sites</source>
+        <translation>サイトからのダウンロード方法</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to Download from Supported Sites?</source>
+        <translation>対応サイトからダウンロードするには？</translation>
+    </message>
+    <message>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation>目的のサイトにアクセスします。</translation>
+    </message>
+    <message>
+        <source>Play the video or audio you want to download.</source>
+        <translation>ダウンロードしたい動画または音声を再生します。</translation>
+    </message>
+    <message>
+        <source>Click on the download button and then select format and quality.</source>
+        <translation>ダウンロードボタンをクリックし、形式と品質を選択します。</translation>
     </message>
 </context>
 <context>
@@ -845,6 +932,139 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>保存先を変更</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ご不明な点は &lt;span style=&quot;text-decoration: underline;&quot;&gt;ヘルプセンター&lt;/span&gt;へ &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>ブラウズ</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>透かしを除去</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>目的の Web サイトにアクセスします。</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>ダウンロードしたい動画または音楽を再生します。</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>ダウンロードしたい動画を再生します。</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>ダウンロードしたい音楽または動画を再生します。</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>「ダウンロード」をクリックして品質を選択します。</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>ヘルプセンター</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;ダウンロード中です。&lt;br/&gt;終了してもよろしいですか？一部のファイルのダウンロードやデータの取得に失敗する可能性があります。&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>99+</source>
@@ -910,6 +1130,59 @@ you reset your password.</source>
     <message>
         <source>Log in</source>
         <translation>ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>ダウンロード方法</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation>キーワードで検索、または URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation>人気のサイト</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;すべて表示&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation>クイックスタートガイドを見る</translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation>YouTube で探す</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSite</name>
+    <message>
+        <source>HomeSite</source>
+        <translation>HomeSite</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSitesBlockWd</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
     </message>
 </context>
 <context>
@@ -1715,8 +1988,8 @@ connection.</source>
     <name>PlaylistWd</name>
     <message numerus="yes">
         <source>%n songs in the playlist</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>プレイリストに %n 曲</numerusform>
         </translation>
     </message>
 </context>
@@ -1813,7 +2086,7 @@ connection.</source>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
@@ -1821,15 +2094,15 @@ connection.</source>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>年齢制限のある動画、</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>「後で見る」、高く評価した動画、その他の非公開コンテンツのダウンロードを有効にするには認証してください。</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン後、もう一度検索してコンテンツにアクセスしてください。</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1837,15 +2110,15 @@ connection.</source>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツにアクセスできません</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード者にアクセス権の付与を依頼してください。</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>その後ダウンロードできます。</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2361,68 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>SearchPage</name>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded.</source>
+        <translation>ファイルはすでにダウンロード済みです。</translation>
+    </message>
+    <message>
+        <source>Select to download.</source>
+        <translation>選択してダウンロード。</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>保存先フォルダを変更</translation>
+    </message>
+    <message>
+        <source>Download Hashtag</source>
+        <translation>ハッシュタグをダウンロード</translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation>プレイリストをダウンロード</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> 回視聴</translation>
+    </message>
+    <message>
+        <source>Log into your TikTok Account to Search</source>
+        <translation>検索するには TikTok アカウントにログインしてください</translation>
+    </message>
+    <message>
+        <source>Download requires login to the source site.</source>
+        <translation>ダウンロードにはソースサイトへのログインが必要です。</translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation>このコンテンツは非公開か、利用できません</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock</source>
+        <translation>TikTok を認証すると、アプリ内検索が使えるようになり、</translation>
+    </message>
+    <message>
+        <source>of Favorites, Liked, and private videos.</source>
+        <translation>お気に入り、いいね、非公開動画もダウンロードできます。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPhotoSaver</name>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>ダウンロードに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>写真をローカルフォルダに追加しました： </translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -2288,6 +2623,37 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>すべてのサイト</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>検索または URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;アカウント&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;ヘルプ&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;メニュー&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2506,19 +2872,19 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>不完全</translation>
     </message>
     <message>
         <source>Damaged download</source>
-        <translation type="unfinished"></translation>
+        <translation>破損したダウンロード</translation>
     </message>
     <message>
         <source>Installer did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーが起動しませんでした</translation>
     </message>
 </context>
 <context>

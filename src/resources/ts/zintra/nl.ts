@@ -613,6 +613,13 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -734,6 +741,59 @@ je wachtwoord opnieuw in te stellen.</translation>
     </message>
 </context>
 <context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>How to download</source>
+        <translation>Hoe download ik</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Begrepen!</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>Hoe download ik?</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have questions? Go to &lt;span style=&quot; text-decoration: underline;&quot;&gt;Help &amp;amp; Support&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vragen? Ga naar &lt;span style=&quot; text-decoration: underline;&quot;&gt;Help &amp;amp; ondersteuning&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation>Typ nummers, artiesten, albums of songteksten. Klik daarna op de knop Zoeken.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to
+download directly according to your Settings.</source>
+        <translation>Tip 1. Klik op de knop &quot;MP3&quot; of &quot;MP4&quot; om
+direct te downloaden volgens je instellingen.</translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation>Tip 2. Klik op de knop &quot;Downloaden&quot; om formaat en kwaliteit te kiezen en te downloaden.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation>Tip 1. Klik op de knop &quot;MP4&quot; of &quot;MP3&quot; om direct te downloaden volgens je instellingen.</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation>Zoek op trefwoorden of plak URL&apos;s. Klik daarna op de knop Zoeken.</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation>Tip 1. Klik op de knop &quot;MP3&quot; of &quot;MP4&quot; om direct te downloaden volgens je instellingen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vragen? Ga naar het &lt;span style=&quot;text-decoration: underline;&quot;&gt;Helpcentrum&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation>Zoek op gebruikersnaam, hashtag of een term over het onderwerp dat je interesseert.</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
@@ -750,6 +810,33 @@ je wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Klik op &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; om met één klik te downloaden. Je huidige formaat en kwaliteit zijn %1 en %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSites10</name>
+    <message>
+        <source>How to download from sites</source>
+        <translation>Downloaden van sites</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Begrepen!</translation>
+    </message>
+    <message>
+        <source>How to Download from Supported Sites?</source>
+        <translation>Hoe download je van ondersteunde sites?</translation>
+    </message>
+    <message>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation>Ga naar de site die je interesseert.</translation>
+    </message>
+    <message>
+        <source>Play the video or audio you want to download.</source>
+        <translation>Speel de video of audio af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Click on the download button and then select format and quality.</source>
+        <translation>Klik op de downloadknop en kies daarna formaat en kwaliteit.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +932,139 @@ je wachtwoord opnieuw in te stellen.</translation>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Bestandslocatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vragen? Ga naar het &lt;span style=&quot;text-decoration: underline;&quot;&gt;Helpcentrum&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Producten</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>Watermerk verwijderen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Gedownload</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>Ga naar de website die je interesseert.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>Speel de video of muziek af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>Speel de video af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>Speel de muziek of video af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>Klik op Downloaden en kies de kwaliteit.</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Helpcentrum</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Downloaden bezig.&lt;br/&gt;Weet je zeker dat je wilt afsluiten? Sommige bestanden worden dan mogelijk niet gedownload of gegevens niet opgehaald.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>99+</source>
@@ -910,6 +1130,59 @@ je wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>Log in</source>
         <translation>Inloggen</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>Hoe download ik?</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation>Zoek op trefwoorden of plak hier een URL</translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation>Populaire sites</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Alles bekijken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Alles bekijken</translation>
+    </message>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation>Snelstartgids bekijken</translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation>Bladeren op YouTube</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSite</name>
+    <message>
+        <source>HomeSite</source>
+        <translation>HomeSite</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSitesBlockWd</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -1715,9 +1988,9 @@ netwerkverbinding.</translation>
     <name>PlaylistWd</name>
     <message numerus="yes">
         <source>%n songs in the playlist</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nummer in de afspeellijst</numerusform>
+            <numerusform>%n nummers in de afspeellijst</numerusform>
         </translation>
     </message>
 </context>
@@ -1814,7 +2087,7 @@ netwerkverbinding.</translation>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
@@ -1822,15 +2095,15 @@ netwerkverbinding.</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef toestemming om downloads te ontgrendelen van video&apos;s met leeftijdsbeperking,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Later bekijken, leuk gevonden video&apos;s en andere privé-inhoud.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek na het inloggen opnieuw om de inhoud te openen.</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1838,15 +2111,15 @@ netwerkverbinding.</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toegang tot deze inhoud</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag de uploader om je toegang te geven,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>daarna kun je het downloaden.</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2362,68 @@ netwerkverbinding.</translation>
     </message>
 </context>
 <context>
+    <name>SearchPage</name>
+    <message>
+        <source>Selected</source>
+        <translation>Geselecteerd</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded.</source>
+        <translation>Bestanden zijn al gedownload.</translation>
+    </message>
+    <message>
+        <source>Select to download.</source>
+        <translation>Selecteer om te downloaden.</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Opslagmap wijzigen</translation>
+    </message>
+    <message>
+        <source>Download Hashtag</source>
+        <translation>Hashtag downloaden</translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation>Afspeellijst downloaden</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> weergaven</translation>
+    </message>
+    <message>
+        <source>Log into your TikTok Account to Search</source>
+        <translation>Log in op je TikTok-account om te zoeken</translation>
+    </message>
+    <message>
+        <source>Download requires login to the source site.</source>
+        <translation>Voor deze download moet je inloggen op de bronsite.</translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation>Deze content is privé of niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock</source>
+        <translation>Autoriseer TikTok om zoeken in de app in te schakelen en downloads</translation>
+    </message>
+    <message>
+        <source>of Favorites, Liked, and private videos.</source>
+        <translation>van favorieten, vind-ik-leuks en privévideo&apos;s te ontgrendelen.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPhotoSaver</name>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>Downloaden mislukt, probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>Foto toegevoegd aan lokale map: </translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -2289,6 +2624,37 @@ netwerkverbinding.</translation>
     <message>
         <source>All Sites</source>
         <translation>Alle sites</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Zoeken of URL plakken</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2507,19 +2873,19 @@ Weet je zeker dat je wilt afsluiten?</translation>
     </message>
     <message>
         <source>Timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig</translation>
     </message>
     <message>
         <source>Damaged download</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigde download</translation>
     </message>
     <message>
         <source>Installer did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieprogramma is niet gestart</translation>
     </message>
 </context>
 <context>

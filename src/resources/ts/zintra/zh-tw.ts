@@ -613,6 +613,13 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -734,6 +741,59 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>How to download</source>
+        <translation>如何下載</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>如何下載？</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have questions? Go to &lt;span style=&quot; text-decoration: underline;&quot;&gt;Help &amp;amp; Support&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;有疑問？前往&lt;span style=&quot; text-decoration: underline;&quot;&gt;說明與支援&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation>輸入歌曲、歌手、專輯或歌詞，然後按一下搜尋按鈕。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to
+download directly according to your Settings.</source>
+        <translation>提示 1：按一下「MP3」或「MP4」按鈕，即可依照
+您的設定直接下載。</translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation>提示 2：按一下「下載」按鈕，選擇格式和品質後下載。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation>提示 1：按一下「MP4」或「MP3」按鈕，即可依照您的設定直接下載。</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation>輸入關鍵字搜尋或貼上網址，然後按一下搜尋按鈕。</translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation>提示 1：按一下「MP3」或「MP4」按鈕，即可依照您的設定直接下載。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;有疑問？前往&lt;span style=&quot;text-decoration: underline;&quot;&gt;說明中心&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation>依使用者名稱、主題標籤或您感興趣主題的任何相關字詞進行搜尋。</translation>
+    </message>
+</context>
+<context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
@@ -750,6 +810,33 @@ you reset your password.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;按一下「%3&lt;span style=&quot;font-size:12pt;&quot;&gt;」即可一鍵下載。目前的格式為 %1，品質為 %2。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSites10</name>
+    <message>
+        <source>How to download from sites</source>
+        <translation>如何從網站下載</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>知道了！</translation>
+    </message>
+    <message>
+        <source>How to Download from Supported Sites?</source>
+        <translation>如何從支援的網站下載？</translation>
+    </message>
+    <message>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation>前往您感興趣的網站。</translation>
+    </message>
+    <message>
+        <source>Play the video or audio you want to download.</source>
+        <translation>播放您要下載的影片或音訊。</translation>
+    </message>
+    <message>
+        <source>Click on the download button and then select format and quality.</source>
+        <translation>按一下下載按鈕，然後選擇格式和品質。</translation>
     </message>
 </context>
 <context>
@@ -845,6 +932,139 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>變更檔案位置</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;有疑問？前往&lt;span style=&quot;text-decoration: underline;&quot;&gt;說明中心&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>產品</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>去除浮水印</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>前往您感興趣的網站。</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>播放您要下載的影片或音樂。</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>播放您要下載的影片。</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>播放您要下載的音樂或影片。</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>按一下「下載」並選擇品質。</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>說明中心</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>關於 %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;正在下載。&lt;br/&gt;確定要結束嗎？部分檔案可能會下載失敗或無法取得資料。&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>99+</source>
@@ -910,6 +1130,59 @@ you reset your password.</source>
     <message>
         <source>Log in</source>
         <translation>登入</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation>如何下載？</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation>在此輸入關鍵字搜尋或貼上網址</translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation>熱門網站</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;查看全部&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation>查看快速入門指南</translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation>在 YouTube 上瀏覽</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSite</name>
+    <message>
+        <source>HomeSite</source>
+        <translation>HomeSite</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSitesBlockWd</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
     </message>
 </context>
 <context>
@@ -1715,8 +1988,8 @@ connection.</source>
     <name>PlaylistWd</name>
     <message numerus="yes">
         <source>%n songs in the playlist</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>播放清單中有 %n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -1813,7 +2086,7 @@ connection.</source>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
@@ -1821,15 +2094,15 @@ connection.</source>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>請授權以解鎖年齡限制影片、</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後觀看、喜歡的影片及其他私人內容的下載。</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入後，請重新搜尋以存取內容。</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1837,15 +2110,15 @@ connection.</source>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>無權存取此內容</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>請聯絡上傳者授予你存取權限，</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>然後即可下載。</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2361,68 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>SearchPage</name>
+    <message>
+        <source>Selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded.</source>
+        <translation>檔案已下載。</translation>
+    </message>
+    <message>
+        <source>Select to download.</source>
+        <translation>選取並下載。</translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>變更儲存資料夾</translation>
+    </message>
+    <message>
+        <source>Download Hashtag</source>
+        <translation>下載主題標籤</translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation>下載播放清單</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> 次觀看</translation>
+    </message>
+    <message>
+        <source>Log into your TikTok Account to Search</source>
+        <translation>登入您的 TikTok 帳號以進行搜尋</translation>
+    </message>
+    <message>
+        <source>Download requires login to the source site.</source>
+        <translation>需要登入來源網站才能下載。</translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation>此內容為私人內容或無法使用</translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock</source>
+        <translation>授權 TikTok 以啟用應用程式內搜尋，並解鎖</translation>
+    </message>
+    <message>
+        <source>of Favorites, Liked, and private videos.</source>
+        <translation>收藏、按讚和私人影片的下載功能。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPhotoSaver</name>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation>下載失敗，請再試一次</translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation>相片已加入本機資料夾： </translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -2288,6 +2623,37 @@ connection.</source>
     <message>
         <source>All Sites</source>
         <translation>所有網站</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>搜尋或貼上網址</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;帳號&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;說明&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;選單&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2506,19 +2872,19 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>已逾時</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>不完整</translation>
     </message>
     <message>
         <source>Damaged download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載已損毀</translation>
     </message>
     <message>
         <source>Installer did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝程式未能啟動</translation>
     </message>
 </context>
 <context>
