@@ -103,7 +103,10 @@ void TitleBarTest::languageEntries()
                           QString::fromUtf8("Portugu\xc3\xaas"), "Polski", "Nederlands",
                           QString::fromUtf8("Espa\xc3\xb1ol"), QString::fromUtf8("日本語"),
                           QString::fromUtf8("한국어"), QString::fromUtf8("中文繁體")}));
-    QCOMPARE(entryTexts(m_bar->optionMenu()), QStringList({"Language", "Contact Us", "Check for Updates", "About"}));
+    // The stored Japanese was applied at the first resize.
+    QCOMPARE(entryTexts(m_bar->optionMenu()),
+             QStringList({QString::fromUtf8("言語"), QString::fromUtf8("お問い合わせ"),
+                          QString::fromUtf8("アップデートを確認"), QString::fromUtf8("バージョン情報")}));
 }
 
 void TitleBarTest::marksTheStoredLanguage_data()

@@ -201,6 +201,8 @@ private slots:
         QCOMPARE(labelText(panel, "label"), QString("Download requires login to the source site."));
         // A language change puts the default title back.
         changeLanguage(&panel, "de");
+        QTRY_COMPARE(labelText(panel, "label"), QString::fromUtf8("Dieser Inhalt ist privat oder nicht verfügbar"));
+        changeLanguage(&panel, "en");
         QTRY_COMPARE(labelText(panel, "label"), QString("This content is private or unavailable"));
 
         panel.showLoginPage(false);
@@ -299,8 +301,9 @@ private slots:
         QCOMPARE(home.findChild<QLabel *>("label_tip2")->y(), 210);
         changeLanguage(&home, "zh-tw");
         QTRY_COMPARE(home.findChild<QLabel *>("label_tip2")->y(), 215);
-        QCOMPARE(labelText(home, "label_tip1"), QString("Search for any content you want to download."));
+        QCOMPARE(labelText(home, "label_tip1"), QString::fromUtf8("搜尋您想下載的任何內容。"));
         changeLanguage(&home, "en");
+        QCOMPARE(labelText(home, "label_tip1"), QString("Search for any content you want to download."));
         QTRY_COMPARE(home.findChild<QLabel *>("label_tip2")->y(), 210);
     }
 };
