@@ -114,8 +114,10 @@ public:
     QString rsaEncrypt(QString text);
     QString rsaDecrypt(QString text);
 
-    // JSON web request on the bridge's own network manager.
+    // JSON web request on the bridge's own network manager. A reply longer
+    // than kMaxRemoteReplyBytes is cut off and reported as a failed transfer.
     int performRemoteUrl(QString url, QString body, bool post);
+    static constexpr qint64 kMaxRemoteReplyBytes = 1024 * 1024;
 
     // Pure helpers of the callback relay and the request operations.
     static int threadBitsOf(int threadIdx);

@@ -11,6 +11,7 @@
 
 namespace {
 const char kCallbackIdProperty[] = "callbackId";
+const char kTooLongProperty[] = "tooLong";
 // Callers compare with this; every success is reported as it.
 constexpr int kHttpOk = 200;
 }
@@ -37,12 +38,26 @@ void Spindralutil::sendRemote(int id, QString url, QString body, bool post)
         m_network = new QNetworkAccessManager(this);
     QNetworkReply *reply = post ? m_network->post(request, body.toUtf8()) : m_network->get(request);
     reply->setProperty(kCallbackIdProperty, id);
+    // Stopped as soon as it outgrows the bound, so a runaway server never
+    // fills the memory.
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > kMaxRemoteReplyBytes || total > kMaxRemoteReplyBytes) {
+            reply->setProperty(kTooLongProperty, true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onRemoteFinished(reply); });
 }
 
 void Spindralutil::onRemoteFinished(QNetworkReply *reply)
 {
     const int id = reply->property(kCallbackIdProperty).toInt();
+    if (reply->property(kTooLongProperty).toBool() || reply->bytesAvailable() > kMaxRemoteReplyBytes) {
+        qCWarning(lcEngine) << "[performRemoteUrl] reply longer than" << kMaxRemoteReplyBytes << "bytes refused";
+        reply->deleteLater();
+        emit sPerformRemoteUrl(id, 0, QString());
+        return;
+    }
     // 0 when there was no status (time-out, connection failure).
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status != kHttpOk) {

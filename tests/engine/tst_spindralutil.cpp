@@ -383,6 +383,32 @@ private slots:
         m_bridge->setRemoteTimeoutMs(30000);
     }
 
+    void remoteRepliesAreBounded_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("at the bound") << int(Spindralutil::kMaxRemoteReplyBytes) << true;
+        QTest::newRow("one byte over") << int(Spindralutil::kMaxRemoteReplyBytes + 1) << false;
+        QTest::newRow("far over") << int(Spindralutil::kMaxRemoteReplyBytes * 4) << false;
+    }
+
+    void remoteRepliesAreBounded()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, delivered);
+        QByteArray body(size, 'a');
+        body[0] = '"';
+        body[size - 1] = '"';
+        m_server.route("/api/big", HttpResponse::json(body));
+        LogCapture log;
+        const int id = m_bridge->performRemoteUrl(m_server.url("/api/big").toString(), "", false);
+        QVERIFY(waitSeen("perform", [id](const QList<QVariant> &x) { return x[0].toInt() == id; }));
+        const Seen seen = first("perform", id);
+        QCOMPARE(seen.args[1].toInt(), delivered ? 200 : 0);
+        QCOMPARE(seen.args[2].toString().size(), delivered ? size : 0);
+        QCOMPARE(log.warned("reply longer than"), !delivered);
+    }
+
     void plainWrappers()
     {
         const QString sealed = m_bridge->rsaEncrypt("text ü");
