@@ -1,5 +1,5 @@
-// The classic window on Home, its options menu, the how-to-download tips
-// and the sites guide.
+// The classic window on Home and its other pages, with the player bar, its
+// options menu, the how-to-download tips and the sites guide.
 #include "shots.h"
 
 #include "app/brandconfig.h"
@@ -11,6 +11,7 @@
 #include "classic/mainwindow/mainmidwidget.h"
 #include "classic/mainwindow/maintitlewd.h"
 #include "classic/mainwindow/mainwindow.h"
+#include "data/playlist.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 
@@ -64,6 +65,28 @@ ZINTRA_SHOTS(classic)
     window.midWidget()->homePage()->onContentsSizeChanged(MusicHomePage::kIndexPageType, QSizeF(0, 900));
     waitFor([] { return false; }, 800);
     shoot(&window, "classic_mainwindow_home");
+
+    MainMidWidget *mid = window.midWidget();
+    const struct
+    {
+        int page;
+        const char *name;
+    } pages[] = {
+        {MainMidWidget::PageSearch, "classic_mainwindow_search"},
+        {MainMidWidget::PageBrowse, "classic_mainwindow_browse"},
+        {MainMidWidget::PageDownloading, "classic_mainwindow_downloading"},
+        {MainMidWidget::PageDownloaded, "classic_mainwindow_downloaded"},
+    };
+    for (const auto &page : pages) {
+        mid->onSwitchToPage(page.page, true);
+        waitFor([] { return false; }, 400);
+        shoot(&window, QLatin1String(page.name));
+    }
+    emit Playlist::instance()->sShowPlayer(true);
+    waitFor([] { return false; }, 200);
+    shoot(&window, "classic_mainwindow_player");
+    emit Playlist::instance()->sShowPlayer(false);
+    mid->onSwitchToPage(MainMidWidget::PageHome, true);
 
     window.titleBar()->onOptBtnClicked();
     QMenu *menu = window.titleBar()->optionMenu();
