@@ -7,11 +7,11 @@ namespace accountfields {
 QString passwordProblem(const QString &typed)
 {
     if (typed.isEmpty())
-        return QLatin1String(AccountText::kEnterPassword);
+        return AccountText::text(AccountText::kEnterPassword);
     if (typed.size() < kPasswordMinLength || typed.size() > kPasswordMaxLength)
-        return QLatin1String(AccountText::kPasswordLength);
+        return AccountText::text(AccountText::kPasswordLength);
     if (typed.trimmed().isEmpty())
-        return QLatin1String(AccountText::kPasswordBlank);
+        return AccountText::text(AccountText::kPasswordBlank);
     return QString();
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// Fixed English texts of the account dialogs' local checks and of network
-// failures; they are shown as written, not translated.
+// Texts of the account dialogs' local checks and of network failures; kept
+// in English here and translated in the "AccountText" context where shown.
 namespace AccountText {
-inline constexpr char kEnterEmail[] = "Please enter your email.";
-inline constexpr char kValidEmail[] = "Please enter a valid email address.";
-inline constexpr char kEnterPassword[] = "Please enter your password.";
-inline constexpr char kPasswordLength[] = "Password must be 6-18 characters.";
-inline constexpr char kPasswordBlank[] = "Password cannot be only spaces.";
-inline constexpr char kPasswordMismatch[] = "The password does not match the previous one.";
-inline constexpr char kEnterName[] = "Please enter your name.";
-inline constexpr char kNetworkError[] = "Network error. Please try again.";
+inline constexpr const char *kEnterEmail = QT_TRANSLATE_NOOP("AccountText", "Please enter your email.");
+inline constexpr const char *kValidEmail = QT_TRANSLATE_NOOP("AccountText", "Please enter a valid email address.");
+inline constexpr const char *kEnterPassword = QT_TRANSLATE_NOOP("AccountText", "Please enter your password.");
+inline constexpr const char *kPasswordLength = QT_TRANSLATE_NOOP("AccountText", "Password must be 6-18 characters.");
+inline constexpr const char *kPasswordBlank = QT_TRANSLATE_NOOP("AccountText", "Password cannot be only spaces.");
+inline constexpr const char *kPasswordMismatch = QT_TRANSLATE_NOOP("AccountText", "The password does not match the previous one.");
+inline constexpr const char *kEnterName = QT_TRANSLATE_NOOP("AccountText", "Please enter your name.");
+inline constexpr const char *kNetworkError = QT_TRANSLATE_NOOP("AccountText", "Network error. Please try again.");
+
+inline QString text(const char *source)
+{
+    return QCoreApplication::translate("AccountText", source);
+}
 } // namespace AccountText
 
 namespace accountfields {

@@ -76,7 +76,7 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
         return;
     const QString newPassword = m_ui->changePwdEdit->text();
     if (newPassword != m_ui->changePwd2Edit->text()) {
-        m_ui->changePwd2Label->setText(QLatin1String(AccountText::kPasswordMismatch));
+        m_ui->changePwd2Label->setText(AccountText::text(AccountText::kPasswordMismatch));
         return;
     }
     beginSubmit();

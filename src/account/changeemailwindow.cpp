@@ -80,7 +80,7 @@ bool ChangeEmailWindow::checkChangeNewEmailEdit(bool sendCheck)
 {
     const QString typed = m_ui->changeNewEmailEdit->text();
     if (typed.isEmpty()) {
-        m_ui->changeNewEmailLabel->setText(QLatin1String(AccountText::kEnterEmail));
+        m_ui->changeNewEmailLabel->setText(AccountText::text(AccountText::kEnterEmail));
         return false;
     }
     if (!sendCheck)
@@ -181,7 +181,7 @@ void ChangeEmailWindow::retryNetworkLogin()
     }
     m_failures = 0;
     hideLoading();
-    m_ui->changePwdLabel->setText(QLatin1String(AccountText::kNetworkError));
+    m_ui->changePwdLabel->setText(AccountText::text(AccountText::kNetworkError));
 }
 
 void ChangeEmailWindow::onChangeNewEmailEditFocusOut()

@@ -58,7 +58,7 @@ void ChangePasswordWindow::onSubmitBtnClicked()
     // Passwords are compared and sent exactly as typed.
     const QString newPassword = m_ui->changeNewPwdEdit->text();
     if (newPassword != m_ui->changeNewPwd2Edit->text()) {
-        m_ui->changeNewPwd2Label->setText(QLatin1String(AccountText::kPasswordMismatch));
+        m_ui->changeNewPwd2Label->setText(AccountText::text(AccountText::kPasswordMismatch));
         return;
     }
     beginSubmit();

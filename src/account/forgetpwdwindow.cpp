@@ -56,7 +56,7 @@ bool ForgetpwdWindow::checkForgetEmailEdit(bool sendCheck)
 {
     const QString typed = m_ui->forgetEmailEdit->text();
     if (typed.isEmpty()) {
-        m_ui->forgetEmailLabel->setText(QLatin1String(AccountText::kEnterEmail));
+        m_ui->forgetEmailLabel->setText(AccountText::text(AccountText::kEnterEmail));
         return false;
     }
     if (!sendCheck)
@@ -141,7 +141,7 @@ void ForgetpwdWindow::retryNetworkLogin()
     }
     m_failures = 0;
     hideLoading();
-    m_ui->forgetEmailLabel->setText(QLatin1String(AccountText::kNetworkError));
+    m_ui->forgetEmailLabel->setText(AccountText::text(AccountText::kNetworkError));
 }
 
 void ForgetpwdWindow::onLoginEmailEditFocusOut()

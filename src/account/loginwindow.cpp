@@ -122,7 +122,7 @@ bool LoginWindow::checkEmail(bool sendRequest)
 {
     const QString address = m_emailEdit->text().simplified();
     if (address.isEmpty()) {
-        m_ui->loginEmailLabel->setText(QLatin1String(AccountText::kEnterEmail));
+        m_ui->loginEmailLabel->setText(AccountText::text(AccountText::kEnterEmail));
         return false;
     }
     m_ui->loginEmailLabel->clear();
@@ -247,7 +247,7 @@ void LoginWindow::retryLogin()
     }
     m_retries = 0;
     hideLoading();
-    showPasswordHint(QLatin1String(AccountText::kNetworkError));
+    showPasswordHint(AccountText::text(AccountText::kNetworkError));
 }
 
 void LoginWindow::onTokenLoginSuccess(bool bSuccess)
@@ -354,7 +354,7 @@ void LoginWindow::changeEvent(QEvent *event)
     m_ui->parseTipsLabel->setText(tr("Login"));
     m_emailEdit->setPlaceholderText(tr("Email"));
     m_ui->loginPwdEdit->setPlaceholderText(tr("Password"));
-    m_ui->loginPwdLabel->setText(QLatin1String(AccountText::kPasswordLength));
+    m_ui->loginPwdLabel->setText(AccountText::text(AccountText::kPasswordLength));
     m_ui->rememberBtn->setText(tr("Remember password"));
     m_ui->loginForgetBtn->setText(tr("Forgot password >"));
     m_ui->loginBtn->setText(tr("Login"));

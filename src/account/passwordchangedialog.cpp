@@ -58,5 +58,5 @@ void PasswordChangeDialog::retryNetworkLogin()
     }
     m_retries = 0;
     hideLoading();
-    messageLabel()->setText(QLatin1String(AccountText::kNetworkError));
+    messageLabel()->setText(AccountText::text(AccountText::kNetworkError));
 }

@@ -68,11 +68,11 @@ bool SignupWindow::checkEmail(bool send)
 {
     const QString typed = m_ui->signupEmailEdit->text();
     if (typed.isEmpty()) {
-        m_ui->signupEmailLabel->setText(QLatin1String(AccountText::kEnterEmail));
+        m_ui->signupEmailLabel->setText(AccountText::text(AccountText::kEnterEmail));
         return false;
     }
     if (!isEmailValid(typed)) {
-        m_ui->signupEmailLabel->setText(QLatin1String(AccountText::kValidEmail));
+        m_ui->signupEmailLabel->setText(AccountText::text(AccountText::kValidEmail));
         return false;
     }
     if (send) {
@@ -94,7 +94,7 @@ bool SignupWindow::checkName()
 {
     if (!m_ui->signupNameEdit->text().isEmpty())
         return true;
-    m_ui->signupNameLabel->setText(QLatin1String(AccountText::kEnterName));
+    m_ui->signupNameLabel->setText(AccountText::text(AccountText::kEnterName));
     return false;
 }
 
@@ -171,7 +171,7 @@ void SignupWindow::onRegisterReply(int httperror, const QString &response)
     if (m_registerRetryCount >= kMaxRetries) {
         m_registerRetryCount = 0;
         hideLoading();
-        m_ui->signupNameLabel->setText(QLatin1String(AccountText::kNetworkError));
+        m_ui->signupNameLabel->setText(AccountText::text(AccountText::kNetworkError));
         return;
     }
     ++m_registerRetryCount;

@@ -126,7 +126,7 @@ void User::onPerformRemoteUrl(int callbackId, int httperror, const QString &resp
     m_loginCallbackId = 0;
     qCDebug(lcAccount) << "[Login]" << "callbackId" << callbackId << "httperror" << httperror << "response"
                        << redactedForLog(response);
-    const QString networkError = QLatin1String(AccountText::kNetworkError);
+    const QString networkError = AccountText::text(AccountText::kNetworkError);
     const AccountReply reply = parseBridgeReply(httperror, response);
     if (!reply.parsed) {
         retryLogin(networkError);

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Bitte geben Sie Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Das Passwort muss 6–18 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>Das Passwort darf nicht nur aus Leerzeichen bestehen.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Das Passwort stimmt nicht mit dem vorherigen überein.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduce tu correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduce una dirección de correo electrónico válida.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Introduce tu contraseña.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>La contraseña no puede contener solo espacios.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La contraseña no coincide con la anterior.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduce tu nombre.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

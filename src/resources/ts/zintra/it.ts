@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Inserisci il tuo indirizzo email.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo email valido.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Inserisci la tua password.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La password deve contenere da 6 a 18 caratteri.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>La password non può contenere solo spazi.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde a quella precedente.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Inserisci il tuo nome.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Errore di rete. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>パスワードは6～18文字で入力してください。</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>パスワードを空白だけにすることはできません。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>パスワードが前のものと一致しません。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Voer je e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Voer een geldig e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Voer je wachtwoord in.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Het wachtwoord moet 6-18 tekens lang zijn.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>Het wachtwoord mag niet alleen uit spaties bestaan.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Voer je naam in.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Wpisz swój adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Wpisz prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Wpisz swoje hasło.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>Hasło nie może składać się wyłącznie ze spacji.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie jest zgodne z poprzednim.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Wpisz swoje imię.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduza o seu e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduza um endereço de e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Introduza a sua palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>A palavra-passe deve ter entre 6 e 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>A palavra-passe não pode conter apenas espaços.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>A palavra-passe não corresponde à anterior.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduza o seu nome.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erro de rede. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

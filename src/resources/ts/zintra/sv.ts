@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Ange din e-postadress.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Ange en giltig e-postadress.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Ange ditt lösenord.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Lösenordet måste vara 6–18 tecken.</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>Lösenordet får inte bara bestå av mellanslag.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Lösenordet matchar inte det föregående.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Ange ditt namn.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Nätverksfel. Försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>AccountText</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>請輸入您的電子郵件。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>請輸入有效的電子郵件地址。</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>請輸入您的密碼。</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密碼必須為 6-18 個字元。</translation>
+    </message>
+    <message>
+        <source>Password cannot be only spaces.</source>
+        <translation>密碼不能只包含空格。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>密碼與上一次輸入的不一致。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>請輸入您的姓名。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>網路錯誤，請再試一次。</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
