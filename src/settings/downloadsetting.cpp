@@ -14,6 +14,7 @@
 #include "settings/settingstyle.h"
 #include "ui_downloadsetting.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/elidedtext.h"
 
 #include <QSignalBlocker>
 
@@ -102,6 +103,8 @@ DownloadSetting::DownloadSetting(QWidget *parent)
 
     m_ui->download_lab->setPixmap(QPixmap(QStringLiteral(":/image/setting/%1/smart.png").arg(QLatin1String(kBrandKey))));
     initStyle();
+    // A check box cannot wrap: a longer translation elides, whole in its tool-tip.
+    ElidedText::attach(m_ui->skip_box);
     m_ui->RepeatDownbox->hide();
     m_ui->quality_lab->hide();
     m_ui->lang_lab->hide();

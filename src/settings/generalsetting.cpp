@@ -100,6 +100,8 @@ void GeneralSetting::initStyle()
     m_ui->autoStartup->setStyleSheet(checkSheet);
     m_ui->sdult_box->setStyleSheet(checkSheet);
     m_ui->cacheTip->setStyleSheet(kCacheTipSheet);
+    // Longer translations wrap inside the page instead of widening it.
+    m_ui->cacheTip->setWordWrap(true);
     for (QLabel *label : {m_ui->gen_title_label, m_ui->gen_clear_label})
         label->setStyleSheet(QString::fromLatin1(kTitleSheet).arg(label->objectName(), QLatin1String(kSettingTextColor)));
     m_ui->settingChangeLocation->setStyleSheet(QString::fromLatin1(kChangeButtonSheet).arg(QLatin1String(kDialogAccent)));

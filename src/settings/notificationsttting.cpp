@@ -5,6 +5,7 @@
 #include "common/ganalytics.h"
 #include "settings/settingstyle.h"
 #include "ui_notificationsttting.h"
+#include "widgets/elidedtext.h"
 
 NotificationSttting::NotificationSttting(QWidget *parent)
     : QWidget(parent)
@@ -13,8 +14,11 @@ NotificationSttting::NotificationSttting(QWidget *parent)
     m_ui->setupUi(this);
     const QString checkSheet =
         QString::fromLatin1(kSettingCheckBoxSheet).arg(QLatin1String(kBrandKey), QLatin1String(kSettingTextColor));
-    for (QCheckBox *box : {m_ui->showNotificationWhenDownloadedBtn, m_ui->systemTrayWhenCloseBtn, m_ui->showHomeAdultBtn})
+    for (QCheckBox *box : {m_ui->showNotificationWhenDownloadedBtn, m_ui->systemTrayWhenCloseBtn, m_ui->showHomeAdultBtn}) {
         box->setStyleSheet(checkSheet);
+        // Check boxes cannot wrap: longer translations elide, whole in the tool-tip.
+        ElidedText::attach(box);
+    }
     m_ui->notification_label->setStyleSheet(QString::fromLatin1(kSettingHeadingSheet).arg(QLatin1String("notification_label")));
     m_ui->titleLab->hide();
 
