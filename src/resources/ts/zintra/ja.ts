@@ -113,6 +113,54 @@
     </message>
 </context>
 <context>
+    <name>BatchListInsItemWd</name>
+    <message>
+        <source>BatchListInsItemWd</source>
+        <translation>BatchListInsItemWd</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>1.04 億回視聴 - 2 年前</translation>
+    </message>
+</context>
+<context>
+    <name>BatchListItemWd</name>
+    <message>
+        <source>BatchListItemWd</source>
+        <translation>BatchListItemWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>1.04 億回視聴 - 2 年前</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMidWd</name>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>(1/27)</source>
+        <translation>(1/27)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPage</name>
+    <message>
+        <source> views - </source>
+        <translation> 回視聴 - </translation>
+    </message>
+</context>
+<context>
     <name>BatchTitleWd</name>
     <message>
         <source>Format</source>
@@ -3063,6 +3111,77 @@ password is only used to request an access token.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;メニュー&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebParseWd</name>
+    <message>
+        <source>WebParseWd</source>
+        <translation>WebParseWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>1.04 億回視聴 - 2 年前</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>解析に失敗しました</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>字幕/歌詞</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>音声トラック</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>変更 </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> 回視聴</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>保存先フォルダを変更</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>追加に失敗しました。</translation>
     </message>
 </context>
 <context>

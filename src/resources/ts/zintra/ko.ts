@@ -113,6 +113,54 @@
     </message>
 </context>
 <context>
+    <name>BatchListInsItemWd</name>
+    <message>
+        <source>BatchListInsItemWd</source>
+        <translation>BatchListInsItemWd</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>조회수 104M회 - 2년 전</translation>
+    </message>
+</context>
+<context>
+    <name>BatchListItemWd</name>
+    <message>
+        <source>BatchListItemWd</source>
+        <translation>BatchListItemWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>조회수 104M회 - 2년 전</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMidWd</name>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+    <message>
+        <source>(1/27)</source>
+        <translation>(1/27)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPage</name>
+    <message>
+        <source> views - </source>
+        <translation> 조회 - </translation>
+    </message>
+</context>
+<context>
     <name>BatchTitleWd</name>
     <message>
         <source>Format</source>
@@ -3063,6 +3111,77 @@ password is only used to request an access token.</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;메뉴&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebParseWd</name>
+    <message>
+        <source>WebParseWd</source>
+        <translation>WebParseWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>조회수 104M회 - 2년 전</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>로딩 중...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>분석 실패</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>자막/가사</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>오디오 트랙</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>변경 </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> 조회</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>저장 폴더 변경</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>추가하지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,54 @@
     </message>
 </context>
 <context>
+    <name>BatchListInsItemWd</name>
+    <message>
+        <source>BatchListInsItemWd</source>
+        <translation>BatchListInsItemWd</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
+    </message>
+</context>
+<context>
+    <name>BatchListItemWd</name>
+    <message>
+        <source>BatchListItemWd</source>
+        <translation>BatchListItemWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMidWd</name>
+    <message>
+        <source>Selected</source>
+        <translation>Zaznaczone</translation>
+    </message>
+    <message>
+        <source>(1/27)</source>
+        <translation>(1/27)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPage</name>
+    <message>
+        <source> views - </source>
+        <translation> wyśw. - </translation>
+    </message>
+</context>
+<context>
     <name>BatchTitleWd</name>
     <message>
         <source>Format</source>
@@ -3065,6 +3113,77 @@ jest używane wyłącznie do uzyskania tokenu dostępu.</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebParseWd</name>
+    <message>
+        <source>WebParseWd</source>
+        <translation>WebParseWd</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>Napisy/teksty</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>Ścieżka dźwiękowa</translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Zmień </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation> wyśw.</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation>Zmień folder zapisu</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation>Nie udało się dodać.</translation>
     </message>
 </context>
 <context>
