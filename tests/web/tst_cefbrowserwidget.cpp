@@ -502,6 +502,8 @@ void CefBrowserWidgetTest::tipAndButtonLayout()
     m_browser->openUrl(outside("/clip.html?layout"), true);
     MultiCefBrowser *page = current();
     QVERIFY(loaded(page, "clip.html?layout"));
+    // Let the shake the load asked for (300 ms after the request) pass first.
+    QTest::qWait(350);
     // Laid out in the middle of a shake: the button stays where the layout put it.
     QVERIFY(page->parseButton()->isVisible());
     page->onShakeWindow();
