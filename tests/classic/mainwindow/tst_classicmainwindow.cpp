@@ -763,6 +763,9 @@ private slots:
     {
         Config::instance()->setHideCloseTipDialog(false);
         Database *db = Database::instance();
+        // What earlier cases queued is written first, so only this row waits on the lock.
+        QVERIFY(db->waitForPendingInserts(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!DataManage::instance()->isBatchDownloading(), 20000);
         auto blocker = std::make_unique<librarytest::Peek>(db->databaseFile());
         QVERIFY(blocker->exec("BEGIN IMMEDIATE"));
         const int key = db->libraryWithSnapshotInsert("", "", 0, 0, 0, "queued at exit", 1, "mp3", "", 1, 1, "r", "", "",
