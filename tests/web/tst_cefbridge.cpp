@@ -4,6 +4,7 @@
 // index page's wheel relay and size debounce, downloads, and the web board.
 // The brand's web application is served from 127.0.0.1; "localhost" on the
 // same server stands for an outside site.
+#include "common/logging.h"
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -110,7 +111,7 @@ void CefBridgeTest::cleanupTestCase()
         delete view.data();
     delete m_bridge;
     delete m_context;
-    qDebug() << "web test time" << m_clock.elapsed() << "ms";
+    qCInfo(lcWeb) << "web test time" << m_clock.elapsed() << "ms";
 }
 
 CefViewWidget *CefBridgeTest::makeView(int pageType, bool appView)

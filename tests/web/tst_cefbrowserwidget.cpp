@@ -5,6 +5,7 @@
 // The brand's pages come from 127.0.0.1; "localhost" on the same server
 // stands for outside sites. Every other host goes to the test server as the
 // browser's proxy, so nothing reaches the internet.
+#include "common/logging.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
@@ -151,7 +152,7 @@ void CefBrowserWidgetTest::cleanupTestCase()
     QTest::qWait(200);
     delete m_bridge;
     delete m_context;
-    qDebug() << "web test time" << m_clock.elapsed() << "ms";
+    qCInfo(lcWeb) << "web test time" << m_clock.elapsed() << "ms";
 }
 
 std::unique_ptr<CefBrowserWidget> CefBrowserWidgetTest::makeBrowser()

@@ -4,6 +4,7 @@
 // and the older manager reads the browser's own cookie file. Site hosts are
 // served by the local test server acting as the browser's and the engine's
 // proxy.
+#include "common/logging.h"
 #include "cef/qcefcontext.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
@@ -99,7 +100,7 @@ void SiteLoginCookiesTest::cleanupTestCase()
     Spindralutil::instance()->setProxyServer(QString(), QString());
     delete m_view;
     delete m_context;
-    qDebug() << "web test time" << m_clock.elapsed() << "ms";
+    qCInfo(lcWeb) << "web test time" << m_clock.elapsed() << "ms";
 }
 
 bool SiteLoginCookiesTest::load(const QString &url)
