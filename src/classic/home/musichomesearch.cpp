@@ -6,18 +6,15 @@
 #include "app/appinfo.h"
 #include "app/appsource.h"
 #include "common/ganalytics.h"
-#include "common/jsonparse.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 
 #include "classic/search/searchmusichistorylist.h"
 #include "common/logging.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QPushButton>
 #include <QTimer>
 
@@ -37,7 +34,6 @@ constexpr char kKeyProperty[] = "key";
 constexpr int kFocusPassMs = 100;
 constexpr int kFocusOutCheckMs = 200;
 constexpr int kPickedFocusMs = 500;
-constexpr int kListGap = 5;
 constexpr int kTypeRowIndent = 90;
 constexpr int kTypeRowSpacing = 16;
 const QSize kTypeButtonMinimum(76, 30);
@@ -218,25 +214,7 @@ void MusicHomePage::onAssociateHistory(int callbackId, QString jsonString)
 
 void MusicHomePage::showAssociateList(const QString &jsonText, bool isHistory)
 {
-    FocusLineEdit *edit = m_ui->homeSearchEdit;
-    if (QApplication::focusWidget() != edit)
-        return;
-    if (edit->text().simplified().isEmpty() && !isHistory)
-        return;
-    QJsonArray array;
-    if (parseJsonArray(jsonText, array) != 0 || array.isEmpty())
-        return;
-    QStringList rows;
-    for (const QJsonValue &value : qAsConst(array))
-        rows.append(value.toString());
-    m_historyList->setHistory(isHistory, rows);
-    if (!m_historyList->isVisible()) {
-        const QPoint corner = edit->mapTo(this, edit->rect().bottomLeft()) + QPoint(0, kListGap);
-        m_historyList->move(corner);
-        m_historyList->setFixedWidth(edit->width());
-        m_historyList->show();
-        m_historyList->raise();
-    }
+    m_historyList->showReplyUnder(m_ui->homeSearchEdit, jsonText, isHistory);
 }
 
 void MusicHomePage::onHistorySearchText(const QString &text)

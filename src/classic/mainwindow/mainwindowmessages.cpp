@@ -20,7 +20,6 @@
 #include "classic/search/searchmusichistorylist.h"
 #include "common/filecopy.h"
 #include "common/ganalytics.h"
-#include "common/jsonparse.h"
 #include "common/jsonutils.h"
 #include "common/logging.h"
 #include "common/siteurls.h"
@@ -34,12 +33,10 @@
 #include "web/webfunctions.h"
 #include "widgets/focuslineedit.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSharedMemory>
@@ -60,7 +57,6 @@ constexpr char kYouTubeWatch[] = "youtube.com/watch?v=";
 // Version records are a few hundred bytes.
 constexpr qint64 kMaxVersionRecordBytes = 64 * 1024;
 constexpr int kMinRefreshSeconds = 10;
-constexpr int kListGap = 5;
 
 int s_versionTagWatchMs = MainWindow::kVersionTagWatchMs;
 
@@ -266,24 +262,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
 
 void MainWindow::showAssociate(const QString &jsonString, bool isSearchHistory)
 {
-    FocusLineEdit *edit = m_ui->titlewd->searchEdit();
-    if (QApplication::focusWidget() != edit)
-        return;
-    if (edit->text().simplified().isEmpty() && !isSearchHistory)
-        return;
-    QJsonArray array;
-    if (parseJsonArray(jsonString, array) != 0 || array.isEmpty())
-        return;
-    QStringList rows;
-    for (const QJsonValue &row : qAsConst(array))
-        rows.append(row.toString());
-    m_associateList->setHistory(isSearchHistory, rows);
-    if (!m_associateList->isVisible()) {
-        m_associateList->setFixedWidth(edit->width());
-        m_associateList->move(mapFromGlobal(edit->mapToGlobal(edit->rect().bottomLeft())) + QPoint(0, kListGap));
-        m_associateList->show();
-        m_associateList->raise();
-    }
+    m_associateList->showReplyUnder(m_ui->titlewd->searchEdit(), jsonString, isSearchHistory);
 }
 
 void MainWindow::onShowAssociate(bool show)

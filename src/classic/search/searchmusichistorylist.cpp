@@ -6,6 +6,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
@@ -156,4 +158,26 @@ void SearchMusicHistoryList::onClearBtnClicked()
         }
     }
     hide();
+}
+
+void SearchMusicHistoryList::showReplyUnder(QLineEdit *edit, const QString &jsonText, bool isSearchHistory)
+{
+    if (QApplication::focusWidget() != edit)
+        return;
+    if (edit->text().simplified().isEmpty() && !isSearchHistory)
+        return;
+    QJsonArray array;
+    if (parseJsonArray(jsonText, array) != 0 || array.isEmpty())
+        return;
+    QStringList rows;
+    for (const QJsonValue &value : qAsConst(array))
+        rows.append(value.toString());
+    setHistory(isSearchHistory, rows);
+    if (isVisible())
+        return;
+    const QPoint corner = edit->mapToGlobal(edit->rect().bottomLeft());
+    move((parentWidget() ? parentWidget()->mapFromGlobal(corner) : corner) + QPoint(0, kGapBelowBox));
+    setFixedWidth(edit->width());
+    show();
+    raise();
 }

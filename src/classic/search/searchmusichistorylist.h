@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -21,6 +22,8 @@ public:
     static constexpr int kTopSpace = 8;
     static constexpr int kTitleSpacing = 0;
     static constexpr int kBottomSpace = 16;
+    // Between the search box and the list below it.
+    static constexpr int kGapBelowBox = 5;
     // Longest history file the clear button reads.
     static constexpr qint64 kMaxHistoryFileBytes = 1024 * 1024;
 
@@ -29,6 +32,9 @@ public:
     // Shown texts go to the history file in history mode, so that Clear
     // erases exactly what the user saw.
     void setHistory(bool isSearchHistory, const QStringList &texts);
+    // Fills the list from the engine's JSON reply and opens it under the box
+    // that asked, while that box still has the focus; suggestions need text.
+    void showReplyUnder(QLineEdit *edit, const QString &jsonText, bool isSearchHistory);
     QListWidget *listWidget() const { return m_list; }
     bool isTitleShown() const;
 
