@@ -5,6 +5,7 @@
 #include "common/jsonparse.h"
 #include "common/logging.h"
 #include "data/database.h"
+#include "engine/engineresult.h"
 #include "engine/spindralutil.h"
 #include "engine/spindralutilapi.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 constexpr int kForbidden = 403;
-const char kLoginCode[] = "10003";
-const char kLoginCodeLong[] = "100032";
 const char kExt[] = "ext";
 const char kDownloadInfo[] = "downloadInfo";
 const char kParam[] = "param";
@@ -246,7 +245,7 @@ void DataManage::onRequestFromRemoteWwebServer(int callbackId, int httperror, QS
         const QJsonObject code = answer.value(str(kDownloadInfo)).toObject().value(str(kCode)).toObject();
         const QString error = code.value(str(kError)).toString();
         const int fileId = answer.value(str(kParam)).toString().toInt();
-        if (error == QLatin1String(kLoginCode) || error == QLatin1String(kLoginCodeLong))
+        if (engineresult::isLoginCode(error))
             setItemFailedWithSource(fileId, error.toInt(), code.value(str(kRedirectUrl)).toString());
         else
             setItemFailed(fileId, error.toInt());

@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "data/datamanage.h"
 #include "data/downloadkeys.h"
+#include "engine/engineresult.h"
 #include "engine/spindralutil.h"
 
 #include <QJsonDocument>
@@ -15,10 +16,7 @@ const char kInstagramDomain[] = "instagram.com";
 const char kTikTokDomain[] = "tiktok.com";
 const char kPhotoPath[] = "/photo";
 const char kSuccess[] = "0000";
-const char kLoginCode[] = "10003";
-const char kLoginCodeLong[] = "100032";
 
-QString str(const char *text) { return QString::fromLatin1(text); }
 QString textOf(const QJsonObject &object, const char *key) { return object.value(QLatin1String(key)).toString(); }
 
 // The site's icon beside the scheme and host of an address.
@@ -99,7 +97,7 @@ void PlaylistAutoLoad::onSearchResult(int searchIndxId, int datetime, int search
     const bool ok = httpcode == 200 && code == QLatin1String(kSuccess);
 
     if (!ok && m_firstPage) {
-        if (code == QLatin1String(kLoginCode) || code == QLatin1String(kLoginCodeLong)) {
+        if (engineresult::isLoginCode(code)) {
             m_item->redirectUrl = textOf(codeObject, "redirect_url");
             m_item->sourceUrl = textOf(codeObject, "source_url");
             m_item->setReparseId(-1);

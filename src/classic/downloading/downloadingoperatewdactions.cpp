@@ -2,6 +2,7 @@
 // of a live download, removal and the row's context menu.
 #include "classic/downloading/downloadingoperatewd.h"
 
+#include "engine/engineresult.h"
 #include "ui_downloadingoperatewd.h"
 
 #include "app/config.h"
@@ -26,10 +27,10 @@
 #include <QUrl>
 
 namespace {
-constexpr int kLoginNeeded = 10003;
-constexpr int kPrivateVideo = 100032;
-constexpr int kNoAccess = 10005;
-constexpr int kNoAccessOther = 30005;
+constexpr int kLoginNeeded = engineresult::kLoginNeededNumber;
+constexpr int kPrivateVideo = engineresult::kLoginNeededLongNumber;
+constexpr int kNoAccess = engineresult::kNoAccessNumber;
+constexpr int kNoAccessOther = engineresult::kNoAccessTikTokNumber;
 constexpr int kWriteError = 23;
 constexpr int kSslConnectError = 35;
 constexpr int kMenuWidth = 186;
@@ -40,8 +41,6 @@ const char kLinkClose[] = "</a> >";
 const char kPlainSheet[] = "QLabel#downloadingStatus{color:#9C9C9C;font-size:12px;}";
 const char kErrorSheet[] = "QLabel#downloadingStatus{color:#ff0000;font-size:12px;}";
 const char kSelectedSheet[] = "QListWidget::item:selected { background: #f7f7f7; }";
-
-bool isLoginCode(int code) { return code == kLoginNeeded || code == kPrivateVideo; }
 
 // The site-login page is opened by the shell; only web pages qualify.
 bool isWebAddress(const QString &text)
@@ -55,7 +54,7 @@ bool isWebAddress(const QString &text)
 void DownloadingOperateWd::setStatus(const QString &text, bool isError)
 {
     QString shown = text;
-    if (isLoginCode(m_statusCode) && m_item && m_item->loginWaitMark() == 0) {
+    if (engineresult::isLoginCode(m_statusCode) && m_item && m_item->loginWaitMark() == 0) {
         // The first login failure after an automatic restart is the restart
         // itself still waiting for its cookies.
         m_statusCode = 0;
@@ -119,7 +118,7 @@ bool DownloadingOperateWd::reportLinkShown() const
 
 void DownloadingOperateWd::onDownloadingStatusClicked()
 {
-    if (isLoginCode(m_statusCode) || m_statusCode == kNoAccess)
+    if (engineresult::isLoginCode(m_statusCode) || m_statusCode == kNoAccess)
         return;
     if (m_statusCode == kWriteError || m_statusCode == kSslConnectError) {
         onOperateBtnClicked();
@@ -148,7 +147,7 @@ void DownloadingOperateWd::onDownloadingStatusClicked()
 void DownloadingOperateWd::onPrivateVideoLoginClicked()
 {
     const LibraryItemPtr item = DataManage::instance()->getLibraryItem(m_fileId, false);
-    if (!item || !isLoginCode(m_statusCode))
+    if (!item || !engineresult::isLoginCode(m_statusCode))
         return;
     if (!isWebAddress(item->redirectUrl)) {
         qCWarning(lcClassic) << "[Downloading] login address refused:" << item->redirectUrl;

@@ -3,6 +3,7 @@
 // site login and after HTTP 403, and the cleaning of the work folder.
 #include "classic/downloading/downloadingwd.h"
 
+#include "engine/engineresult.h"
 #include "ui_downloadingwd.h"
 
 #include "app/config.h"
@@ -22,8 +23,6 @@
 
 namespace {
 constexpr int kForbidden = 403;
-constexpr int kLoginNeeded = 10003;
-constexpr int kPrivateVideo = 100032;
 
 int g_pathTipDelayMs = DownloadingWd::kDefaultPathTipDelayMs;
 
@@ -37,7 +36,7 @@ QSet<int> &reportedFailures()
 bool isLoginFailure(const LibraryItemPtr &item)
 {
     const int code = item->statusCode();
-    return (code == kLoginNeeded || code == kPrivateVideo) && (item->progressState() & PROGRESS_STATE_FAILED)
+    return engineresult::isLoginCode(code) && (item->progressState() & PROGRESS_STATE_FAILED)
            && !(item->progressState() & PROGRESS_STATE_DOWNLOADING);
 }
 } // namespace

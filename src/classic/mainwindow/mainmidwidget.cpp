@@ -1,5 +1,6 @@
 #include "classic/mainwindow/mainmidwidget.h"
 
+#include "engine/engineresult.h"
 #include "ui_mainmidwidget.h"
 
 #include "account/user.h"
@@ -633,7 +634,7 @@ void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror,
         const QJsonObject code = info.value(QLatin1String("code")).toObject();
         const QString errorCode = code.value(QLatin1String("error")).toVariant().toString();
         const int param = info.value(QLatin1String("param")).toVariant().toInt();
-        if (errorCode == QLatin1String("10003") || errorCode == QLatin1String("100032")) {
+        if (engineresult::isLoginCode(errorCode)) {
             m_dataManage->setItemFailedWithSource(param, errorCode.toInt(),
                                                   code.value(QLatin1String("redirect_url")).toString());
             sourceUrl = code.value(QLatin1String("source_url")).toString();

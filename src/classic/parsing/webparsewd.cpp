@@ -171,7 +171,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
     const bool parsed = parseJsonObject(response, reply) == 0;
     const QJsonObject code = reply.value(QLatin1String(kCode)).toObject();
     const QString status = textAt(code, kError);
-    if (parsed && (status == QLatin1String(kLoginCode) || status == QLatin1String(kLoginCodeAlt))) {
+    if (parsed && engineresult::isLoginCode(status)) {
         const QString loginPage = textAt(code, kRedirectUrl);
         // Only a web page of the site may be opened as its login.
         if (!isWebPage(loginPage)) {
@@ -188,7 +188,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
         m_loginWait.start();
         return;
     }
-    if (!parsed || status != QLatin1String(kSuccessCode)) {
+    if (!parsed || status != QLatin1String(kSuccess)) {
         qCWarning(lcClassic) << "[WebParse] parse failed with status" << status;
         showParseFailed();
         return;

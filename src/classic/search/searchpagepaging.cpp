@@ -145,7 +145,7 @@ bool SearchPage::routeSearchError(int datetime, int searchSiteType, int requestI
     const SearchReply reply = SearchReply::parse(replyText);
     const QString &code = reply.error;
     RequestLoginWd *login = m_form->requestLoginWd;
-    if (code == QLatin1String(searchreply::kLoginNeeded) || code == QLatin1String(searchreply::kLoginNeededAccount)) {
+    if (engineresult::isLoginCode(code)) {
         const QString loginUrl = reply.redirectUrl;
         const QString sourceUrl = reply.sourceUrl;
         QString cookies;
@@ -163,7 +163,7 @@ bool SearchPage::routeSearchError(int datetime, int searchSiteType, int requestI
         login->show();
         login->showLoginPage(true);
         if (AppInfo::instance()->appName() == QLatin1String(kTitledLoginBrand)) {
-            const bool account = code == QLatin1String(searchreply::kLoginNeededAccount);
+            const bool account = code == QLatin1String(searchreply::kLoginNeededLong);
             if (searchType == QLatin1String(searchtypes::kTikTokAccountFavorites)
                 || searchUrl.contains(QLatin1String("/search")))
                 login->setLoginTitle(account ? tr("Log into your TikTok Account to Search")

@@ -4,14 +4,16 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "engine/engineresult.h"
+
 // Keys and codes of the engine's search replies.
 namespace searchreply {
-inline constexpr char kCode[] = "code";
-inline constexpr char kError[] = "error";
+using engineresult::kCode;
+using engineresult::kError;
 inline constexpr char kCateId[] = "cate_id";
-inline constexpr char kRedirectUrl[] = "redirect_url";
-inline constexpr char kSourceUrl[] = "source_url";
-inline constexpr char kData[] = "data";
+using engineresult::kRedirectUrl;
+using engineresult::kSourceUrl;
+using engineresult::kData;
 inline constexpr char kItems[] = "items";
 inline constexpr char kIsNextPage[] = "is_next_page";
 inline constexpr char kNextPage[] = "next_page";
@@ -20,11 +22,10 @@ inline constexpr char kType[] = "type";
 inline constexpr char kInfo[] = "info";
 inline constexpr char kFit[] = "fit";
 
-inline constexpr char kSuccess[] = "0000";
-inline constexpr char kLoginNeeded[] = "10003";
-inline constexpr char kLoginNeededAccount[] = "100032";
-inline constexpr char kNoAccess[] = "10005";
-inline constexpr char kNoAccessTikTok[] = "30005";
+using engineresult::kSuccess;
+using engineresult::kLoginNeededLong;
+using engineresult::kNoAccess;
+using engineresult::kNoAccessTikTok;
 // "cate_id" of a reply whose results are photos.
 inline constexpr int kPhotoCategory = 2;
 // Longest reply text read; a longer one counts as a failed reply.

@@ -63,7 +63,7 @@ bool ListItemPrivateData::isParseSucceeded() const
     if (parseJsonObject(m_parseReply, reply) != 0)
         return false;
     return reply.value(searchrowkeys::kCode).toObject().value(searchrowkeys::kError).toString()
-        == QLatin1String(searchrowkeys::kSuccessCode);
+        == QLatin1String(searchrowkeys::kSuccess);
 }
 
 void ListItemPrivateData::keepParseReply(bool keep)

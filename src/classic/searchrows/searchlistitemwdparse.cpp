@@ -53,7 +53,7 @@ QString parseText(const char *text)
 
 bool isLoginCode(const QString &code)
 {
-    return code == QLatin1String(kLoginCode) || code == QLatin1String(kLoginCodeAlt);
+    return engineresult::isLoginCode(code);
 }
 } // namespace
 
@@ -150,7 +150,7 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
         return;
     }
     const QString code = reply.value(QLatin1String(kCode)).toObject().value(QLatin1String(kError)).toString();
-    if (code != QLatin1String(kSuccessCode)) {
+    if (code != QLatin1String(kSuccess)) {
         m_parseCallbackId = 0;
         if (isLoadingShown())
             setRetryShown(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engineresult.h"
+
 // JSON keys and codes shared by the search result rows: the result item of a
 // search reply and the engine's parse reply.
 namespace searchrowkeys {
@@ -18,14 +20,12 @@ inline constexpr char kSearchType[] = "searchType";
 inline constexpr char kPlaylistTitle[] = "playlistTitle";
 inline constexpr char kResultDownloadInfo[] = "download_info";
 // Reply envelope: the status sits inside the object "code".
-inline constexpr char kCode[] = "code";
-inline constexpr char kError[] = "error";
-inline constexpr char kRedirectUrl[] = "redirect_url";
-inline constexpr char kSourceUrl[] = "source_url";
-inline constexpr char kData[] = "data";
-inline constexpr char kSuccessCode[] = "0000";
-inline constexpr char kLoginCode[] = "10003";
-inline constexpr char kLoginCodeAlt[] = "100032";
+using engineresult::kCode;
+using engineresult::kError;
+using engineresult::kRedirectUrl;
+using engineresult::kSourceUrl;
+using engineresult::kData;
+using engineresult::kSuccess;
 // Parse reply payload and its streams.
 inline constexpr char kAudios[] = "audios";
 inline constexpr char kVideos[] = "videos";
