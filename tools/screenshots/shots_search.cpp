@@ -1,6 +1,7 @@
 // The search area's header pieces and panels in their main states.
 #include "shots.h"
 
+#include "app/startup.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchpage.h"
 #include "classic/searchheader/searchitemsharedstate.h"
@@ -16,6 +17,7 @@
 #include "classic/searchheader/filterlist.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -184,7 +186,14 @@ void pageStates()
 
 ZINTRA_SHOTS(search)
 {
+    // In the program's own font and style sheet, as it starts.
+    const QString previousSheet = qApp->styleSheet();
+    const QFont previousFont = QApplication::font();
+    loadStartupFonts();
+    applyBrandStyleSheet();
     headerPieces();
     panels();
     pageStates();
+    qApp->setStyleSheet(previousSheet);
+    QApplication::setFont(previousFont);
 }

@@ -4,12 +4,16 @@
 
 #include "app/appsource.h"
 #include "app/brandconfig.h"
+#include "app/startup.h"
 #include "classic/searchheader/filterwd.h"
 #include "classic/searchheader/searchtitleswd.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchinslistitemwd.h"
 #include "classic/searchrows/searchlistitemwd.h"
+#include "engine/spindralutil.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
@@ -84,6 +88,11 @@ ZINTRA_SHOTS(searchrows)
 {
     loadBrandConfig();
     AppSource::load(AppSource::instance());
+    // In the program's own font and style sheet, as it starts.
+    const QString previousSheet = qApp->styleSheet();
+    const QFont previousFont = QApplication::font();
+    loadStartupFonts();
+    applyBrandStyleSheet();
 
     SearchTitlesWd normal;
     normal.resize(917, 120);
@@ -129,9 +138,14 @@ ZINTRA_SHOTS(searchrows)
 
     std::unique_ptr<QListWidget> closed(genericList([](SearchListItemWd *) {}));
     shoot(closed.get(), "row-closed");
+    // Opened the way a click opens it; the engine's answer is not listened
+    // to, so the picture keeps the waiting state, and the page it is asked
+    // for is a closed local port.
     std::unique_ptr<QListWidget> loading(genericList([](SearchListItemWd *row) {
-        row->ensureDetailPanel();
-        row->setLoadingShown(true);
+        QObject::disconnect(Spindralutil::instance(), nullptr, row->itemData(), nullptr);
+        QObject::disconnect(Spindralutil::instance(), nullptr, row, nullptr);
+        row->setUrl("http://127.0.0.1:9/watch?v=evening");
+        row->onSearchItemDownloadBtnClicked();
     }));
     shoot(loading.get(), "row-loading");
     std::unique_ptr<QListWidget> opened(genericList([](SearchListItemWd *row) { row->applyParseResult(parseReply()); }));
@@ -146,4 +160,6 @@ ZINTRA_SHOTS(searchrows)
     shoot(photo.get(), "instagram-photo");
     std::unique_ptr<QListWidget> video(instagramList(2));
     shoot(video.get(), "instagram-video");
+    qApp->setStyleSheet(previousSheet);
+    QApplication::setFont(previousFont);
 }

@@ -1,5 +1,6 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
+#include "app/startup.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchhome.h"
 #include "classic/search/searchlistnextwd.h"
@@ -12,9 +13,11 @@
 
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -231,6 +234,22 @@ private slots:
         QTest::mouseClick(panel.findChild<QPushButton *>("loginBtn"), Qt::LeftButton);
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);
+    }
+
+    // The form leaves the Login button plain; only the brand style sheet
+    // gives it its blue face.
+    void loginButtonTakesTheBrandLook()
+    {
+        QVERIFY(applyBrandStyleSheet());
+        const auto plainAgain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        RequestLoginWd panel;
+        panel.show();
+        auto *login = panel.findChild<QPushButton *>("loginBtn");
+        const QPoint clear(12, login->height() / 2);
+        QCOMPARE(login->grab().toImage().pixelColor(clear), QColor(28, 141, 252));
+        QCOMPARE(login->font().pixelSize(), 20);
+        qApp->setStyleSheet(QString());
+        QVERIFY(login->grab().toImage().pixelColor(clear) != QColor(28, 141, 252));
     }
 
     void brandTextsAfterTwoSeconds()

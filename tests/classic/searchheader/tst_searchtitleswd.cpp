@@ -7,6 +7,7 @@
 
 #include "app/appsource.h"
 #include "app/brandconfig.h"
+#include "app/startup.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 #include "common/textmetrics.h"
@@ -16,9 +17,11 @@
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -129,6 +132,32 @@ private slots:
         header.setSearchTypeTabs(42);
         QVERIFY(header.searchTypeGroup()->buttons().isEmpty());
         header.setSearchTypeTabsVisible(false);
+    }
+
+    // The tabs carry no style of their own: the brand style sheet picks the
+    // search-type tabs by their "key" property and the channel and account
+    // tabs by name.
+    void tabsTakeTheBrandLook()
+    {
+        QVERIFY(applyBrandStyleSheet());
+        const auto plainAgain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        SearchTitlesWd header;
+        header.resize(917, 168);
+        header.setSearchTypeTabs(1);
+        header.show();
+        const QColor dark(16, 20, 23);
+        const auto face = [](QWidget *button) { return button->grab().toImage().pixelColor(3, button->height() / 2); };
+        QCOMPARE(face(tab(header, "Videos")), dark);
+        QCOMPARE(face(tab(header, "Music")), QColor(Qt::white));
+        header.setHeaderPage(SearchTitlesWd::ChannelPage);
+        header.setChannelTab(2);
+        QCOMPARE(face(header.findChild<QPushButton *>("channel_live_btn")), dark);
+        QCOMPARE(face(header.findChild<QPushButton *>("channel_video_btn")), QColor(Qt::white));
+        header.setHeaderPage(SearchTitlesWd::AccountPage);
+        QCOMPARE(face(header.findChild<QPushButton *>("account_videos_btn")), dark);
+        QCOMPARE(face(header.findChild<QPushButton *>("account_liked_btn")), QColor(Qt::white));
+        qApp->setStyleSheet(QString());
+        QVERIFY(face(tab(header, "Videos")) != dark);
     }
 
     void pressingATabAnnouncesItsKey_data()
