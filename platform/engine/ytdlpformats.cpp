@@ -350,8 +350,11 @@ QJsonObject searchDataFromYtDlp(const QJsonObject &info, int pageSize, bool *has
         item.insert(key::publishedAt, publishedText(entry.value(field::uploadDate).toString()));
         item.insert(key::duration, durationText(secondsOf(entry.value(field::duration))));
         const QJsonValue views = entry.value(field::viewCount);
-        item.insert(key::viewCount, views.isDouble() ? QString::number(wholeNumber<qint64>(views)) + QStringLiteral(" views") : QString());
-        item.insert(key::player, QString());
+        // The bare count: the results page words it.
+        item.insert(key::viewCount, views.isDouble() ? QString::number(wholeNumber<qint64>(views)) : QString());
+        // A media file itself can be previewed in the page's own player.
+        const LinkKind kind = linkKindOf(url);
+        item.insert(key::player, kind == LinkKind::Video || kind == LinkKind::Audio ? url : QString());
         item.insert(key::format, QString());
         item.insert(key::bit, part::video);
         item.insert(key::row, row++);

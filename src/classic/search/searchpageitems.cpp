@@ -151,8 +151,14 @@ QString SearchPage::playlistTitleFor(const QJsonObject &root, const QString &sea
 
 void SearchPage::connectItemData(int uuid)
 {
-    if (ListItemPrivateData *data = m_currentList ? m_currentList->itemData(uuid) : nullptr)
-        connect(this, &SearchPage::sUpdateRepeatDownState, data, &ListItemPrivateData::onUpdateRepeatDownState);
+    ListItemPrivateData *data = m_currentList ? m_currentList->itemData(uuid) : nullptr;
+    if (!data)
+        return;
+    connect(this, &SearchPage::sUpdateRepeatDownState, data, &ListItemPrivateData::onUpdateRepeatDownState);
+    // Items arriving after the last format announcement (automatic loading,
+    // Show all) would otherwise count as new, and "Skip downloaded" would
+    // fetch them again.
+    data->onUpdateRepeatDownState(currentDownloadFormat());
 }
 
 void SearchPage::storeResultItems(const QJsonArray &items, bool holdBackAllowed, const QJsonObject &context)

@@ -293,7 +293,9 @@ private slots:
         const QJsonObject first = items.at(0).toObject();
         QCOMPARE(first.value("url").toString(), QString("https://video.example.com/watch/s1"));
         QCOMPARE(first.value("duration").toString(), QString("1:02:05"));
-        QCOMPARE(first.value("viewCount").toString(), QString("1200 views"));
+        QCOMPARE(first.value("viewCount").toString(), QString("1200"));
+        // A watch page is no media the preview player could show.
+        QCOMPARE(first.value("player").toString(), QString());
         QCOMPARE(first.value("creator").toString(), QString("Quay Films"));
         QCOMPARE(first.value("publishedAt").toString(), QString("2023-11-02"));
         QCOMPARE(first.value("thumbnail").toString(), QString("https://img.example.com/s1/b.jpg"));
@@ -315,6 +317,18 @@ private slots:
         const QJsonArray items = data.value("items").toArray();
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.first().toObject().value("url").toString(), kPage);
+    }
+
+    void mediaFileEntryCanBePreviewed()
+    {
+        bool more = true;
+        const QJsonObject info{{"_type", "playlist"},
+                               {"entries", QJsonArray{QJsonObject{{"id", "a"}, {"title", "A"},
+                                                                  {"url", "http://127.0.0.1:9/media/a.mp4"},
+                                                                  {"view_count", 7}}}}};
+        const QJsonObject item = searchDataFromYtDlp(info, 20, &more).value("items").toArray().first().toObject();
+        QCOMPARE(item.value("player").toString(), QString("http://127.0.0.1:9/media/a.mp4"));
+        QCOMPARE(item.value("viewCount").toString(), QString("7"));
     }
 };
 
