@@ -4,6 +4,8 @@
 #include "classic/search/sourcelist.h"
 #include "classic/searchheader/basesearchitemobject.h"
 #include "classic/searchheader/searchitemsharedstate.h"
+#include "classic/searchrows/listitemprivatedata.h"
+#include "classic/searchrows/searchlistitemwd.h"
 #include "common/ganalytics.h"
 #include "data/datamanage.h"
 #include "web/cefbridge.h"
@@ -12,38 +14,15 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QVBoxLayout>
+#include <QJsonObject>
 
 namespace {
-// The least row: previews through the shared player as the real rows do.
-class PreviewRow : public BaseSearchItemObject
+// A search result whose media the preview can play.
+QJsonObject resultItem(const QString &media)
 {
-public:
-    explicit PreviewRow(QWidget *parent) : BaseSearchItemObject(1, nullptr, nullptr, parent)
-    {
-        new QVBoxLayout(this);
-    }
-    void play(const QString &url)
-    {
-        takePlayer();
-        sharedState()->playerHost = this;
-        layout()->addWidget(sharedState()->playerWidget);
-        sharedState()->playerWidget->show();
-        setPlayerShown(true);
-        CefBridge::instance()->setVideoData(url);
-    }
-    void closePlayer() override
-    {
-        setPlayerShown(false);
-        CefBridge::instance()->setVideoData(QString());
-    }
-    void closeDownloadPanel() override {}
-    void ensureDetailPanel() override {}
-    void updateRowLayout() override {}
-    void toggleChecked() override {}
-    void applyBatchState() override {}
-};
+    return QJsonObject{{"title", "Clip"}, {"url", media}, {"player", media}, {"duration", "0:01"}, {"bit", 2}};
 }
+} // namespace
 
 class TestSearchPages : public QObject
 {
@@ -105,17 +84,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->isLoaded(), 20000);
         QCOMPARE(view->title(), QString("empty"));
 
-        // A row plays a result's media in the shared player.
-        PreviewRow row(pages.page(SiteYouTube));
-        row.setSharedState(pages.sharedState());
+        // A result row hands its media to the shared player.
         const QString media = server.url("/clip.mp4").toString();
-        row.play(media);
+        ListItemPrivateData data(resultItem(media));
+        SearchListItemWd row(SiteYouTube, nullptr, &data, pages.page(SiteYouTube));
+        row.setSharedState(pages.sharedState());
+        row.setUrl(media);
+        row.setPlayerUrl(media);
+        row.onSearchItemPlayBtnClicked();
+        QVERIFY(row.isPlayerShown());
+        QVERIFY(row.isAncestorOf(container));
+        QCOMPARE(pages.sharedState()->playerHost, static_cast<BaseSearchItemObject *>(&row));
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), media, 10000);
 
         // Markup is never taken for media.
         CefBridge::instance()->setVideoData("<img src=x onerror=alert(1)>");
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("empty"), 10000);
-        row.play(media);
+        // The play button toggles: stop, then play again.
+        row.onSearchItemPlayBtnClicked();
+        QVERIFY(!row.isPlayerShown());
+        row.onSearchItemPlayBtnClicked();
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), media, 10000);
 
         // Choosing a source stops the preview before the pages react, and

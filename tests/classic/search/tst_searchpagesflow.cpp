@@ -31,7 +31,6 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
@@ -170,11 +169,8 @@ private slots:
         m_server.route("/onlineSearch", HttpResponse::json("{}"));
         QImage icon(16, 16, QImage::Format_RGB32);
         icon.fill(Qt::darkCyan);
-        QByteArray iconBytes;
-        QBuffer iconBuffer(&iconBytes);
-        iconBuffer.open(QIODevice::WriteOnly);
-        icon.save(&iconBuffer, "PNG");
-        m_server.route("/favicon.ico", HttpResponse::text(iconBytes, "image/png"));
+        QVERIFY(icon.save(m_media.filePath("favicon.png")));
+        m_server.route("/favicon.ico", HttpResponse::file(m_media.filePath("favicon.png"), "image/png"));
         QVERIFY(librarytest::useLocalApiServer(m_server.baseUrl()));
         QVERIFY(Spindralutil::instance()->isLoaded());
         CefBridge::init();
