@@ -65,6 +65,11 @@ void onLoginInfo(const char *json) { emit Spindralutil::instance()->sSitesLoginU
 bool engineIsMixed(const QString &url) { return Spindralutil::instance()->isSearchMixedUlr(url); }
 bool engineIsList(const QString &url) { return Spindralutil::instance()->isSearchlistUrl(url); }
 
+// Runs when the application object goes, however the process ends: engine
+// threads still at work would otherwise call into Qt and into static
+// objects while exit tears them down.
+void endEngineWithApplication() { Spindralutil::instance()->terminationAll(); }
+
 template <typename Fn>
 void resolve(QLibrary &library, Fn &slot, const char *name)
 {
@@ -190,6 +195,7 @@ void Spindralutil::loadLibrary()
     resolve(*library, x.clearBatchParse, "clearBatchParse");
     resolve(*library, x.setHightSpeedDownload, "setHightSpeedDownload");
     setSearchUrlTests(&engineIsMixed, &engineIsList);
+    qAddPostRoutine(endEngineWithApplication);
 }
 
 bool Spindralutil::isLoaded() const { return m_library != nullptr; }
