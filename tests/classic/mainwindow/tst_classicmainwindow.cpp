@@ -137,6 +137,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // Searches routed here would reach the real sites through yt-dlp;
+        // without it the engine answers them with an error at once.
+        qputenv("SPINDRAL_YTDLP", "none");
         QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
         QVERIFY(m_server.start());
         QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
