@@ -68,6 +68,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
+
 namespace {
 // Records the calls the program makes into the page and sends messages.
 const QByteArray kAppPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
@@ -761,7 +766,9 @@ private slots:
         m_window->show();
     }
 
-    // Last: the exit ends what the other tests need.
+    // Last: the exit ends what the other tests need. The lock is held from
+    // a thread of its own: a library write of the window's thread (a setting
+    // stored meanwhile) waits for it, and must not keep it from ending.
     void trayExitWaitsForQueuedLibraryRows()
     {
         Config::instance()->setHideCloseTipDialog(false);
@@ -769,8 +776,29 @@ private slots:
         // What earlier cases queued is written first, so only this row waits on the lock.
         QVERIFY(db->waitForPendingInserts(20000));
         QTRY_VERIFY_WITH_TIMEOUT(!DataManage::instance()->isBatchDownloading(), 20000);
-        auto blocker = std::make_unique<librarytest::Peek>(db->databaseFile());
-        QVERIFY(blocker->exec("BEGIN IMMEDIATE"));
+        std::promise<bool> locked;
+        std::promise<void> startHold;
+        std::thread holder([&, path = db->databaseFile()] {
+            librarytest::Peek blocker(path);
+            const bool ok = blocker.exec("BEGIN IMMEDIATE");
+            locked.set_value(ok);
+            startHold.get_future().wait();
+            if (ok) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                blocker.exec("COMMIT");
+            }
+        });
+        const bool holding = locked.get_future().get();
+        bool holdStarted = false;
+        auto beginHold = [&] {
+            if (!std::exchange(holdStarted, true))
+                startHold.set_value();
+        };
+        auto endHold = qScopeGuard([&] {
+            beginHold();
+            holder.join();
+        });
+        QVERIFY(holding);
         const int key = db->libraryWithSnapshotInsert("", "", 0, 0, 0, "queued at exit", 1, "mp3", "", 1, 1, "r", "", "",
                                                       "src", 0, 3, "");
         QVERIFY(key > 0);
@@ -783,10 +811,11 @@ private slots:
         // "Exit" from the tray skips the reminder.
         m_window->onTrayClose();
         QVERIFY(m_window->isExiting());
-        QTest::qWait(400);
+        beginHold();
+        QTest::qWait(100);
         QCOMPARE(exiting.count(), 0);
-        QVERIFY(blocker->exec("COMMIT"));
-        blocker.reset();
+        // Waits for the lock on this thread until the holder lets go.
+        Config::instance()->setPathTip(!Config::instance()->isPathTip());
         QTRY_COMPARE_WITH_TIMEOUT(exiting.count(), 1, 15000);
         QVERIFY(rowAtExit);
     }
