@@ -353,11 +353,14 @@ private slots:
     void loginPageAsksWithTheLatestReply()
     {
         QSignalSpy replies(Search::instance(), &Search::sSearchResult);
+        QSignalSpy started(Search::instance(), &Search::sToSource);
         QSignalSpy opened(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
         auto *login = page()->findChild<RequestLoginWd *>("requestLoginWd");
         for (const QString &path : {QString("/private-a.html"), QString("/private-b.html")}) {
             replies.clear();
+            started.clear();
             Search::instance()->startSearch(link(path), SiteYouTube, "Videos");
+            QCOMPARE(started.count(), 1);
             QVERIFY(replies.wait(kSearchWaitMs));
             QTRY_VERIFY(page()->isVisible() && login->isVisible());
             QVERIFY(login->isLoginPageShown());
@@ -366,6 +369,12 @@ private slots:
         QTest::mouseClick(login->findChild<QPushButton *>("loginBtn"), Qt::LeftButton);
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().at(0).toString(), link("/private-b.html"));
+        // The search waiting for the login is the latest one.
+        const QSharedPointer<CookieInfo> pending =
+            CefCookiesManage::instance()->getCookieInfo(CookiesManageBase::siteHost(link("/")));
+        QCOMPARE(pending->webUrl, link("/private-b.html"));
+        QCOMPARE(pending->op, CookiesManageBase::SpindralSearch);
+        QCOMPARE(pending->param.section(';', 0, 0).toInt(), started.first().at(5).toInt());
         QVERIFY(login->isHidden());
         QVERIFY(page()->isResultsAwaited());
     }
