@@ -44,6 +44,34 @@ QString text(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key)).toString();
 }
 
+// A new list row of `height`, at the end of the list or at its top.
+QListWidgetItem *newListRow(QListWidget *list, int height, bool append)
+{
+    auto *listItem = new QListWidgetItem;
+    listItem->setSizeHint(QSize(0, height));
+    if (append)
+        list->addItem(listItem);
+    else
+        list->insertItem(0, listItem);
+    return listItem;
+}
+
+// What an item parsed before it was listed brings to its row: its format
+// details and the media list of its kind.
+template <typename Row>
+void applyParsedItem(Row *row, const QJsonObject &item, int bit)
+{
+    row->setParsed(true);
+    row->setFormatNote(text(item, "formatNote"));
+    row->setFileSize(text(item, "fileSize"));
+    row->setExt(text(item, "ext"));
+    const QJsonObject info = item.value(QLatin1String(kDownloadInfo)).toObject();
+    if (bit == kPhotoBit)
+        row->setMediaList(info.value(QLatin1String(kImages)).toArray());
+    else if (bit == kVideoBit)
+        row->setMediaList(info.value(QLatin1String(kVideos)).toArray());
+}
+
 // Title, count text and the last cover picture of a collection header.
 void headerInfo(const QJsonObject &header, QString &title, QString &count, QString &picture)
 {
@@ -232,12 +260,7 @@ QString SearchPage::currentDownloadFormat() const
 QListWidgetItem *SearchPage::addResultRow(const QJsonObject &item, bool append)
 {
     const int uuid = item.value(QLatin1String(kUuid)).toInt();
-    auto *listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, kRowHeight));
-    if (append)
-        m_currentListWidget->addItem(listItem);
-    else
-        m_currentListWidget->insertItem(0, listItem);
+    QListWidgetItem *listItem = newListRow(m_currentListWidget, kRowHeight, append);
     ListItemPrivateData *data = m_currentList->itemData(uuid);
     auto *row = new SearchListItemWd(m_siteType, listItem, data, this);
     connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
@@ -247,17 +270,8 @@ QListWidgetItem *SearchPage::addResultRow(const QJsonObject &item, bool append)
                              ? item.value(QLatin1String(kIsShortEngine)).toBool()
                              : item.value(QLatin1String(kIsShortAdded)).toBool();
     const int bit = item.value(QLatin1String(kBit)).toInt();
-    if (item.value(QLatin1String(kIsParsed)).toBool()) {
-        row->setParsed(true);
-        row->setFormatNote(text(item, "formatNote"));
-        row->setFileSize(text(item, "fileSize"));
-        row->setExt(text(item, "ext"));
-        const QJsonObject info = item.value(QLatin1String(kDownloadInfo)).toObject();
-        if (bit == kPhotoBit)
-            row->setMediaList(info.value(QLatin1String(kImages)).toArray());
-        else if (bit == kVideoBit)
-            row->setMediaList(info.value(QLatin1String(kVideos)).toArray());
-    }
+    if (item.value(QLatin1String(kIsParsed)).toBool())
+        applyParsedItem(row, item, bit);
     const QString url = text(item, kUrl);
     if (DataManage::instance()->isRepeatDownload(url, currentDownloadFormat()))
         row->setDownloadedTag(true);
@@ -284,12 +298,7 @@ QListWidgetItem *SearchPage::addResultRow(const QJsonObject &item, bool append)
 QListWidgetItem *SearchPage::addPhotoResultRow(const QJsonObject &item, bool append)
 {
     const int uuid = item.value(QLatin1String(kUuid)).toInt();
-    auto *listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, kPhotoRowHeight));
-    if (append)
-        m_currentListWidget->addItem(listItem);
-    else
-        m_currentListWidget->insertItem(0, listItem);
+    QListWidgetItem *listItem = newListRow(m_currentListWidget, kPhotoRowHeight, append);
     auto *row = new SearchInsListItemWd(listItem, m_currentList->itemData(uuid), this);
     connect(m_form->batch_title_all_btn, &QPushButton::clicked, row, &SearchInsListItemWd::onChecked);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
@@ -298,18 +307,9 @@ QListWidgetItem *SearchPage::addPhotoResultRow(const QJsonObject &item, bool app
     title.remove(QLatin1Char('\n'));
     const int bit = item.value(QLatin1String(kBit)).toInt();
     if (item.value(QLatin1String(kIsParsed)).toBool()) {
-        row->setParsed(true);
-        row->setFormatNote(text(item, "formatNote"));
-        row->setFileSize(text(item, "fileSize"));
-        row->setExt(text(item, "ext"));
-        const QJsonObject info = item.value(QLatin1String(kDownloadInfo)).toObject();
-        if (bit == kPhotoBit) {
-            row->setMediaList(info.value(QLatin1String(kImages)).toArray());
-            row->setVideoMode(false);
-        } else if (bit == kVideoBit) {
-            row->setMediaList(info.value(QLatin1String(kVideos)).toArray());
-            row->setVideoMode(true);
-        }
+        applyParsedItem(row, item, bit);
+        if (bit == kPhotoBit || bit == kVideoBit)
+            row->setVideoMode(bit == kVideoBit);
     }
     row->setUuid(uuid);
     row->setTitle(title);
@@ -334,9 +334,7 @@ void SearchPage::showParsedUrlResult(const QString &replyText)
         return;
     const SearchReply reply = SearchReply::parse(replyText);
     const QJsonObject info = reply.data.value(QLatin1String(searchreply::kInfo)).toObject();
-    auto *listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, kRowHeight));
-    m_currentListWidget->addItem(listItem);
+    QListWidgetItem *listItem = newListRow(m_currentListWidget, kRowHeight, true);
     // Not in the list's store; the row owns it.
     auto *data = new ListItemPrivateData(QJsonObject(), nullptr);
     auto *row = new SearchListItemWd(m_siteType, listItem, data, this);
