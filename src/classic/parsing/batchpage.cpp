@@ -15,38 +15,6 @@ QString textAt(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
 }
-
-// What a row of each media type is downloaded as; type 3 is video with a
-// separate audio stream, 4 a picture.
-QString typeWord(int type)
-{
-    switch (type) {
-    case 1:
-        return QLatin1String(kBatchMusic);
-    case 2:
-    case 3:
-        return QLatin1String(kBatchVideo);
-    case 4:
-        return QLatin1String(kBatchImage);
-    default:
-        return QString();
-    }
-}
-
-QString extensionOf(int type)
-{
-    switch (type) {
-    case 1:
-        return QStringLiteral("mp3");
-    case 2:
-    case 3:
-        return QStringLiteral("mp4");
-    case 4:
-        return QStringLiteral("jpg");
-    default:
-        return QString();
-    }
-}
 } // namespace
 
 BatchPage::BatchPage(QWidget *parent)
@@ -171,8 +139,8 @@ QJsonObject BatchPage::batchRequest(int type, const QString &quality, const QStr
             }
         }
         entry.title = r->title();
-        entry.typeWord = typeWord(rowType);
-        entry.ext = extensionOf(rowType);
+        entry.typeWord = batchTypeWord(rowType);
+        entry.ext = batchExtension(rowType);
         entry.quality = quality;
         entry.needChangeLocation = !path.isEmpty();
         entry.location = path;

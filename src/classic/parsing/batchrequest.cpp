@@ -38,3 +38,33 @@ QJsonObject batchRequest(const QJsonArray &entries)
 {
     return QJsonObject{{QStringLiteral("url"), entries}};
 }
+
+QString batchTypeWord(int kind)
+{
+    switch (kind) {
+    case 1:
+        return QLatin1String(kBatchMusic);
+    case 2:
+    case 3:
+        return QLatin1String(kBatchVideo);
+    case 4:
+        return QLatin1String(kBatchImage);
+    default:
+        return QString();
+    }
+}
+
+QString batchExtension(int kind)
+{
+    switch (kind) {
+    case 1:
+        return QStringLiteral("mp3");
+    case 2:
+    case 3:
+        return QStringLiteral("mp4");
+    case 4:
+        return QStringLiteral("jpg");
+    default:
+        return QString();
+    }
+}

@@ -26,5 +26,10 @@ QJsonObject batchRequestEntry(const BatchRequestEntry &entry);
 inline constexpr char kBatchMusic[] = "music";
 inline constexpr char kBatchVideo[] = "video";
 inline constexpr char kBatchImage[] = "image";
+// What a media kind is downloaded as: 1 music ("mp3"), 2 and 3 video
+// ("mp4"; 3 with a separate audio stream), 4 a picture ("jpg"); empty text
+// for any other kind.
+QString batchTypeWord(int kind);
+QString batchExtension(int kind);
 // The request handed to the download manager: {"url": entries}.
 QJsonObject batchRequest(const QJsonArray &entries);

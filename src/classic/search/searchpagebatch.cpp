@@ -3,6 +3,7 @@
 
 #include "app/config.h"
 #include "classic/library/downloadbaselistwidget.h"
+#include "classic/parsing/batchrequest.h"
 #include "classic/search/searchpageform.h"
 #include "classic/search/searchphotosaver.h"
 #include "classic/search/searchresultlist.h"
@@ -20,66 +21,31 @@
 #include <QJsonArray>
 
 namespace {
-const char kUrlList[] = "url";
-const char kCheckedTitle[] = "checkedTitle";
-const char kCheckedUrl[] = "checkedUrl";
 const char kIsInstagram[] = "isInstagram";
 const char kPlaylistTitle[] = "playlistTitle";
 const char kSearchType[] = "searchType";
 const char kDownloadUrl[] = "downloadUrl";
-const char kCheckedType[] = "checkedType";
-const char kNeedChangeLocation[] = "needChangeLocation";
-const char kCheckedLocation[] = "checkedLocation";
-const char kCheckedNeedSubtitles[] = "checkedNeedSubtitles";
-const char kCheckedExt[] = "checkedExt";
-const char kCheckedQuality[] = "checkedQuality";
-const char kCheckedFavicon[] = "checkedFavicon";
-const char kCheckedDuration[] = "checkedDuration";
-const char kCheckedThumbnail[] = "checkedThumbnail";
 const char kDuration[] = "duration";
 constexpr int kPhotoKind = 4;
-constexpr int kSchemeSkip = 9;
 
-// "checkedType" and "checkedExt" of a media kind; false for a kind that
-// names neither.
-bool kindOf(int kind, QString *type, QString *ext)
+// One checked result (its item data or its row) as a batch entry; a kind
+// that names no media takes the header's.
+template <typename Result>
+QJsonObject checkedEntry(const Result &result, const QString &quality, const QString &location, int kind,
+                         int headerKind)
 {
-    switch (kind) {
-    case 1:
-        *type = QStringLiteral("music");
-        *ext = QStringLiteral("mp3");
-        return true;
-    case 2:
-    case 3:
-        *type = QStringLiteral("video");
-        *ext = QStringLiteral("mp4");
-        return true;
-    case kPhotoKind:
-        *type = QStringLiteral("image");
-        *ext = QStringLiteral("jpg");
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Scheme and host of the page with "/favicon.ico"; empty without a path.
-QString faviconOf(const QString &pageUrl)
-{
-    const int slash = pageUrl.indexOf(QLatin1Char('/'), kSchemeSkip);
-    return slash < 0 ? QString() : pageUrl.left(slash) + QStringLiteral("/favicon.ico");
-}
-
-// The media fields of an entry; a kind that names none takes the header's.
-void setKind(QJsonObject &entry, int kind, int headerKind)
-{
-    QString type;
-    QString ext;
-    if (!kindOf(kind, &type, &ext))
-        kindOf(headerKind, &type, &ext);
-    if (!type.isEmpty())
-        entry.insert(QLatin1String(kCheckedType), type);
-    entry.insert(QLatin1String(kCheckedExt), ext);
+    BatchRequestEntry entry;
+    entry.title = result.title();
+    entry.url = result.url();
+    entry.duration = result.duration();
+    entry.thumbnail = result.thumbnail();
+    entry.quality = quality;
+    entry.location = location;
+    entry.needChangeLocation = !location.isEmpty();
+    const int media = batchTypeWord(kind).isEmpty() ? headerKind : kind;
+    entry.typeWord = batchTypeWord(media);
+    entry.ext = batchExtension(media);
+    return batchRequestEntry(entry);
 }
 }
 
@@ -101,26 +67,17 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
         }
         if (!data->isChecked())
             continue;
-        QJsonObject entry{{QLatin1String(kCheckedTitle), data->title()},
-                          {QLatin1String(kCheckedUrl), data->url()},
-                          {QLatin1String(kIsInstagram), photoLayout},
-                          {QLatin1String(kPlaylistTitle), data->playlistTitle()},
-                          {QLatin1String(kSearchType), data->searchType()},
-                          {QLatin1String(kNeedChangeLocation), !path.isEmpty()},
-                          {QLatin1String(kCheckedLocation), path},
-                          {QLatin1String(kCheckedNeedSubtitles), false},
-                          {QLatin1String(kCheckedQuality), quality},
-                          {QLatin1String(kCheckedFavicon), faviconOf(data->url())},
-                          {QLatin1String(kCheckedDuration), data->duration()},
-                          {QLatin1String(kCheckedThumbnail), data->thumbnail()},
-                          {QLatin1String(kDuration), data->duration()}};
+        QJsonObject entry = checkedEntry(*data, quality, path, photoLayout ? data->bit() : type, type);
+        entry.insert(QLatin1String(kIsInstagram), photoLayout);
+        entry.insert(QLatin1String(kPlaylistTitle), data->playlistTitle());
+        entry.insert(QLatin1String(kSearchType), data->searchType());
+        entry.insert(QLatin1String(kDuration), data->duration());
         if (photoLayout)
             entry.insert(QLatin1String(kDownloadUrl), data->downloadUrl());
-        setKind(entry, photoLayout ? data->bit() : type, type);
         entries.append(entry);
     }
     if (!entries.isEmpty()) {
-        DataManage::instance()->batchDownload(QJsonObject{{QLatin1String(kUrlList), entries}}, true);
+        DataManage::instance()->batchDownload(batchRequest(entries), true);
         return;
     }
     if (anyChecked)
@@ -145,18 +102,9 @@ void SearchPage::onBatchTitleDownloadBtnClicked()
             photos.append({row->downloadUrl(), row->photoFileName(), row->title(), row->url()});
             continue;
         }
-        QJsonObject entry{{QLatin1String(kCheckedTitle), row->title()},
-                          {QLatin1String(kCheckedUrl), row->url()},
-                          {QLatin1String(kIsInstagram), true},
-                          {QLatin1String(kDownloadUrl), row->downloadUrl()},
-                          {QLatin1String(kNeedChangeLocation), !folder.isEmpty()},
-                          {QLatin1String(kCheckedLocation), folder},
-                          {QLatin1String(kCheckedNeedSubtitles), false},
-                          {QLatin1String(kCheckedQuality), row->quality()},
-                          {QLatin1String(kCheckedFavicon), faviconOf(row->url())},
-                          {QLatin1String(kCheckedDuration), row->duration()},
-                          {QLatin1String(kCheckedThumbnail), row->thumbnail()}};
-        setKind(entry, row->bit(), headerKind);
+        QJsonObject entry = checkedEntry(*row, row->quality(), folder, row->bit(), headerKind);
+        entry.insert(QLatin1String(kIsInstagram), true);
+        entry.insert(QLatin1String(kDownloadUrl), row->downloadUrl());
         entries.append(entry);
     }
     if (entries.isEmpty() && photos.isEmpty()) {
@@ -177,7 +125,7 @@ void SearchPage::onBatchTitleDownloadBtnClicked()
     }
     // An empty request would only wake the download manager for nothing.
     if (!entries.isEmpty())
-        DataManage::instance()->batchDownload(QJsonObject{{QLatin1String(kUrlList), entries}}, true);
+        DataManage::instance()->batchDownload(batchRequest(entries), true);
 }
 
 void SearchPage::showToast(const QString &message, bool failure)

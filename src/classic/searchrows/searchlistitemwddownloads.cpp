@@ -3,6 +3,7 @@
 #include "classic/searchrows/searchlistitemwd.h"
 
 #include "app/config.h"
+#include "classic/parsing/batchrequest.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchrowkeys.h"
@@ -29,21 +30,6 @@ constexpr int kSubtitleUrlRole = 1234;
 constexpr int kTrackUrlRole = 1235;
 constexpr char kOriginalAudio[] = "Original Audio";
 constexpr char kMp3[] = "mp3";
-
-QString defaultExt(int bit)
-{
-    switch (bit) {
-    case 1:
-        return QStringLiteral("mp3");
-    case 2:
-    case 3:
-        return QStringLiteral("mp4");
-    case 4:
-        return QStringLiteral("jpg");
-    default:
-        return QString();
-    }
-}
 
 QString qualityName(const QString &format, int quality)
 {
@@ -180,7 +166,7 @@ QJsonObject SearchListItemWd::chosenQualityRequest() const
                         {kThumbnail, m_thumbnailUrl},
                         {kPlaylistTitle, itemData() ? itemData()->playlistTitle() : QString()},
                         {kSearchType, itemData() ? itemData()->searchType() : QString()},
-                        {kExt, row ? row->formatName() : defaultExt(m_bit)}};
+                        {kExt, row ? row->formatName() : batchExtension(m_bit)}};
     const QJsonObject meta = QJsonDocument::fromJson(m_metaJson.toUtf8()).object();
     request.insert(kDownloadInfo, downloadInfo(row, trackUrl, meta, true));
     return request;
