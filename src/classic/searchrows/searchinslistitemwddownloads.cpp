@@ -64,33 +64,20 @@ QString SearchInsListItemWd::photoFileName() const
 
 QJsonObject SearchInsListItemWd::quickDownloadItem(int type, int quality) const
 {
-    QuickItemSource source;
-    source.title = m_title;
-    source.pageUrl = m_pageUrl;
-    source.duration = m_duration;
-    source.thumbnail = m_thumbnailUrl;
-    source.locationChanged = m_folderChanged;
-    source.chosenLocation = m_chosenFolder;
+    const QuickItemSource source{m_title, m_pageUrl, m_duration, m_thumbnailUrl, m_folderChanged, m_chosenFolder};
     return quickItem(source, type, quality);
 }
 
 void SearchInsListItemWd::addQuickDownload(int type, int quality)
 {
-    const QJsonObject item = quickDownloadItem(type, quality);
-    if (!passesDiskCheck(m_chosenFolder))
-        return;
-    if (m_bit >= 1 && m_bit <= 3)
-        DataManage::instance()->batchDownload(wrapItems(item), true);
-    else
+    if (!handOverQuickItem(quickDownloadItem(type, quality), m_bit, m_chosenFolder))
         showRowFailure(this, tr("Failed to add."));
 }
 
 void SearchInsListItemWd::onQuickDownloadBtnClicked()
 {
-    const int type = Config::instance()->downloadFormat() == QLatin1String("mp4") ? 2 : 1;
-    const int quality = Config::instance()->downloadQuality();
     GAnalytics::instance()->sendEventByName(QStringLiteral("dl_one_click"));
-    addQuickDownload(type, quality);
+    addQuickDownload(oneClickKind(), Config::instance()->downloadQuality());
 }
 
 void SearchInsListItemWd::onSearchItemDownloadBtnClicked()

@@ -63,13 +63,7 @@ QString qualityName(const QString &format, int quality)
 
 QJsonObject SearchListItemWd::quickDownloadItem(int type, int quality) const
 {
-    QuickItemSource source;
-    source.title = m_title;
-    source.pageUrl = m_url;
-    source.duration = m_duration;
-    source.thumbnail = m_thumbnailUrl;
-    source.locationChanged = m_locationChanged;
-    source.chosenLocation = m_chosenLocation;
+    const QuickItemSource source{m_title, m_url, m_duration, m_thumbnailUrl, m_locationChanged, m_chosenLocation};
     QJsonObject item = quickItem(source, type, quality);
     item.insert(kPlaylistTitle, itemData() ? itemData()->playlistTitle() : QString());
     item.insert(kSearchType, itemData() ? itemData()->searchType() : QString());
@@ -81,14 +75,8 @@ QJsonObject SearchListItemWd::quickDownloadItem(int type, int quality) const
 
 void SearchListItemWd::addQuickDownload(int type, int quality)
 {
-    const QJsonObject item = quickDownloadItem(type, quality);
-    const QString folder = m_chosenLocation.trimmed().isEmpty() ? StoragePath::instance()->globalLocation(false)
-                                                                 : m_chosenLocation;
-    if (!passesDiskCheck(folder))
-        return;
-    if (m_bit >= 1 && m_bit <= 3)
-        DataManage::instance()->batchDownload(wrapItems(item), true);
-    else
+    // An empty folder is the current save folder to the disk check.
+    if (!handOverQuickItem(quickDownloadItem(type, quality), m_bit, m_chosenLocation))
         showFailedToAdd();
 }
 
@@ -99,10 +87,8 @@ void SearchListItemWd::showFailedToAdd()
 
 void SearchListItemWd::onQuickDownloadBtnClicked()
 {
-    const int kind = Config::instance()->downloadFormat() == QLatin1String("mp4") ? 2 : 1;
-    const int quality = Config::instance()->downloadQuality();
     GAnalytics::instance()->sendEventByName(QStringLiteral("dl_one_click"));
-    addQuickDownload(kind, quality);
+    addQuickDownload(oneClickKind(), Config::instance()->downloadQuality());
 }
 
 void SearchListItemWd::onQuickDownloadBtnEnter()

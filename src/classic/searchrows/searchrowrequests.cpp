@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchrowkeys.h"
+#include "data/datamanage.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/pages.h"
 #include "widgets/autoclosefailedbox.h"
@@ -98,6 +99,21 @@ QJsonObject quickItem(const QuickItemSource &source, int type, int quality)
 QJsonObject wrapItems(const QJsonObject &item)
 {
     return QJsonObject{{kUrlList, QJsonArray{item}}};
+}
+
+int oneClickKind()
+{
+    return Config::instance()->downloadFormat() == QLatin1String("mp4") ? 2 : 1;
+}
+
+bool handOverQuickItem(const QJsonObject &item, int bit, const QString &folder)
+{
+    if (!passesDiskCheck(folder))
+        return true;
+    if (bit < 1 || bit > 3)
+        return false;
+    DataManage::instance()->batchDownload(wrapItems(item), true);
+    return true;
 }
 
 QJsonObject downloadInfo(const SearchListItemQualityWd *row, const QString &trackUrl, const QJsonObject &meta,

@@ -33,6 +33,14 @@ struct QuickItemSource
 QJsonObject quickItem(const QuickItemSource &source, int type, int quality);
 // {"url": [item]}.
 QJsonObject wrapItems(const QJsonObject &item);
+// The kind of a one-click download: video (2) when the download format is
+// "mp4", music (1) otherwise.
+int oneClickKind();
+// Hands the one-click item of a row of media kind `bit` to the download
+// manager once the disk check of `folder` passes. False when the kind is
+// neither music nor video (nothing is handed over); a download the disk
+// check dropped is no failure.
+bool handOverQuickItem(const QJsonObject &item, int bit, const QString &folder);
 
 // The "downloadInfo" of a chosen quality row; `trackUrl` replaces the audio
 // link when not empty. Without a row: only "bit" 0 and "meta".
