@@ -3,6 +3,7 @@
 #include "classic/searchheader/searchitemsharedstate.h"
 #include "web/cefbridge.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 
 namespace {
@@ -60,6 +61,18 @@ void BaseSearchItemObject::takePlayer()
     if (m_sharedState->playerRow)
         m_sharedState->playerRow->closePlayer();
     m_sharedState->playerRow = this;
+}
+
+void BaseSearchItemObject::hostPlayer(QWidget *block)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_sharedState)
+        return;
+    m_sharedState->playerHost = this;
+    if (QWidget *player = m_sharedState->playerWidget) {
+        block->layout()->addWidget(player);
+        player->show();
+    }
 }
 
 void BaseSearchItemObject::takePanel()

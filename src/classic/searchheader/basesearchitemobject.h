@@ -38,6 +38,9 @@ public:
     virtual void toggleChecked() = 0;
     // Closes any preview (this row's too) and records this row as playing.
     virtual void takePlayer();
+    // Records this row as the one showing the shared preview container and
+    // moves the container into `block`'s layout.
+    void hostPlayer(QWidget *block);
     // Closes another row's download panel and records this row as holding it.
     virtual void takePanel();
     // Makes this row the only active one and then closes all its blocks.

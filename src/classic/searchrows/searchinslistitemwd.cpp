@@ -4,7 +4,6 @@
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
-#include "classic/searchheader/searchitemsharedstate.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchrowlook.h"
@@ -388,19 +387,8 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
         closePlayer();
         return;
     }
-    takePlayer();
-    m_ui->searchItemPlayBtn->setIcon(QIcon(QLatin1String(kStopIcon)));
-    if (const QSharedPointer<SearchItemSharedState> shared = sharedState()) {
-        shared->playerHost = this;
-        if (QWidget *player = shared->playerWidget) {
-            player->setParent(m_detailUi->moviePlayerBlock);
-            m_detailUi->moviePlayerBlock->layout()->addWidget(player);
-            player->show();
-        }
-    }
     GAnalytics::instance()->sendEventByName(QStringLiteral("search_result_preview"));
-    setPlayerShown(true);
-    setPreviewVideo(playerMediaUrl());
+    startRowPreview(this, m_ui->searchItemPlayBtn, m_detailUi->moviePlayerBlock, playerMediaUrl());
     if (listItem() && listItem()->listWidget())
         listItem()->listWidget()->scrollToItem(listItem(), QAbstractItemView::EnsureVisible);
 }

@@ -3,7 +3,6 @@
 #include "classic/searchrows/searchlistitemwd.h"
 
 #include "account/user.h"
-#include "classic/searchheader/searchitemsharedstate.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchrowlook.h"
 #include "common/desktoputils.h"
@@ -43,20 +42,10 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
         closePlayer();
         return;
     }
-    takePlayer();
-    m_ui->searchItemPlayBtn->setIcon(QIcon(QLatin1String(kStopIcon)));
-    if (const QSharedPointer<SearchItemSharedState> shared = sharedState()) {
-        shared->playerHost = this;
-        if (QWidget *player = shared->playerWidget) {
-            m_detailUi->moviePlayerBlock->layout()->addWidget(player);
-            player->show();
-        }
-    }
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("search_result_preview"),
                                       QStringLiteral("view_time"), m_duration);
-    setPlayerShown(true);
     qCDebug(lcClassic) << "[Player]" << m_playerUrl;
-    setPreviewVideo(m_playerUrl);
+    startRowPreview(this, m_ui->searchItemPlayBtn, m_detailUi->moviePlayerBlock, m_playerUrl);
     if (QListWidgetItem *item = listItem()) {
         if (QListWidget *list = item->listWidget()) {
             QListWidgetItem *next = list->item(list->row(item) + 1);

@@ -2,6 +2,7 @@
 
 #include "account/user.h"
 #include "app/brandconfig.h"
+#include "classic/searchheader/basesearchitemobject.h"
 #include "common/colorutils.h"
 #include "common/desktoputils.h"
 #include "common/ganalytics.h"
@@ -11,6 +12,7 @@
 #include "web/cefbridge.h"
 #include "widgets/buttonv2.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QPixmap>
 
@@ -42,10 +44,22 @@ QPixmap letterboxedThumbnail(const QPixmap &picture)
     painter.drawPixmap((kWidth - width) / 2, 0, scaled);
     return canvas;
 }
+
 void setPreviewVideo(const QString &url)
 {
     if (CefBridge *bridge = CefBridge::instance())
         bridge->setVideoData(url);
+}
+
+void startRowPreview(BaseSearchItemObject *row, QAbstractButton *playButton, QWidget *block, const QString &url)
+{
+    // Taking the player may close this row's own preview first, which puts
+    // back the play icon: the stop icon comes after.
+    row->takePlayer();
+    playButton->setIcon(QIcon(QLatin1String(kStopIcon)));
+    row->hostPlayer(block);
+    row->setPlayerShown(true);
+    setPreviewVideo(url);
 }
 
 void openResultBanner(const AdItem &banner)

@@ -3,8 +3,11 @@
 #include <QString>
 
 class AdItem;
+class BaseSearchItemObject;
 class ButtonV2;
+class QAbstractButton;
 class QPixmap;
+class QWidget;
 
 // Looks the generic and the Instagram result rows share.
 namespace searchrowlook {
@@ -29,6 +32,9 @@ QPixmap letterboxedThumbnail(const QPixmap &picture);
 // Hands the page's preview player a media address (empty: stop). Nothing
 // happens before the page bridge exists.
 void setPreviewVideo(const QString &url);
+// Starts a row's preview of `url`: closes any other preview, puts the stop
+// icon on the row's play button and the page's shared player into `block`.
+void startRowPreview(BaseSearchItemObject *row, QAbstractButton *playButton, QWidget *block, const QString &url);
 // Opens a result banner's target the way the banner asks and reports the
 // click.
 void openResultBanner(const AdItem &banner);
