@@ -60,6 +60,27 @@ QVBoxLayout *columnLayout(QWidget *column)
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
 }
+
+// A scrolling column of the quality area; the column goes into its scroll
+// area once its rows are in.
+struct ScrollColumn
+{
+    QScrollArea *scroll;
+    QWidget *column;
+    QVBoxLayout *layout;
+};
+
+ScrollColumn addScrollColumn(QWidget *area, QBoxLayout *areaLayout, int columnWidth)
+{
+    auto *scroll = new QScrollArea(area);
+    scroll->setStyleSheet(QLatin1String(kScrollSheet));
+    scroll->setMinimumWidth(kColumnWidth);
+    scroll->setWidgetResizable(true);
+    areaLayout->addWidget(scroll);
+    auto *column = new QWidget;
+    column->setMinimumWidth(columnWidth);
+    return {scroll, column, columnLayout(column)};
+}
 } // namespace
 
 void WebParseWd::buildChoices(const QJsonObject &data)
@@ -187,14 +208,7 @@ void WebParseWd::buildAudioSection(const QJsonArray &audios, SectionState &state
         addSpacer(layout);
         return;
     }
-    auto *scroll = new QScrollArea(m_ui->qualityWd);
-    scroll->setStyleSheet(QLatin1String(kScrollSheet));
-    scroll->setMinimumWidth(kColumnWidth);
-    scroll->setWidgetResizable(true);
-    m_ui->qualityLayout->addWidget(scroll);
-    auto *column = new QWidget;
-    column->setMinimumWidth(kAudioColumnWidth);
-    QVBoxLayout *layout = columnLayout(column);
+    const auto [scroll, column, layout] = addScrollColumn(m_ui->qualityWd, m_ui->qualityLayout, kAudioColumnWidth);
     layout->addWidget(new SearchListItemAudioWd(column));
 
     IconDropdown *tracks = m_ui->audioTrackCom;
@@ -247,14 +261,7 @@ void WebParseWd::buildVideoSection(const QJsonArray &videos, SectionState &state
 {
     if (videos.isEmpty())
         return;
-    auto *scroll = new QScrollArea(m_ui->qualityWd);
-    scroll->setStyleSheet(QLatin1String(kScrollSheet));
-    scroll->setMinimumWidth(kColumnWidth);
-    scroll->setWidgetResizable(true);
-    m_ui->qualityLayout->addWidget(scroll);
-    auto *column = new QWidget;
-    column->setMinimumWidth(kColumnWidth);
-    QVBoxLayout *layout = columnLayout(column);
+    const auto [scroll, column, layout] = addScrollColumn(m_ui->qualityWd, m_ui->qualityLayout, kColumnWidth);
     layout->addWidget(new SearchListItemVideoWd(column));
     for (const QJsonValue &value : videos) {
         const QJsonObject video = value.toObject();
