@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 QWidget *canvas(const QSize &size)
 {
@@ -32,6 +34,29 @@ QWidget *canvas(const QSize &size)
     page->setStyleSheet("QWidget#canvas { background: #E9EDF2; }");
     page->resize(size);
     return page;
+}
+
+// Shows the canvas, takes its picture and drops it with all it holds.
+void shootCanvas(QWidget *page, const char *name)
+{
+    page->show();
+    shoot(page, name);
+    delete page;
+}
+
+// A canvas laid out by a Box (a row or a column) holding the two widgets
+// `make` builds on it, shot as one picture.
+template <typename Box, typename Make>
+void shootPair(const QSize &size, const char *name, Make make, bool stretch = false)
+{
+    QWidget *page = canvas(size);
+    auto *box = new Box(page);
+    const std::pair<QWidget *, QWidget *> pair = make(page);
+    box->addWidget(pair.first);
+    box->addWidget(pair.second);
+    if (stretch)
+        box->addStretch();
+    shootCanvas(page, name);
 }
 
 void headerPieces()
@@ -52,8 +77,7 @@ void headerPieces()
     filters->show();
     bar->show();
     title->onFilterBtnEnter();
-    shoot(bar, "search-title-bar-picker-filters");
-    delete bar;
+    shootCanvas(bar, "search-title-bar-picker-filters");
 
     QWidget *chips = canvas(QSize(520, 70));
     auto *row = new QHBoxLayout(chips);
@@ -65,72 +89,51 @@ void headerPieces()
         row->addWidget(chip);
     }
     row->addStretch();
-    chips->show();
-    shoot(chips, "search-filter-chips");
-    delete chips;
+    shootCanvas(chips, "search-filter-chips");
 
-    QWidget *batch = canvas(QSize(900, 300));
-    auto *column = new QVBoxLayout(batch);
-    auto *normal = new BatchTitleWd(batch);
-    auto *photos = new BatchTitleWd(batch);
-    photos->setImageMode(true);
-    photos->setFixedHeight(113);
-    photos->setDownloadEnabled(false);
-    column->addWidget(normal);
-    column->addWidget(photos);
-    column->addStretch();
-    batch->show();
-    shoot(batch, "search-batch-header");
-    delete batch;
+    shootPair<QVBoxLayout>(
+        QSize(900, 300), "search-batch-header",
+        [](QWidget *page) {
+            auto *normal = new BatchTitleWd(page);
+            auto *photos = new BatchTitleWd(page);
+            photos->setImageMode(true);
+            photos->setFixedHeight(113);
+            photos->setDownloadEnabled(false);
+            return std::pair<QWidget *, QWidget *>(normal, photos);
+        },
+        true);
 }
 
 void panels()
 {
-    auto *home = new SearchHome;
-    home->show();
-    shoot(home, "search-hint-panel");
-    delete home;
+    shootCanvas(new SearchHome, "search-hint-panel");
 
-    QWidget *empty = canvas(QSize(1320, 480));
-    auto *row = new QHBoxLayout(empty);
-    auto *keyword = new SearchNoFound(empty);
-    auto *url = new SearchNoFoundUrl(empty);
-    url->setSearchType("tiktok_account_liked");
-    row->addWidget(keyword);
-    row->addWidget(url);
-    empty->show();
-    shoot(empty, "search-empty-pages");
-    delete empty;
+    shootPair<QHBoxLayout>(QSize(1320, 480), "search-empty-pages", [](QWidget *page) {
+        auto *keyword = new SearchNoFound(page);
+        auto *url = new SearchNoFoundUrl(page);
+        url->setSearchType("tiktok_account_liked");
+        return std::pair<QWidget *, QWidget *>(keyword, url);
+    });
 
-    QWidget *login = canvas(QSize(1240, 560));
-    auto *pair = new QHBoxLayout(login);
-    auto *needLogin = new RequestLoginWd(login);
-    auto *noAccess = new RequestLoginWd(login);
-    noAccess->showLoginPage(false);
-    pair->addWidget(needLogin);
-    pair->addWidget(noAccess);
-    login->show();
-    shoot(login, "search-login-pages");
-    delete login;
+    shootPair<QHBoxLayout>(QSize(1240, 560), "search-login-pages", [](QWidget *page) {
+        auto *needLogin = new RequestLoginWd(page);
+        auto *noAccess = new RequestLoginWd(page);
+        noAccess->showLoginPage(false);
+        return std::pair<QWidget *, QWidget *>(needLogin, noAccess);
+    });
 
-    QWidget *footers = canvas(QSize(700, 130));
-    auto *stack = new QVBoxLayout(footers);
-    auto *loading = new SearchListNextWd(footers);
-    auto *retry = new SearchListNextWd(footers);
-    retry->showRetry();
-    stack->addWidget(loading);
-    stack->addWidget(retry);
-    footers->show();
-    shoot(footers, "search-footer");
-    delete footers;
+    shootPair<QVBoxLayout>(QSize(700, 130), "search-footer", [](QWidget *page) {
+        auto *loading = new SearchListNextWd(page);
+        auto *retry = new SearchListNextWd(page);
+        retry->showRetry();
+        return std::pair<QWidget *, QWidget *>(loading, retry);
+    });
 
     QWidget *box = canvas(QSize(520, 260));
     auto *history = new SearchMusicHistoryList(box);
     history->setGeometry(30, 20, 460, 219);
     history->setHistory(true, {"lofi beats to study to", "Anna Rossi live", "piano cover"});
-    box->show();
-    shoot(box, "search-history-dropdown");
-    delete box;
+    shootCanvas(box, "search-history-dropdown");
 }
 
 QString resultsReply(int count)
