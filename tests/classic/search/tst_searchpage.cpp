@@ -22,6 +22,7 @@
 #include "widgets/stdlabel.h"
 
 #include "searchpagetestutil.h"
+#include "support/analyticsqueue.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
@@ -32,17 +33,6 @@
 using namespace searchpagetest;
 
 namespace {
-QStringList analyticsEvents()
-{
-    QStringList events;
-    const QStringList queue = GAnalytics::instance()->worker()->queueToStringList();
-    for (int i = 0; i < queue.size(); i += 2) {
-        const QJsonObject body = QJsonDocument::fromJson(queue.at(i).toUtf8()).object();
-        events << body.value("events").toArray().first().toObject().value("name").toString();
-    }
-    return events;
-}
-
 // The "row" numbers of the rows the current list shows, top to bottom.
 QList<int> shownRows(SearchPage *page)
 {
@@ -167,7 +157,7 @@ private slots:
         QCOMPARE(page->currentList()->itemCount(), 0);
         QCOMPARE(page->findChild<SearchNoFound *>("searchNoFound")->isVisible(), shown == "searchNoFound");
         QCOMPARE(page->findChild<SearchNoFoundUrl *>("searchNoFoundUrl")->isVisible(), shown == "searchNoFoundUrl");
-        QCOMPARE(analyticsEvents().mid(queued), events);
+        QCOMPARE(testsupport::queuedAnalyticsEvents().mid(queued), events);
         QVERIFY(page->loadingOverlay()->isHidden());
         if (shown.isEmpty()) {
             // No music: the videos list is searched with the same text.

@@ -12,6 +12,7 @@
 #include "widgets/stdloading.h"
 
 #include "support/testmain.h"
+#include "support/uilanguage.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -22,14 +23,6 @@
 #include <QStackedWidget>
 
 namespace {
-// Sets the interface language and tells the widget, as Qt does for windows
-// when a translation with texts is installed.
-void changeLanguage(QWidget *widget, const QString &code)
-{
-    DovelTranslatorManage::instance()->load(code);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(widget, &change);
-}
 QString labelText(QWidget &w, const char *name)
 {
     return w.findChild<QLabel *>(name)->text();
@@ -125,8 +118,8 @@ private slots:
         QCOMPARE(page.isContactShown(), contact);
         // A language change keeps the type's title and hides the contact again.
         page.setContactVisible(true);
-        changeLanguage(&page, "de");
-        changeLanguage(&page, "en");
+        testsupport::changeLanguage(&page, "de");
+        testsupport::changeLanguage(&page, "en");
         QTRY_COMPARE(page.isContactShown(), contact);
         QVERIFY(!page.title().isEmpty());
     }
@@ -203,9 +196,9 @@ private slots:
         panel.setLoginTitle("Download requires login to the source site.");
         QCOMPARE(labelText(panel, "label"), QString("Download requires login to the source site."));
         // A language change puts the default title back.
-        changeLanguage(&panel, "de");
+        testsupport::changeLanguage(&panel, "de");
         QTRY_COMPARE(labelText(panel, "label"), QString::fromUtf8("Dieser Inhalt ist privat oder nicht verfügbar"));
-        changeLanguage(&panel, "en");
+        testsupport::changeLanguage(&panel, "en");
         QTRY_COMPARE(labelText(panel, "label"), QString("This content is private or unavailable"));
 
         panel.showLoginPage(false);
@@ -318,10 +311,10 @@ private slots:
         SearchHome home;
         home.show();
         QCOMPARE(home.findChild<QLabel *>("label_tip2")->y(), 210);
-        changeLanguage(&home, "zh-tw");
+        testsupport::changeLanguage(&home, "zh-tw");
         QTRY_COMPARE(home.findChild<QLabel *>("label_tip2")->y(), 215);
         QCOMPARE(labelText(home, "label_tip1"), QString::fromUtf8("搜尋您想下載的任何內容。"));
-        changeLanguage(&home, "en");
+        testsupport::changeLanguage(&home, "en");
         QCOMPARE(labelText(home, "label_tip1"), QString("Search for any content you want to download."));
         QTRY_COMPARE(home.findChild<QLabel *>("label_tip2")->y(), 210);
     }

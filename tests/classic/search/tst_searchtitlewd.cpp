@@ -6,7 +6,9 @@
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 
+#include "support/analyticsqueue.h"
 #include "support/testmain.h"
+#include "support/uilanguage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,25 +18,6 @@
 #include <QSignalSpy>
 
 namespace {
-// Sets the interface language and tells the widget, as Qt does for windows
-// when a translation with texts is installed.
-void changeLanguage(QWidget *widget, const QString &code)
-{
-    DovelTranslatorManage::instance()->load(code);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(widget, &change);
-}
-QStringList analyticsEvents()
-{
-    QStringList events;
-    const QStringList queue = GAnalytics::instance()->worker()->queueToStringList();
-    for (int i = 0; i < queue.size(); i += 2) {
-        const QJsonObject body = QJsonDocument::fromJson(queue.at(i).toUtf8()).object();
-        events << body.value("events").toArray().first().toObject().value("name").toString();
-    }
-    return events;
-}
-
 QPushButton *button(QWidget &w, const char *name)
 {
     return w.findChild<QPushButton *>(name);
@@ -141,7 +124,7 @@ private slots:
         SearchTitleWd bar;
         bar.show();
         QCOMPARE(button(bar, "search_title_batch_btn")->maximumWidth(), QWIDGETSIZE_MAX);
-        changeLanguage(&bar, language);
+        testsupport::changeLanguage(&bar, language);
         QCOMPARE(DovelTranslatorManage::instance()->language(), language);
         QTRY_COMPARE(button(bar, "search_title_batch_btn")->maximumWidth(), width);
         QCOMPARE(button(bar, "search_title_batch_btn")->width(), width);
@@ -174,7 +157,7 @@ private slots:
         QCOMPARE(use.at(0).at(0).toString(), key);
         QCOMPARE(GAnalytics::instance()->worker()->queueSize(), queued + (event.isEmpty() ? 0 : 1));
         if (!event.isEmpty())
-            QCOMPARE(analyticsEvents().last(), event);
+            QCOMPARE(testsupport::queuedAnalyticsEvents().last(), event);
         // The picker neither hides nor moves its tick by itself.
         QVERIFY(picker.isVisible());
         QCOMPARE(picker.tickedRow(), QString("youtubeBtn"));

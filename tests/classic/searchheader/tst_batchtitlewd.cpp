@@ -9,7 +9,9 @@
 #include "engine/pages.h"
 #include "engine/storagepath.h"
 
+#include "support/analyticsqueue.h"
 #include "support/testmain.h"
+#include "support/uilanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,25 +28,6 @@
 #include <memory>
 
 namespace {
-// Sets the interface language and tells the widget, as Qt does for windows
-// when a translation with texts is installed.
-void changeLanguage(QWidget *widget, const QString &code)
-{
-    DovelTranslatorManage::instance()->load(code);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(widget, &change);
-}
-QStringList analyticsEvents()
-{
-    QStringList events;
-    const QStringList queue = GAnalytics::instance()->worker()->queueToStringList();
-    for (int i = 0; i < queue.size(); i += 2) {
-        const QJsonObject body = QJsonDocument::fromJson(queue.at(i).toUtf8()).object();
-        events << body.value("events").toArray().first().toObject().value("name").toString();
-    }
-    return events;
-}
-
 QComboBox *combo(BatchTitleWd &header, const char *name)
 {
     return header.findChild<QComboBox *>(name);
@@ -117,7 +100,7 @@ private slots:
         QCOMPARE(download.at(0).at(1).toString(), QString("320k"));
         QCOMPARE(download.at(0).at(2).toString(), QString());
         QCOMPARE(GAnalytics::instance()->worker()->queueSize(), queued + 1);
-        QCOMPARE(analyticsEvents().last(), QString("dl_batch_download"));
+        QCOMPARE(testsupport::queuedAnalyticsEvents().last(), QString("dl_batch_download"));
     }
 
     void qualityItems_data()
@@ -279,7 +262,7 @@ private slots:
         QCOMPARE(location.at(0).at(0).toString(), chosen + "/");
         QCOMPARE(StoragePath::instance()->globalLocation(false), chosen + "/");
         QCOMPARE(header.findChild<QLabel *>("batch_title_path_label")->text(), chosen + "/");
-        QVERIFY(analyticsEvents().mid(queued).contains("set_chage_location_Search"));
+        QVERIFY(testsupport::queuedAnalyticsEvents().mid(queued).contains("set_chage_location_Search"));
 
         // The folder is the global one now: the next batch names no folder.
         QSignalSpy download(&header, &BatchTitleWd::sDownload);
@@ -343,7 +326,7 @@ private slots:
         header.show();
         button(header, "batch_title_close_btn")->setFixedWidth(10);
         button(header, "batch_title_close_btn_2")->setFixedWidth(10);
-        changeLanguage(&header, "de");
+        testsupport::changeLanguage(&header, "de");
         QCOMPARE(DovelTranslatorManage::instance()->language(), QString("de"));
         auto *label = header.findChild<QLabel *>("batch_title_close_label");
         const int expected = textPixelWidth(label->text(), label->font()) + 60;

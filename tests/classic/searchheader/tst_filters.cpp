@@ -5,7 +5,9 @@
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 
+#include "support/analyticsqueue.h"
 #include "support/testmain.h"
+#include "support/uilanguage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,14 +17,6 @@
 #include <QSignalSpy>
 
 namespace {
-// Sets the interface language and tells the widget, as Qt does for windows
-// when a translation with texts is installed.
-void changeLanguage(QWidget *widget, const QString &code)
-{
-    DovelTranslatorManage::instance()->load(code);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(widget, &change);
-}
 const QString kMarked = "color: rgba(90, 72, 243, 1);";
 const QString kPlain = "color: #9C9C9C;";
 const QStringList kDurationButtons = {"durAllBtn", "durUnder4Btn", "dur4to20Btn", "durOver20Btn"};
@@ -45,19 +39,6 @@ QStringList marked(FilterList &list)
         }
     }
     return names;
-}
-
-// Events queued for analytics, as their names and "filter_type" values.
-QStringList analyticsEvents()
-{
-    QStringList events;
-    const QStringList queue = GAnalytics::instance()->worker()->queueToStringList();
-    for (int i = 0; i < queue.size(); i += 2) {
-        const QJsonObject body = QJsonDocument::fromJson(queue.at(i).toUtf8()).object();
-        const QJsonObject event = body.value("events").toArray().first().toObject();
-        events << event.value("name").toString();
-    }
-    return events;
 }
 
 QString chipBackground(filterItemBtn &chip)
@@ -134,7 +115,7 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toInt(), date);
         QVERIFY(list.isHidden());
         QCOMPARE(GAnalytics::instance()->worker()->queueSize(), queued + 1);
-        QCOMPARE(analyticsEvents().last(), event);
+        QCOMPARE(testsupport::queuedAnalyticsEvents().last(), event);
         QCOMPARE(marked(list), QStringList({kDurationButtons.at(dur), kDateButtons.at(date)}));
     }
 
@@ -194,11 +175,11 @@ private slots:
         list.resize(259, 349);
         list.show();
         const int height = list.height();
-        changeLanguage(&list, "nl");
+        testsupport::changeLanguage(&list, "nl");
         QCOMPARE(DovelTranslatorManage::instance()->language(), QString("nl"));
         QTRY_COMPARE(list.width(), 230);
         QCOMPARE(list.height(), height);
-        changeLanguage(&list, "de");
+        testsupport::changeLanguage(&list, "de");
         QCOMPARE(DovelTranslatorManage::instance()->language(), QString("de"));
         QTest::qWait(50);
         QCOMPARE(list.width(), 230);
