@@ -6,10 +6,10 @@
 #include "app/brandconfig.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -23,17 +23,6 @@
 
 namespace {
 const qint64 kNow = 1700000000123;
-
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Two media on one page: what yt-dlp lists as a search result.
 const QByteArray kListPage = "<html><head><title>Two clips</title></head><body>"
@@ -341,7 +330,7 @@ void SearchTest::failedAnswersStillReachPages()
 
 void SearchTest::thumbnailIsCached()
 {
-    m_server.route("/thumb.png", HttpResponse::text(pngBytes(Qt::red), "image/png"));
+    m_server.route("/thumb.png", HttpResponse::text(testmedia::imageBytes(QSize(8, 6), Qt::red), "image/png"));
     const QString url = link("/thumb.png");
     QSignalSpy images(m_search, &Search::sUpdateImage);
     QSignalSpy paths(m_search, &Search::sUpdateImageV2);

@@ -1,7 +1,11 @@
 #include "mediafiles.h"
 
+#include "testhttpserver.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -49,6 +53,28 @@ QJsonObject probeFormat(const QString &path)
 QString tag(const QString &path, const QString &name)
 {
     return probeFormat(path).value(QStringLiteral("tags")).toObject().value(name).toString();
+}
+
+bool serve(TestHttpServer &server, const QString &folder, const QString &name, int seconds)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (!make(path, seconds))
+        return false;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const QByteArray type = suffix == "mp3" ? "audio/mpeg" : suffix == "m4a" ? "audio/mp4" : "video/mp4";
+    server.route("/" + name, HttpResponse::file(path, type));
+    return true;
+}
+
+QByteArray imageBytes(const QSize &size, const QColor &color, const char *format)
+{
+    QImage image(size, color.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 } // namespace testmedia

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
+
+class TestHttpServer;
 
 // Real media files made by ffmpeg from its lavfi sources, and what ffprobe
 // reads back from them.
@@ -13,4 +18,10 @@ bool make(const QString &path, int seconds = 1);
 QJsonObject probeFormat(const QString &path);
 // One tag of the container, empty when absent.
 QString tag(const QString &path, const QString &name);
+// Makes `name` in `folder` as make() does and serves the file at "/name".
+// False when ffmpeg failed.
+bool serve(TestHttpServer &server, const QString &folder, const QString &name, int seconds = 1);
+// A picture of one colour encoded as `format` ("PNG", "JPG"); it keeps an
+// alpha channel only when the colour is not opaque.
+QByteArray imageBytes(const QSize &size, const QColor &color, const char *format = "PNG");
 } // namespace testmedia

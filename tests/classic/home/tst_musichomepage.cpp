@@ -12,12 +12,12 @@
 #include "engine/search.h"
 #include "engine/storagepath.h"
 #include "shell/ad.h"
+#include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "web/cefbridge.h"
 #include "widgets/focuslineedit.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 
 namespace {
+const QSize kBannerSize(60, 30);
+
 QJsonObject homeBroadcast(const QJsonObject &extra, const QString &width = "500", int x = 40)
 {
     QJsonObject broadcast{{"Picture", ""},
@@ -43,16 +45,6 @@ QJsonObject homeBroadcast(const QJsonObject &extra, const QString &width = "500"
                                                                          {"Point", QJsonObject{{"X", x}, {"Y", 12}}}}}}}};
 }
 
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(60, 30, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 } // namespace
 
 class MusicHomePageTest : public QObject
@@ -269,7 +261,8 @@ private slots:
         QFETCH(QJsonObject, broadcast);
         QFETCH(bool, textLink);
         QFETCH(int, width);
-        m_server.route("/home-banner.png", HttpResponse::text(pngBytes(Qt::green), "image/png"));
+        m_server.route("/home-banner.png",
+                       HttpResponse::text(testmedia::imageBytes(kBannerSize, Qt::green), "image/png"));
         const QString picture = m_server.url("/home-banner.png").toString();
         QFile::remove(StoragePath::snapshotFile(picture));
         QJsonArray list = broadcast.value("Broadcasts").toArray();
@@ -307,8 +300,8 @@ private slots:
 
     void configuredBannersAreFetchedOnceAndShown()
     {
-        m_server.route("/banner1.png", HttpResponse::text(pngBytes(Qt::red), "image/png"));
-        m_server.route("/banner2.png", HttpResponse::text(pngBytes(Qt::blue), "image/png"));
+        m_server.route("/banner1.png", HttpResponse::text(testmedia::imageBytes(kBannerSize, Qt::red), "image/png"));
+        m_server.route("/banner2.png", HttpResponse::text(testmedia::imageBytes(kBannerSize, Qt::blue), "image/png"));
         m_server.route("/missing.png", HttpResponse::text("gone", "text/plain", 404));
         const QString first = m_server.url("/banner1.png").toString();
         const QString second = m_server.url("/banner2.png").toString();
@@ -338,7 +331,7 @@ private slots:
         QCOMPARE(again.findChild<QLabel *>("homeAdPic_2")->geometry(), QRect(10, 5, 120, 60));
         QCOMPARE(m_server.requestCount("/banner1.png"), 1);
         // Hidden configured banners: nothing shown, nothing fetched.
-        m_server.route("/never.png", HttpResponse::text(pngBytes(Qt::red), "image/png"));
+        m_server.route("/never.png", HttpResponse::text(testmedia::imageBytes(kBannerSize, Qt::red), "image/png"));
         useHomePageAd(QJsonObject{{"show", false}, {"arry", QJsonArray{QJsonObject{{"converUrl", m_server.url("/never.png").toString()}}}}});
         MusicHomePage off;
         QVERIFY(off.findChild<QLabel *>("homeAdPic_2")->isHidden());

@@ -66,8 +66,7 @@ private slots:
         qputenv("SPINDRAL_YTDLP", "none");
         QVERIFY(m_server.start());
         QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_server.route("/clip.mp4", HttpResponse::file(m_media.filePath("clip.mp4"), "video/mp4"));
+        QVERIFY(testmedia::serve(m_server, m_media.path(), "clip.mp4", 2));
         m_server.route("/page.html", HttpResponse::text("<html><head><title>Batch Clip</title></head><body>"
                                                         "<video src=\"/clip.mp4\"></video></body></html>",
                                                         "text/html"));

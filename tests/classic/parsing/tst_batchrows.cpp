@@ -6,10 +6,10 @@
 
 #include "engine/search.h"
 #include "engine/spindralutil.h"
+#include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -22,16 +22,6 @@ QImage pixmapOf(QWidget &row, const char *label)
     return row.findChild<QLabel *>(label)->pixmap()->toImage();
 }
 
-QByteArray png(const QColor &color)
-{
-    QImage image(64, 36, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 } // namespace
 
 class BatchRowsTest : public QObject
@@ -46,8 +36,8 @@ private slots:
         QVERIFY(m_server.start());
         QVERIFY(Spindralutil::instance()->isLoaded());
         Search::instance()->setImageReadDelay(10);
-        m_server.route("/green.png", HttpResponse::text(png(Qt::green), "image/png"));
-        m_server.route("/blue.png", HttpResponse::text(png(Qt::blue), "image/png"));
+        m_server.route("/green.png", HttpResponse::text(testmedia::imageBytes(QSize(64, 36), Qt::green), "image/png"));
+        m_server.route("/blue.png", HttpResponse::text(testmedia::imageBytes(QSize(64, 36), Qt::blue), "image/png"));
     }
 
     void thumbnailOfTheLatestRequest()

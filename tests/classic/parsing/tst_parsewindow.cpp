@@ -77,8 +77,7 @@ private slots:
         qputenv("SPINDRAL_YTDLP", "none");
         QVERIFY(m_server.start());
         QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_server.route("/clip.mp4", HttpResponse::file(m_media.filePath("clip.mp4"), "video/mp4"));
+        QVERIFY(testmedia::serve(m_server, m_media.path(), "clip.mp4", 2));
         m_server.route("/sub.vtt", HttpResponse::text("WEBVTT\n\n00:00.000 --> 00:01.000\nHello\n", "text/vtt"));
         m_server.route("/page*", HttpResponse::text("<html><head><title>Clip Page</title></head><body>"
                                                     "<video controls><source src=\"/clip.mp4\" type=\"video/mp4\">"

@@ -65,10 +65,8 @@ private slots:
         qputenv("SPINDRAL_YTDLP", "none");
         QVERIFY(m_server.start());
         QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(testmedia::make(m_media.filePath("song.mp3"), 2));
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_server.route("/song.mp3", HttpResponse::file(m_media.filePath("song.mp3"), "audio/mpeg"));
-        m_server.route("/clip.mp4", HttpResponse::file(m_media.filePath("clip.mp4"), "video/mp4"));
+        QVERIFY(testmedia::serve(m_server, m_media.path(), "song.mp3", 2));
+        QVERIFY(testmedia::serve(m_server, m_media.path(), "clip.mp4", 2));
         m_server.route("/page.html", HttpResponse::text("<html><head><title>Page Clip</title></head><body>"
                                                         "<video controls><source src=\"clip.mp4\" type=\"video/mp4\">"
                                                         "</video></body></html>",

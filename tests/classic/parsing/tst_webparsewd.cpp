@@ -117,8 +117,7 @@ private slots:
         qputenv("SPINDRAL_YTDLP", "none");
         QVERIFY(m_server.start());
         QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_server.route("/clip.mp4", HttpResponse::file(m_media.filePath("clip.mp4"), "video/mp4"));
+        QVERIFY(testmedia::serve(m_server, m_media.path(), "clip.mp4", 2));
         // Two pages of one clip: a page downloaded once is not downloaded again.
         for (const char *path : {"/page.html", "/tab.html"})
             m_server.route(path, HttpResponse::text("<html><head><title>Panel Clip</title></head><body>"

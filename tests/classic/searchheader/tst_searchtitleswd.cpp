@@ -13,10 +13,10 @@
 #include "common/textmetrics.h"
 #include "engine/search.h"
 
+#include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QBuffer>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
@@ -27,17 +27,6 @@
 #include <QTranslator>
 
 namespace {
-QByteArray pngOf(QSize size, QColor color)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QImage labelImage(SearchTitlesWd &header, const char *name)
 {
     return header.findChild<QLabel *>(QLatin1String(name))->pixmap(Qt::ReturnByValue).toImage();
@@ -368,7 +357,7 @@ private slots:
         QFETCH(QPoint, inside);
         QFETCH(QPoint, bar);
         const QString path = QStringLiteral("/cover-%1.png").arg(size.width());
-        m_server.route(path, HttpResponse::text(pngOf(size, QColor(200, 10, 10)), "image/png"));
+        m_server.route(path, HttpResponse::text(testmedia::imageBytes(size, QColor(200, 10, 10)), "image/png"));
         SearchTitlesWd header;
         header.setCollectionInfo(true, "Mix", m_server.url(path).toString(), "3");
         QVERIFY(QTest::qWaitFor(
@@ -389,8 +378,9 @@ private slots:
 
     void onlyTheLatestPictureIsShown()
     {
-        m_server.route("/old-avatar.png", HttpResponse::text(pngOf(QSize(80, 80), Qt::blue), "image/png"));
-        m_server.route("/new-avatar.png", HttpResponse::text(pngOf(QSize(80, 80), Qt::green), "image/png"));
+        const QSize avatar(80, 80);
+        m_server.route("/old-avatar.png", HttpResponse::text(testmedia::imageBytes(avatar, Qt::blue), "image/png"));
+        m_server.route("/new-avatar.png", HttpResponse::text(testmedia::imageBytes(avatar, Qt::green), "image/png"));
         SearchTitlesWd header;
         QSignalSpy arrived(Search::instance(), &Search::sUpdateImage);
         header.setCollectionInfo(false, "Channel", m_server.url("/old-avatar.png").toString(), "1");

@@ -25,7 +25,6 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -35,17 +34,6 @@ using namespace rowtest;
 
 namespace {
 constexpr int kLongWaitMs = 120000;
-
-QByteArray jpegBytes()
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(20, 120, 220));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 } // namespace
 
 class SearchRowDownloadsTest : public QObject
@@ -110,7 +98,8 @@ private slots:
                                                         "text/html"));
         m_server.route("/locked.html", HttpResponse::text("<html>no</html>", "text/html", 403));
         m_server.route("/broken.html", HttpResponse::text("<html>gone</html>", "text/html", 404));
-        m_server.route("/photo.jpg", HttpResponse::text(jpegBytes(), "image/jpeg"));
+        const QByteArray photo = testmedia::imageBytes(QSize(64, 48), QColor(20, 120, 220), "JPG");
+        m_server.route("/photo.jpg", HttpResponse::text(photo, "image/jpeg"));
         StoragePath::instance()->setAnnounceDelayMs(10);
         m_lib = QDir::homePath() + QStringLiteral("/lib/");
         QDir().mkpath(m_lib);
