@@ -5,6 +5,7 @@
 #include "widgets/stdiconhoverbutton.h"
 
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 
 const char AccountDialog::kAccent[] = "rgba(90, 72, 243, 1)";
@@ -40,6 +41,14 @@ void AccountDialog::applyBaseSettings(bool popup)
 
 void AccountDialog::finishLayout()
 {
+    // The fonts of some languages (Chinese, Japanese, Korean) are taller than
+    // the form was drawn for: the content is at least as tall as its layout asks for.
+    m_mainFrame->ensurePolished();
+    if (QLayout *layout = m_mainFrame->layout()) {
+        const int needed = layout->totalSizeHint().height();
+        if (needed > m_mainFrame->height())
+            m_mainFrame->resize(m_mainFrame->width(), needed);
+    }
     adjustToContent();
     setBorderRadius(kCornerRadius);
     m_loading->raise();

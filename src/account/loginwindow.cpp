@@ -13,6 +13,7 @@
 #include "data/database.h"
 #include "engine/spindralutil.h"
 #include "widgets/autoclosefailedbox.h"
+#include "widgets/elidedtext.h"
 
 #include <QEvent>
 #include <QListView>
@@ -59,6 +60,13 @@ LoginWindow::LoginWindow(QWidget *parent)
         m_ui->rememberCheck->setChecked(true);
 
     setupEye(m_ui->loginPwdEye);
+    // The remember/forgot row ends with the fields. The link keeps its one
+    // line; a longer remember text gives way, elided with its whole text as
+    // tool-tip.
+    m_ui->widget_9->setMaximumWidth(m_ui->loginPwdEdit->maximumWidth());
+    m_ui->loginForgetBtn->setWordWrap(false);
+    m_ui->loginForgetBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ElidedText::attach(m_ui->rememberBtn);
     m_ui->rememberCheck->setStyleSheet(QString(kRememberSheet).arg(QLatin1String(kBrandKey)));
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet() + QString(kLoginSheet).arg(kAccent, kAccentHover));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet() + QString(kForgetSheet).arg(kAccent));

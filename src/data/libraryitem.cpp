@@ -107,7 +107,7 @@ QString LibraryItem::statusText() const
 {
     if (isSuccess())
         return QStringLiteral("success");
-    return QStringLiteral("Error Code(%1): %2")
+    return tr("Error Code(%1): %2")
         .arg(QString::number(m_statusCode), NetworkErrorCode::instance()->errorName(m_statusCode));
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/dialogstyle.h"
 #include "engine/pages.h"
 #include "ui_downloadcompletetips.h"
+#include "widgets/elidedtext.h"
 #include "widgets/kitsupport.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(QString(kCheckButtonSheet).arg(kDialogAccent));
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
     connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);
+    // The card's width is fixed: a longer translation elides, whole in its tool-tip.
+    ElidedText::attach(m_ui->complete);
     m_ui->icon->setScaledContents(true);
     m_ui->icon->setPixmap(QPixmap(QString(kLogoTemplate).arg(QLatin1String(kBrandKey))));
     QTimer::singleShot(kit::feedbackDelay(kLifetimeMs), this, &QWidget::close);

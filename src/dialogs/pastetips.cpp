@@ -7,6 +7,8 @@
 namespace {
 const int kCornerRadius = 5;
 const int kGotItRightMargin = 12;
+const int kGotItMinWidth = 63;
+const int kGotItPadding = 8;
 // The brand style sheet gives the same look; kept here so the card looks
 // right under any style sheet.
 const char kGotItSheet[] = "QPushButton#pastetips_gotitBtn { border: 1px solid rgba(29,162,217,1); "
@@ -21,11 +23,7 @@ PasteTips::PasteTips(QWidget *parent)
     m_ui->setupUi(m_mainFrame);
     m_ui->pastetips_gotitBtn->setStyleSheet(kGotItSheet);
     adjustToContent();
-    // "Got it" sits at the right end of the heading line, where the text
-    // leaves room for it.
-    m_mainFrame->layout()->activate();
-    m_ui->pastetips_gotitBtn->move(m_mainFrame->width() - kGotItRightMargin - m_ui->pastetips_gotitBtn->width(),
-                                   m_ui->label->geometry().center().y() - m_ui->pastetips_gotitBtn->height() / 2);
+    placeGotIt();
     setBorderRadius(kCornerRadius);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -34,6 +32,18 @@ PasteTips::PasteTips(QWidget *parent)
     setFocus();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &PasteTips::onCloseClicked);
     connect(m_ui->pastetips_gotitBtn, &QPushButton::clicked, this, &PasteTips::onGotItClicked);
+}
+
+// "Got it" sits at the right end of the heading line, where the text leaves
+// room for it, as wide as its text in the language in use.
+void PasteTips::placeGotIt()
+{
+    QPushButton *gotIt = m_ui->pastetips_gotitBtn;
+    gotIt->ensurePolished();
+    gotIt->setFixedWidth(qMax(kGotItMinWidth, gotIt->fontMetrics().horizontalAdvance(gotIt->text()) + 2 * kGotItPadding));
+    m_mainFrame->layout()->activate();
+    gotIt->move(m_mainFrame->width() - kGotItRightMargin - gotIt->width(),
+                m_ui->label->geometry().center().y() - gotIt->height() / 2);
 }
 
 PasteTips::~PasteTips()
@@ -62,6 +72,7 @@ void PasteTips::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(m_mainFrame);
         setWindowTitle(m_mainFrame->windowTitle());
+        placeGotIt();
         return;
     }
     BaseDialog::changeEvent(event);

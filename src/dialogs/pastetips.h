@@ -25,5 +25,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void placeGotIt();
+
     Ui::PasteTips *m_ui;
 };

@@ -12,6 +12,7 @@
 #include "ui_repair_dialog.h"
 
 #include <QJsonObject>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -22,8 +23,8 @@ const char kNoticeButton[] = "button";
 
 const char kBodyColor[] = "rgba(16, 20, 23, 0.7)";
 const char kTitleBlock[] = "<div style=\"font-size: 16px; font-weight: 600; line-height: 22px; text-align: center; "
-                           "color: #101417\">\n    %1<br>\n</div>";
-const char kContentBlock[] = "<div style=\"font-size: 16px; font-weight: 400; line-height: 14px; text-align: center; "
+                           "color: #101417\">\n    %1\n</div>";
+const char kContentBlock[] = "<div style=\"font-size: 16px; font-weight: 400; line-height: 22px; text-align: center; "
                              "color: %2\">\n    %1\n</div>";
 const char kAnchor[] = "<a style='color: %1;' href=\"%2\"> %3 </a>";
 const char kButtonSheet[] = "font-size: 14px;  color: %2; background: %1; border-radius: 8px; ";
@@ -55,6 +56,10 @@ repair_dialog::repair_dialog(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->frame->setFrameShape(QFrame::NoFrame);
+    m_around = size() - m_ui->frame->size();
+    // Longer languages wrap the title as well as the body.
+    m_ui->title_lab->setWordWrap(true);
+    m_ui->title_wd->setMaximumHeight(QWIDGETSIZE_MAX);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -65,6 +70,7 @@ repair_dialog::repair_dialog(QWidget *parent)
     connect(m_ui->content_lab, &QLabel::linkActivated, this, &repair_dialog::contectLink);
     connect(m_ui->close_btn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);
+    fitToText();
 }
 
 repair_dialog::~repair_dialog()
@@ -77,6 +83,22 @@ void repair_dialog::initStyle()
     m_ui->pushButton->setStyleSheet(QString(kButtonSheet).arg(kDialogAccent, AppColor::instance()->appButtonText()));
     m_ui->title_lab->setStyleSheet(kTitleSheet);
     m_ui->content_lab->setStyleSheet(kContentSheet);
+}
+
+void repair_dialog::fitToText()
+{
+    // Measured in the fonts of the style sheets.
+    ensurePolished();
+    // New texts reach the outer layouts only through posted events: every
+    // level measures afresh now.
+    for (QWidget *part : m_ui->frame->findChildren<QWidget *>())
+        part->updateGeometry();
+    QLayout *layout = m_ui->frame->layout();
+    layout->invalidate();
+    const int width = m_ui->frame->width();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    m_ui->frame->resize(width, qMax(m_ui->frame->minimumHeight(), needed));
+    resize(m_ui->frame->size() + m_around);
 }
 
 QString repair_dialog::braceText(const QString &text)
@@ -130,7 +152,7 @@ bool repair_dialog::loadNotice()
     m_ui->pushButton->setText(QString(button).replace(QLatin1Char('&'), QLatin1String("&&")));
     m_ui->title_lab->setText(QString(kTitleBlock).arg(title.toHtmlEscaped()));
     m_ui->content_lab->setText(QString(kContentBlock).arg(text, QLatin1String(kBodyColor)));
-    m_ui->frame->adjustSize();
+    fitToText();
     return true;
 }
 

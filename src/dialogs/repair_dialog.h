@@ -36,6 +36,9 @@ public slots:
 
 private:
     void initStyle();
+    // Grows the card to its wrapped texts and the dialog around it.
+    void fitToText();
 
     Ui::repair_dialogClass *m_ui;
+    QSize m_around;
 };

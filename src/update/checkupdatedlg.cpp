@@ -11,6 +11,9 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     , m_ui(new Ui::checkupdatedlg)
 {
     m_ui->setupUi(this);
+    m_headingHeight = m_ui->tip_lab->height();
+    m_lineTop = m_ui->tip_txt_lab->y();
+    m_lineHeight = m_ui->tip_txt_lab->height();
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -40,6 +43,20 @@ void CheckUpdateDlg::setUnsupportedResult(bool unsupported)
     m_unsupported = unsupported;
     m_ui->tip_lab->setText(unsupported ? tr("Not available for this system")
                                        : QCoreApplication::translate("checkupdatedlg", "You're up to date!"));
+    stackTips();
+}
+
+// Longer languages wrap the heading and the line under it: each takes the
+// height its text needs, the line right under the heading.
+void CheckUpdateDlg::stackTips()
+{
+    QLabel *heading = m_ui->tip_lab;
+    QLabel *line = m_ui->tip_txt_lab;
+    heading->ensurePolished();
+    line->ensurePolished();
+    heading->resize(heading->width(), qMax(m_headingHeight, heading->heightForWidth(heading->width())));
+    line->setGeometry(line->x(), m_lineTop + heading->height() - m_headingHeight, line->width(),
+                      qMax(m_lineHeight, line->heightForWidth(line->width())));
 }
 
 int CheckUpdateDlg::progress() const
@@ -79,4 +96,5 @@ void CheckUpdateDlg::setProgress(int value)
 void CheckUpdateDlg::setShowTip(const QString &text)
 {
     m_ui->tip_txt_lab->setText(text);
+    stackTips();
 }

@@ -38,6 +38,11 @@ signals:
     void cancelCheckUpdate();
 
 private:
+    void stackTips();
+
     Ui::checkupdatedlg *m_ui;
     bool m_unsupported = false;
+    int m_headingHeight = 0;
+    int m_lineTop = 0;
+    int m_lineHeight = 0;
 };

@@ -4,12 +4,16 @@
 #include "update/updatestyle.h"
 #include "update/upgradeprogress10dlg.h"
 #include "update/windowdrag.h"
+#include "widgets/elidedtext.h"
 
 Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::Upgrade10Dlg)
 {
     m_ui->setupUi(this);
+    // The heading's width is fixed by the artwork: a longer text elides,
+    // whole in its tool-tip.
+    ElidedText::attach(m_ui->label);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -5,6 +5,7 @@
 #include "update/updatestyle.h"
 #include "update/upgrade.h"
 #include "update/windowdrag.h"
+#include "widgets/elidedtext.h"
 
 namespace {
 constexpr char kOkButtonSheet[] = "QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
@@ -18,6 +19,9 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
 {
     Upgrade::setDialogShown(true);
     m_ui->setupUi(this);
+    // The heading's width is fixed by the artwork: a longer text elides,
+    // whole in its tool-tip.
+    ElidedText::attach(m_ui->label);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);

@@ -5,6 +5,7 @@
 #include "update/updatestyle.h"
 #include "update/upgradeprogressforce10dlg.h"
 #include "update/windowdrag.h"
+#include "widgets/elidedtext.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,6 +15,9 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     , m_ui(new Ui::UpgradeForce10Dlg)
 {
     m_ui->setupUi(this);
+    // The heading's width is fixed by the artwork: a longer text elides,
+    // whole in its tool-tip.
+    ElidedText::attach(m_ui->label);
     setModal(true);
     // Dialog and popup type bits combine into a frameless tool window.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);

@@ -9,6 +9,7 @@
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 #include "update/windowdrag.h"
+#include "widgets/elidedtext.h"
 
 #include <QTimer>
 
@@ -31,6 +32,14 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     g_current = this;
     Upgrade::setDialogShown(true);
     m_ui->setupUi(this);
+    // The heading's width is fixed by the artwork: a longer text elides,
+    // whole in its tool-tip.
+    ElidedText::attach(m_ui->label);
+    // The button labels keep one line; a longer text elides, whole in its tool-tip.
+    for (QLabel *button : {static_cast<QLabel *>(m_ui->retryBtnLabel), static_cast<QLabel *>(m_ui->cancelBtnLabel)}) {
+        button->setWordWrap(false);
+        ElidedText::attach(button);
+    }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);

@@ -7,6 +7,7 @@
 #include "update/updatestyle.h"
 #include "update/updatetimings.h"
 #include "update/windowdrag.h"
+#include "widgets/elidedtext.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     , m_download(new InstallerDownload(this))
 {
     m_ui->setupUi(this);
+    // The heading's width is fixed by the artwork: a longer text elides,
+    // whole in its tool-tip.
+    ElidedText::attach(m_ui->label);
+    // The button labels keep one line; a longer text elides, whole in its tool-tip.
+    for (QLabel *button : {static_cast<QLabel *>(m_ui->retryBtnLabel)}) {
+        button->setWordWrap(false);
+        ElidedText::attach(button);
+    }
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -1,3 +1,5 @@
+#include "app/brandconfig.h"
+#include "app/doveltranslatormanage.h"
 #include "data/database.h"
 #include "data/libraryitem.h"
 #include "data/networkerrorcode.h"
@@ -224,6 +226,40 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorName(3007), QString::fromUtf8("ERREUR DE TÉLÉCHARGEMENT"));
         QCOMPARE(NetworkErrorCode::instance()->errorName(404), QStringLiteral("HTTP FILE NOT FOUND"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The failure line of a queue row reads in the interface language, code
+    // and reason alike, through the program's own catalogues.
+    void failureLineFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Fehlercode(404): ");
+        QTest::newRow("fr") << "fr" << QString::fromUtf8("Code d'erreur(404) : ");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("エラーコード(404): ");
+        QTest::newRow("zh-tw") << "zh-tw" << QString::fromUtf8("錯誤代碼(404)：");
+        for (const char *code : {"es", "it", "ko", "nl", "pl", "pt", "sv", "zh-cn"})
+            QTest::newRow(code) << code << QString();
+    }
+    void failureLineFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, prefix);
+        // The catalogues come with the brand's resource bundle.
+        QVERIFY(loadBrandConfig());
+        DovelTranslatorManage::instance()->load(language);
+        QCOMPARE(DovelTranslatorManage::instance()->language(), language);
+        LibraryItem item;
+        item.setStatusCode(404);
+        const QString line = item.statusText();
+        const QString reason = NetworkErrorCode::instance()->errorName(404);
+        DovelTranslatorManage::instance()->load(QStringLiteral("en"));
+        QVERIFY2(reason != QLatin1String("HTTP FILE NOT FOUND"), qPrintable(reason));
+        QVERIFY2(!line.startsWith(QLatin1String("Error Code")), qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String("404")) && line.endsWith(reason), qPrintable(line));
+        if (!prefix.isEmpty())
+            QCOMPARE(line, prefix + reason);
+        QCOMPARE(item.statusText(), QStringLiteral("Error Code(404): HTTP FILE NOT FOUND"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
 #include "app/fontfallbacks.h"
+#include "engine/storagepath.h"
 #include "widgets/kitsupport.h"
 
 #include <QApplication>
@@ -77,6 +78,9 @@ int main(int argc, char *argv[])
     installFontFallbacks();
     const QString language = qEnvironmentVariable("ZINTRA_SHOT_LANG");
     if (!language.isEmpty()) {
+        // Stored as well: the live main window applies the stored language
+        // when first sized, and would turn every later picture English.
+        StoragePath::language(language);
         DovelTranslatorManage::instance()->load(language);
         if (DovelTranslatorManage::instance()->language() != language) {
             QTextStream(stderr) << "no translation for the language " << language << "\n";

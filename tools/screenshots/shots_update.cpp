@@ -17,6 +17,7 @@
 #include "update/upgradeprogress10dlg.h"
 #include "update/upgradeprogressforce10dlg.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonObject>
@@ -83,10 +84,11 @@ ZINTRA_SHOTS(update)
         box.show();
         shoot(&box, "update_checkupdatedlg_checking");
         box.setShowState(CheckUpdateDlg::Result);
-        box.setShowTip(QString("You're on the latest version %1").arg(AppInfo::instance()->version()));
+        box.setShowTip(
+            QCoreApplication::translate("Upgrade", "You're on the latest version %1").arg(AppInfo::instance()->version()));
         shoot(&box, "update_checkupdatedlg_latest");
         box.setUnsupportedResult(true);
-        box.setShowTip("Version 3.2.0 does not support this system.");
+        box.setShowTip(QCoreApplication::translate("Upgrade", "Version %1 does not support this system.").arg("3.2.0"));
         shoot(&box, "update_checkupdatedlg_unsupported");
     }
     {

@@ -928,6 +928,10 @@ direkt gemäß Ihren Einstellungen herunterzuladen.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Fehlercode(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Vimeo-Passwort</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Für den Zugriff auf private Videos ist ein Passwort erforderlich. Das 
-Passwort wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Passwort eingeben</translation>
     </message>
@@ -3066,6 +3064,10 @@ Passwort wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Bitte geben Sie ein Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Für den Zugriff auf private Videos ist ein Passwort erforderlich. Das Passwort wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ Passwort wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️YouTube-Downloads werden repariert</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>YouTube-Downloads sind aufgrund aktueller Änderungen auf der YouTube-Plattform vorübergehend nicht verfügbar.
@@ -3519,6 +3517,10 @@ Wir aktualisieren unser System mit Hochdruck, um diese Funktion schnellstmöglic
     <message>
         <source>Got It</source>
         <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>YouTube-Downloads werden repariert</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ download directly according to your Settings.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Error Code(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Are you sure you want to exit?</translation>
         <translation>Vimeo Password</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Password is required to access private videos. The 
-password is only used to request an access token.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Enter password</translation>
     </message>
@@ -3066,6 +3064,10 @@ password is only used to request an access token.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Please enter a password.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Password is required to access private videos. The password is only used to request an access token.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ password is only used to request an access token.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️fixing youtube downloads</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
@@ -3519,6 +3517,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>Got It</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Fixing YouTube downloads</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ descargar directamente según tus Ajustes.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de error(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Are you sure you want to exit?</source>
         <translation>Contraseña de Vimeo</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Se requiere una contraseña para acceder a vídeos privados. La 
-contraseña solo se usa para solicitar un token de acceso.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Introduce la contraseña</translation>
     </message>
@@ -3066,6 +3064,10 @@ contraseña solo se usa para solicitar un token de acceso.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Introduce una contraseña.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Se requiere una contraseña para acceder a vídeos privados. La contraseña solo se usa para solicitar un token de acceso.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ contraseña solo se usa para solicitar un token de acceso.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️reparando las descargas de YouTube</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>Las descargas de YouTube no están disponibles temporalmente debido a cambios recientes en la plataforma de YouTube.
@@ -3519,6 +3517,10 @@ Estamos actualizando nuestro sistema con urgencia para restablecer esta función
     <message>
         <source>Got It</source>
         <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Reparando las descargas de YouTube</translation>
     </message>
 </context>
 <context>

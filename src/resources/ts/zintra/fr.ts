@@ -928,6 +928,10 @@ télécharger directement selon vos Paramètres.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Code d&apos;erreur(%1) : %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Mot de passe Vimeo</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Un mot de passe est requis pour accéder aux vidéos privées. Le 
-mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Saisissez le mot de passe</translation>
     </message>
@@ -3066,6 +3064,10 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Veuillez saisir un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Un mot de passe est requis pour accéder aux vidéos privées. Le mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️réparation des téléchargements YouTube</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>Les téléchargements YouTube sont temporairement indisponibles en raison de changements récents sur la plateforme YouTube.
@@ -3519,6 +3517,10 @@ Nous mettons à jour notre système en urgence pour rétablir cette fonction au 
     <message>
         <source>Got It</source>
         <translation>Compris</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Réparation des téléchargements YouTube</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ scaricare direttamente in base alle Impostazioni.</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Codice di errore(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Vuoi davvero uscire?</translation>
         <translation>Password Vimeo</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Per accedere ai video privati è richiesta una password. La 
-password viene usata solo per richiedere un token di accesso.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Inserisci la password</translation>
     </message>
@@ -3066,6 +3064,10 @@ password viene usata solo per richiedere un token di accesso.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Inserisci una password.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Per accedere ai video privati è richiesta una password. La password viene usata solo per richiedere un token di accesso.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ password viene usata solo per richiedere un token di accesso.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️correzione dei download da YouTube</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>I download da YouTube sono temporaneamente non disponibili a causa di recenti modifiche alla piattaforma YouTube.
@@ -3519,6 +3517,10 @@ Stiamo aggiornando il nostro sistema con urgenza per ripristinare questa funzion
     <message>
         <source>Got It</source>
         <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Correzione dei download da YouTube</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ download directly according to your Settings.</source>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>エラーコード(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3045,12 +3049,6 @@ Are you sure you want to exit?</source>
         <translation>Vimeo パスワード</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>非公開動画にアクセスするにはパスワードが必要です。
-パスワードはアクセストークンの取得にのみ使用されます。</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>パスワードを入力</translation>
     </message>
@@ -3065,6 +3063,10 @@ password is only used to request an access token.</source>
     <message>
         <source>Please enter a password.</source>
         <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>非公開動画にアクセスするにはパスワードが必要です。パスワードはアクセストークンの取得にのみ使用されます。</translation>
     </message>
 </context>
 <context>
@@ -3506,10 +3508,6 @@ password is only used to request an access token.</source>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️YouTube ダウンロードを修正中</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>YouTube プラットフォームの最近の変更により、YouTube からのダウンロードが一時的にご利用いただけません。
@@ -3518,6 +3516,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>YouTube ダウンロードを修正中</translation>
     </message>
 </context>
 <context>

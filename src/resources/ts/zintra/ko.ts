@@ -928,6 +928,10 @@ download directly according to your Settings.</source>
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>오류 코드(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3045,12 +3049,6 @@ Are you sure you want to exit?</source>
         <translation>Vimeo 비밀번호</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>비공개 동영상에 액세스하려면 비밀번호가 필요합니다. 
-비밀번호는 액세스 토큰 요청에만 사용됩니다.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>비밀번호 입력</translation>
     </message>
@@ -3065,6 +3063,10 @@ password is only used to request an access token.</source>
     <message>
         <source>Please enter a password.</source>
         <translation>비밀번호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>비공개 동영상에 액세스하려면 비밀번호가 필요합니다. 비밀번호는 액세스 토큰 요청에만 사용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3506,10 +3508,6 @@ password is only used to request an access token.</source>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️YouTube 다운로드 수정 중</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>최근 YouTube 플랫폼의 변경으로 인해 YouTube 다운로드를 일시적으로 사용할 수 없습니다.
@@ -3518,6 +3516,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>YouTube 다운로드 수정 중</translation>
     </message>
 </context>
 <context>

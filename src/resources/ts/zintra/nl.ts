@@ -928,6 +928,10 @@ direct te downloaden volgens je instellingen.</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Foutcode(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <translation>Vimeo-wachtwoord</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Een wachtwoord is vereist voor toegang tot privévideo&apos;s. Het 
-wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Voer wachtwoord in</translation>
     </message>
@@ -3066,6 +3064,10 @@ wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translatio
     <message>
         <source>Please enter a password.</source>
         <translation>Voer een wachtwoord in.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Een wachtwoord is vereist voor toegang tot privévideo&apos;s. Het wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translatio
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️YouTube-downloads worden hersteld</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>YouTube-downloads zijn tijdelijk niet beschikbaar door recente wijzigingen op het YouTube-platform.
@@ -3519,6 +3517,10 @@ We werken ons systeem met spoed bij om deze functie zo snel mogelijk te herstell
     <message>
         <source>Got It</source>
         <translation>Begrepen</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>YouTube-downloads worden hersteld</translation>
     </message>
 </context>
 <context>

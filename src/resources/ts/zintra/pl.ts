@@ -928,6 +928,10 @@ pobrać bezpośrednio zgodnie z ustawieniami.</translation>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Kod błędu(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3047,12 +3051,6 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Hasło Vimeo</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Dostęp do prywatnych filmów wymaga hasła. Hasło 
-jest używane wyłącznie do uzyskania tokenu dostępu.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Wpisz hasło</translation>
     </message>
@@ -3067,6 +3065,10 @@ jest używane wyłącznie do uzyskania tokenu dostępu.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Wpisz hasło.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Dostęp do prywatnych filmów wymaga hasła. Hasło jest używane wyłącznie do uzyskania tokenu dostępu.</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3510,6 @@ jest używane wyłącznie do uzyskania tokenu dostępu.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️naprawiamy pobieranie z YouTube</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>Pobieranie z YouTube jest tymczasowo niedostępne z powodu niedawnych zmian na platformie YouTube.
@@ -3520,6 +3518,10 @@ Pilnie aktualizujemy nasz system, aby jak najszybciej przywrócić tę funkcję.
     <message>
         <source>Got It</source>
         <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Naprawiamy pobieranie z YouTube</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ baixar diretamente de acordo com suas Configurações.</translation>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de erro(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Senha do Vimeo</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>É necessária uma senha para acessar vídeos privados. A 
-senha é usada apenas para solicitar um token de acesso.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Digite a senha</translation>
     </message>
@@ -3066,6 +3064,10 @@ senha é usada apenas para solicitar um token de acesso.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Digite uma senha.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>É necessária uma senha para acessar vídeos privados. A senha é usada apenas para solicitar um token de acesso.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ senha é usada apenas para solicitar um token de acesso.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️corrigindo downloads do YouTube</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>Os downloads do YouTube estão temporariamente indisponíveis devido a mudanças recentes na plataforma do YouTube.
@@ -3519,6 +3517,10 @@ Estamos atualizando nosso sistema com urgência para restaurar este recurso o qu
     <message>
         <source>Got It</source>
         <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Corrigindo downloads do YouTube</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ ladda ned direkt enligt dina inställningar.</translation>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Felkod(%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3046,12 +3050,6 @@ Vill du verkligen avsluta?</translation>
         <translation>Vimeo-lösenord</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>Lösenord krävs för åtkomst till privata videor. 
-Lösenordet används bara för att begära en åtkomsttoken.</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>Ange lösenord</translation>
     </message>
@@ -3066,6 +3064,10 @@ Lösenordet används bara för att begära en åtkomsttoken.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Ange ett lösenord.</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>Lösenord krävs för åtkomst till privata videor. Lösenordet används bara för att begära en åtkomsttoken.</translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3509,6 @@ Lösenordet används bara för att begära en åtkomsttoken.</translation>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️åtgärdar YouTube-nedladdningar</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>YouTube-nedladdningar är tillfälligt otillgängliga på grund av nya ändringar på YouTube-plattformen.
@@ -3519,6 +3517,10 @@ Vi arbetar för fullt med att uppdatera vårt system för att återställa funkt
     <message>
         <source>Got It</source>
         <translation>Uppfattat</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>Åtgärdar YouTube-nedladdningar</translation>
     </message>
 </context>
 <context>

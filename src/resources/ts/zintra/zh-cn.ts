@@ -928,6 +928,10 @@ download directly according to your Settings.</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>错误代码(%1)：%2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryListPage</name>
@@ -3045,12 +3049,6 @@ Are you sure you want to exit?</source>
         <translation>Vimeo 密码</translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation>访问私密视频需要密码。
-密码仅用于请求访问令牌。</translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation>输入密码</translation>
     </message>
@@ -3065,6 +3063,10 @@ password is only used to request an access token.</source>
     <message>
         <source>Please enter a password.</source>
         <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation>访问私密视频需要密码。密码仅用于请求访问令牌。</translation>
     </message>
 </context>
 <context>
@@ -3506,10 +3508,6 @@ password is only used to request an access token.</source>
 <context>
     <name>repair_dialogClass</name>
     <message>
-        <source>🛠️fixing youtube downloads</source>
-        <translation>🛠️正在修复 YouTube 下载</translation>
-    </message>
-    <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
         <translation>由于 YouTube 平台近期的变更，YouTube 下载暂时不可用。
@@ -3518,6 +3516,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Fixing YouTube downloads</source>
+        <translation>正在修复 YouTube 下载</translation>
     </message>
 </context>
 <context>
