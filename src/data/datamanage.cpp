@@ -28,9 +28,12 @@ DataManage *DataManage::instance(QObject *parent)
 
 void DataManage::releaseInstance()
 {
-    QMutexLocker lock(&s_instanceMutex);
-    delete s_instance;
-    s_instance = nullptr;
+    DataManage *instance = nullptr;
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        instance = s_instance;
+    }
+    delete instance;
 }
 
 DataManage::DataManage(QObject *parent) : QObject(parent), m_recordManager(new QNetworkAccessManager(this))
@@ -69,6 +72,13 @@ DataManage::DataManage(QObject *parent) : QObject(parent), m_recordManager(new Q
 
 DataManage::~DataManage()
 {
+    // The object may go with the parent it was made with (the classic
+    // window); the next caller then gets a new one, not a dangling pointer.
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        if (s_instance == this)
+            s_instance = nullptr;
+    }
     m_libraryDataThread.quit();
     m_libraryDataThread.wait();
     qCDebug(lcData) << "delete DataManage";

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QSignalSpy>
@@ -465,6 +466,26 @@ private slots:
         Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86401);
         newItem("Many", "mp3", kMusicDownloading);
         QCOMPARE(tip.count(), 2);
+    }
+
+    // The classic window makes the manager as its child. Once the window is
+    // gone, the next caller (another window) gets a working manager.
+    void managerGoneWithItsParentIsMadeAgain()
+    {
+        DataManage::releaseInstance();
+        m_dm = nullptr;
+        auto *owner = new QObject;
+        const QPointer<DataManage> first = DataManage::instance(owner);
+        QCOMPARE(first->parent(), owner);
+        delete owner;
+        QVERIFY(first.isNull());
+        DataManage *next = DataManage::instance();
+        QVERIFY(!next->parent());
+        QSignalSpy all(next, &DataManage::sAllLibraryData);
+        next->loadAllLibrary();
+        QVERIFY(all.wait(20000));
+        QCOMPARE(DataManage::instance(), next);
+        m_dm = next;
     }
 };
 
