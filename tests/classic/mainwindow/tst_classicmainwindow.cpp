@@ -36,6 +36,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "shell/closetipdialog.h"
+#include "shell/vocalmaintitlewd.h"
 #include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -49,6 +50,7 @@
 #include "web/pagetype.h"
 #include "widgets/focuslineedit.h"
 #include "widgets/iconredpointbutton.h"
+#include "widgets/imagebutton.h"
 #include "widgets/kitsupport.h"
 #include "widgets/menubutton.h"
 
@@ -60,13 +62,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSharedMemory>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTranslator>
 
 #include <chrono>
 #include <future>
@@ -107,6 +112,16 @@ private:
 
     MainMidWidget *mid() const { return m_window->midWidget(); }
     CefViewWidget *indexView() const { return mid()->homePage()->indexView(); }
+    // The name a language menu shows for a code.
+    static QString languageName(const QString &code)
+    {
+        static const QHash<QString, QString> names{
+            {"en", "English"}, {"it", "Italiano"}, {"de", "Deutsch"}, {"fr", QString::fromUtf8("Français")},
+            {"pt", QString::fromUtf8("Português")}, {"pl", "Polski"}, {"es", QString::fromUtf8("Español")},
+            {"ja", QString::fromUtf8("日本語")}, {"ko", QString::fromUtf8("한국어")},
+            {"zh-cn", QString::fromUtf8("中文简体")}, {"zh-tw", QString::fromUtf8("中文繁體")}};
+        return names.value(code);
+    }
 
     QVariant evaluate(CefViewWidget *view, const QString &js)
     {
@@ -680,6 +695,104 @@ private slots:
         title->onMenuLangEng();
         QCOMPARE(StoragePath::readLanguage(), QString());
         mid()->onDownloadingCountChanged(0);
+    }
+
+    // A language chosen in the classic window's own menu, or in the live
+    // window's options menu, retranslates the open classic window: title
+    // bar and its menu, side menu, Home and the open library page. The texts
+    // are what the program's catalogue of that language gives.
+    void languageChoiceRetranslatesTheOpenWindow_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("menu");
+        for (const char *code : {"de", "ja", "fr", "it", "pt", "pl", "es", "ko", "zh-cn", "zh-tw"})
+            QTest::newRow(code) << code << (QByteArray(code) == "ja" || QByteArray(code) == "es" ? "live" : "classic");
+        // Without an entry in the classic menu: its slots, and the live menu.
+        QTest::newRow("sv") << "sv" << "live";
+        QTest::newRow("nl") << "nl" << "classic";
+        QTest::newRow("en") << "en" << "classic";
+    }
+
+    void languageChoiceRetranslatesTheOpenWindow()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, menu);
+        MainTitleWd *title = m_window->titleBar();
+        mid()->menuButton(MainMidWidget::PageDownloaded)->click();
+        DownloadedMainWd *library = mid()->downloadedPage();
+        QVERIFY(library->isVisible());
+
+        if (menu == QLatin1String("live")) {
+            VocalMainTitleWd live;
+            live.resize(1000, 48);
+            live.show();
+            QTRY_VERIFY(!VocalMainTitleWd::isFirstResizePending());
+            if (code == QLatin1String("sv")) {
+                live.onMenuLangSv();
+            } else {
+                QAction *entry = nullptr;
+                for (QAction *action : live.languageMenu()->actions())
+                    entry = action->text() == languageName(code) ? action : entry;
+                QVERIFY(entry);
+                entry->trigger();
+            }
+        } else if (code == QLatin1String("nl")) {
+            title->onMenuLangNe();
+        } else {
+            QAction *entry = nullptr;
+            for (const auto &choice : title->languageActions())
+                entry = choice.second == code ? choice.first : entry;
+            QVERIFY(entry);
+            QCOMPARE(entry->text(), languageName(code));
+            entry->trigger();
+        }
+        QCOMPARE(DovelTranslatorManage::instance()->language(), code);
+
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QString::fromLatin1(kTranslationPathTemplate).arg(QLatin1String(kBrandKey), code)));
+        const auto text = [&](const char *context, const char *source) {
+            const QString translated = catalogue.translate(context, source);
+            if (code != QLatin1String("en"))
+                [&] { QVERIFY2(!translated.isEmpty(), source); }();
+            return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+        };
+        // Title bar and its options menu.
+        QCOMPARE(title->pasteButton()->text(), text("TitleWd", "Paste URL"));
+        QCOMPARE(title->searchEdit()->placeholderText(), text("TitleWd", "Search or Paste URL"));
+        title->onOptBtnClicked();
+        QStringList entries;
+        for (QAction *action : title->optionMenu()->actions()) {
+            if (!action->isSeparator())
+                entries << action->text();
+        }
+        title->optionMenu()->hide();
+        QCOMPARE(entries, QStringList({text("MainTitleWd", "Language"), text("MainTitleWd", "Settings"),
+                                       text("MainTitleWd", "Help Center"), text("MainTitleWd", "Check for Updates"),
+                                       text("MainTitleWd", "About")}));
+        // Side menu.
+        QCOMPARE(mid()->menuButton(MainMidWidget::PageHome)->titleLabel()->text(), text("MainMidWidget", "Home"));
+        QCOMPARE(mid()->menuButton(MainMidWidget::PageDownloading)->titleLabel()->text(),
+                 text("MainMidWidget", "Downloading"));
+        QCOMPARE(mid()->menuButton(MainMidWidget::PageDownloaded)->titleLabel()->text(),
+                 text("MainMidWidget", "Downloaded"));
+        // Home, behind the library page.
+        MusicHomePage *home = mid()->homePage();
+        QCOMPARE(home->findChild<QLabel *>("howToDownloadTip")->text(), text("MusicHomePage", "Get a quick start guide"));
+        QCOMPARE(home->findChild<QLineEdit *>("homeSearchEdit")->placeholderText(),
+                 text("MusicHomePage", "Search by keywords or paste URL here"));
+        // The open library page: tab words keep their counts.
+        const struct {
+            int fileType;
+            const char *word;
+        } tabs[] = {{0, "All"}, {FILE_TYPE_MUSIC, "Music"}, {FILE_TYPE_IMAGE, "Image"}};
+        for (const auto &tab : tabs) {
+            const QString shown = library->tabButton(tab.fileType)->text();
+            const QString word = text("DownloadedMainWd", tab.word);
+            QVERIFY2(shown == word || shown.startsWith(word + QStringLiteral(" (")), qPrintable(shown));
+        }
+        QCOMPARE(library->listPage(0)->findChild<QLineEdit *>("downloaded_searchEdit")->placeholderText(),
+                 text("DownloadedWd", "Find local files"));
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 
     void socketMessagesAndWakeByte()
