@@ -1,5 +1,7 @@
 #include "widgets/menubuttonbase.h"
 
+#include "widgets/elidedtext.h"
+
 #include <QLabel>
 
 MenuButtonBase::MenuButtonBase(QWidget *parent)
@@ -21,6 +23,9 @@ void MenuButtonBase::initLabels(QLabel *head, QLabel *title, QLabel *number, QLa
     m_tail->setScaledContents(true);
     m_tail->hide();
     m_number->hide();
+    // A translated title longer than the side menu is wide ends in "…" and
+    // shows whole as the tool-tip.
+    ElidedText::attach(m_title);
     connect(this, &QPushButton::toggled, this, &MenuButtonBase::onToggled);
 }
 
@@ -28,6 +33,15 @@ void MenuButtonBase::setTitle(const QString &text)
 {
     m_title->setText(text);
     m_title->setGeometry(36, 0, width() - 36, height());
+    m_titlePlaced = true;
+}
+
+// The title ends at the button's edge, whatever width the layout gives it.
+void MenuButtonBase::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    if (m_titlePlaced)
+        m_title->setGeometry(36, 0, width() - 36, height());
 }
 
 void MenuButtonBase::placeHead(int side, const QPixmap &shown)

@@ -31,6 +31,7 @@ protected:
     void initLabels(QLabel *head, QLabel *title, QLabel *number, QLabel *tail);
     void placeHead(int side, const QPixmap &shown);
     void reapplyStyleSheet();
+    void resizeEvent(QResizeEvent *event) override;
 
     QPixmap m_normal;
     QPixmap m_checked;
@@ -38,4 +39,5 @@ protected:
     QLabel *m_title = nullptr;
     QLabel *m_number = nullptr;
     QLabel *m_tail = nullptr;
+    bool m_titlePlaced = false;
 };

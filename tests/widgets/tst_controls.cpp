@@ -371,6 +371,19 @@ private slots:
         QCOMPARE(labelColor(home->headLabel()), qRgb(255, 0, 0));
         QCOMPARE(home->titleLabel()->styleSheet(), QString("color: #5C5C5C;"));
 
+        // A title longer than the entry ends in "…" with the whole title as
+        // tool-tip, and follows the entry's width.
+        const QString longTitle = QStringLiteral("Wird heruntergeladen, bitte warten");
+        downloads->setTitle(longTitle);
+        downloads->resize(150, 32);
+        QCOMPARE(downloads->titleLabel()->geometry(), QRect(36, 0, 114, 32));
+        QTRY_VERIFY(downloads->titleLabel()->text().endsWith(QChar(0x2026)));
+        QCOMPARE(downloads->titleLabel()->toolTip(), longTitle);
+        downloads->resize(600, 32);
+        QCOMPARE(downloads->titleLabel()->geometry(), QRect(36, 0, 564, 32));
+        QTRY_COMPARE(downloads->titleLabel()->text(), longTitle);
+        QCOMPARE(downloads->titleLabel()->toolTip(), QString());
+
         auto *sub = new MenuSubButton(&host);
         sub->setChecked(true);
         sub->setHeadPixmaps(solid(Qt::red), solid(Qt::blue));

@@ -769,12 +769,19 @@ private slots:
         QCOMPARE(entries, QStringList({text("MainTitleWd", "Language"), text("MainTitleWd", "Settings"),
                                        text("MainTitleWd", "Help Center"), text("MainTitleWd", "Check for Updates"),
                                        text("MainTitleWd", "About")}));
-        // Side menu.
-        QCOMPARE(mid()->menuButton(MainMidWidget::PageHome)->titleLabel()->text(), text("MainMidWidget", "Home"));
-        QCOMPARE(mid()->menuButton(MainMidWidget::PageDownloading)->titleLabel()->text(),
-                 text("MainMidWidget", "Downloading"));
-        QCOMPARE(mid()->menuButton(MainMidWidget::PageDownloaded)->titleLabel()->text(),
-                 text("MainMidWidget", "Downloaded"));
+        // Side menu: every title fits its entry whole.
+        const struct {
+            int page;
+            const char *title;
+        } sideEntries[] = {{MainMidWidget::PageHome, "Home"}, {MainMidWidget::PageSearch, "Search"},
+                       {MainMidWidget::PageBrowse, "Browse"}, {MainMidWidget::PageDownloading, "Downloading"},
+                       {MainMidWidget::PageDownloaded, "Downloaded"}};
+        for (const auto &entry : sideEntries) {
+            QLabel *label = mid()->menuButton(entry.page)->titleLabel();
+            QTRY_COMPARE(label->text(), text("MainMidWidget", entry.title));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY(label->geometry().right() <= label->parentWidget()->width());
+        }
         // Home, behind the library page.
         MusicHomePage *home = mid()->homePage();
         QCOMPARE(home->findChild<QLabel *>("howToDownloadTip")->text(), text("MusicHomePage", "Get a quick start guide"));

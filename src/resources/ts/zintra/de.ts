@@ -1058,7 +1058,7 @@ direkt gemäß Ihren Einstellungen herunterzuladen.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Wird heruntergeladen</translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Downloaded</source>
