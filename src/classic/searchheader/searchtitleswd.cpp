@@ -50,6 +50,12 @@ constexpr char kFilterIconHover[] = ":/image/filter_h_%1.png";
 constexpr char kCoverPlaceholder[] = ":/image/downloading_picture.png";
 constexpr char kAvatarPlaceholder[] = ":/image/channel_background.png";
 
+constexpr int kBatchTextPadding = 8;
+// The filter chip is placed by hand: its least width, the fixed gap and icon
+// after the word, and the room kept on either side.
+constexpr int kFilterChipWidth = 98;
+constexpr int kFilterChipParts = 30;
+constexpr int kFilterChipPadding = 12;
 constexpr int kTitleWidth = 390;
 constexpr int kCoverWidth = 180;
 constexpr int kCoverHeight = 100;
@@ -117,6 +123,7 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
     for (QPushButton *button : {m_ui->normal_batch_down, m_ui->channel_batch_down, m_ui->account_batch_down,
                                 m_ui->playlist_batch_down})
         button->setStyleSheet(batchSheet);
+    fitTexts();
 
     m_channelGroup = new QButtonGroup(this);
     m_channelGroup->setExclusive(true);
@@ -460,10 +467,27 @@ void SearchTitlesWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-        fitWidgetWidthToText(m_ui->normal_batch_down->text(), 125, m_ui->normal_batch_down, 8);
-        fitWidgetWidthToText(m_ui->channel_batch_down->text(), 159, m_ui->channel_batch_down, 8);
-        fitWidgetWidthToText(m_ui->playlist_batch_down->text(), 159, m_ui->playlist_batch_down, 8);
-        fitWidgetWidthToText(m_ui->account_batch_down->text(), 159, m_ui->account_batch_down, 8);
+        fitTexts();
     }
     QWidget::changeEvent(event);
+}
+
+// Also run at construction: a header made while a language is already in
+// force gets no language-change event.
+void SearchTitlesWd::fitTexts()
+{
+    const struct {
+        QPushButton *button;
+        int minimum;
+    } batch[] = {{m_ui->normal_batch_down, 125}, {m_ui->channel_batch_down, 159},
+                 {m_ui->playlist_batch_down, 159}, {m_ui->account_batch_down, 159}};
+    for (const auto &entry : batch) {
+        // Measured in the style sheet's font.
+        entry.button->ensurePolished();
+        fitWidgetWidthToText(entry.button->text(), entry.minimum, entry.button, kBatchTextPadding);
+    }
+    QLabel *word = m_ui->normal_filter_text;
+    word->ensurePolished();
+    const int needed = word->fontMetrics().horizontalAdvance(word->text()) + kFilterChipParts + 2 * kFilterChipPadding;
+    m_ui->filter_btn->resize(qMax(kFilterChipWidth, needed), m_ui->filter_btn->height());
 }

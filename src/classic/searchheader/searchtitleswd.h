@@ -67,6 +67,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitTexts();
     void fixHeight();
     void showCount(QLabel *label, const QString &videoCount, bool hideWhenEmpty);
     int requestPicture(const QString &url, int previousId);

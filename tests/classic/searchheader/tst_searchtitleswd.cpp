@@ -7,6 +7,7 @@
 
 #include "app/appsource.h"
 #include "app/brandconfig.h"
+#include "app/doveltranslatormanage.h"
 #include "app/startup.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
@@ -420,6 +421,45 @@ private slots:
         QTRY_COMPARE(bulk->text(), QStringLiteral("Los"));
         QCOMPARE(bulk->width(), 125);
         QCoreApplication::removeTranslator(&shorter);
+    }
+
+    // A header made while a language is already in force gets no
+    // language-change event and fits its texts all the same: each batch
+    // button holds its word with room on both sides (or keeps its least
+    // width), the filter chip its word and icon inside its round ends.
+    void headerMadeInALanguageFitsItsTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"ja", "de", "fr", "ko"})
+            QTest::newRow(code) << code;
+    }
+
+    void headerMadeInALanguageFitsItsTexts()
+    {
+        QFETCH(QString, code);
+        DovelTranslatorManage::instance()->load(code);
+        QCOMPARE(DovelTranslatorManage::instance()->language(), code);
+        const auto english = qScopeGuard([] { DovelTranslatorManage::instance()->load(QStringLiteral("en")); });
+        SearchTitlesWd header;
+        header.resize(917, 120);
+        header.setFilterBarVisible(true);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        const std::pair<const char *, int> buttons[] = {{"normal_batch_down", 125}, {"channel_batch_down", 159},
+                                                        {"playlist_batch_down", 159}, {"account_batch_down", 159}};
+        for (const auto &entry : buttons) {
+            auto *button = header.findChild<QPushButton *>(entry.first);
+            const int word = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() >= word + 16 || (button->width() == entry.second && word <= entry.second),
+                     qPrintable(QStringLiteral("%1: %2 px for %3 px of text").arg(button->text()).arg(button->width()).arg(word)));
+        }
+        QWidget *chip = header.findChild<QWidget *>("filter_btn");
+        auto *word = header.findChild<QLabel *>("normal_filter_text");
+        QWidget *icon = header.findChild<QWidget *>("widget_2");
+        QVERIFY(chip->width() >= word->fontMetrics().horizontalAdvance(word->text()) + 30 + 24);
+        QTRY_VERIFY2(icon->geometry().right() < chip->width() - 8,
+                     qPrintable(QStringLiteral("%1: icon ends at %2 of %3").arg(word->text()).arg(icon->geometry().right()).arg(chip->width())));
+        QVERIFY(word->geometry().left() >= 8);
     }
 };
 
