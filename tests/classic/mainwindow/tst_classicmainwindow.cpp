@@ -23,6 +23,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
+#include "app/fontfallbacks.h"
 #include "app/instanceguard.h"
 #include "classic/player/mediaplayeradapter.h"
 #include "common/ipcclient.h"
@@ -160,6 +161,8 @@ private slots:
         // Searches routed here would reach the real sites through yt-dlp;
         // without it the engine answers them with an error at once.
         qputenv("SPINDRAL_YTDLP", "none");
+        // The program's fonts, so texts measure as they do in the program.
+        installFontFallbacks();
         QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
         QVERIFY(m_server.start());
         QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));

@@ -1058,7 +1058,7 @@ télécharger directement selon vos Paramètres.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>En téléchargement</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Downloaded</source>
