@@ -7,6 +7,8 @@
 #include "settings/settingaccountpage.h"
 #include "ui_settingdialog.h"
 
+#include <QHBoxLayout>
+
 namespace {
 // With the caption hidden this only sizes the drag band: the whole window.
 const int kDragBandHeight = 490;
@@ -49,6 +51,11 @@ SettingDialog::SettingDialog(QWidget *parent)
     place(m_downloadPage, "downloadPage", kPageSize, m_ui->scrollArea);
     m_generalPage = new GeneralSetting;
     place(m_generalPage, "generalPage", kPageSize, m_ui->scrollArea_2);
+    // The notification page's view fills its place in the stack, as the
+    // others do, so its lines fit (or elide) within the window.
+    auto *notificationPlace = new QHBoxLayout(m_ui->stackNotificationPage);
+    notificationPlace->setContentsMargins(0, 0, 0, 0);
+    notificationPlace->addWidget(m_ui->scrollArea_5);
     m_notificationPage = new NotificationSttting;
     place(m_notificationPage, "notificationPage", kNotificationPageSize, m_ui->scrollArea_5);
     m_accountPage = new SettingAccountPage;

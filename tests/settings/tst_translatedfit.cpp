@@ -149,17 +149,19 @@ QRect textArea(const QWidget *widget)
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
 }
 
-// Where a widget's text is cut by an ancestor it sticks out of; scrolled
-// content is left alone.
+// Where a widget's text is cut by an ancestor it sticks out of. Content
+// that scrolls up and down is only held to the width of its view.
 QString clippedBy(const QWidget *widget)
 {
     QRect area = textArea(widget);
     const QWidget *child = widget;
     for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
-            return QString();
         area = QRect(child->mapTo(parent, area.topLeft()), area.size());
-        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(area))
+        QRect room = parent->rect().adjusted(-1, -1, 1, 1);
+        const bool view = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        if (view)
+            room = QRect(room.left(), area.top(), room.width(), area.height());
+        if (!room.contains(area))
             return QStringLiteral("runs outside %1 (%2x%3 at %4,%5 in %6x%7)")
                 .arg(nameOf(parent))
                 .arg(area.width())
@@ -273,8 +275,10 @@ QStringList misfits(QWidget *window, const QSet<QString> &untranslated)
                                         .arg(label->height());
             }
         } else {
+            // The style sizes a button by its text's rounded extent, which
+            // can be a pixel under the advance measured here.
             const QPair<int, int> room = buttonTextRoom(button);
-            if (room.second > room.first)
+            if (room.second > room.first + 1)
                 faults << where + QStringLiteral("text needs %1 px, has %2").arg(room.second).arg(room.first);
         }
     }
