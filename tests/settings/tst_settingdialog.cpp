@@ -226,12 +226,8 @@ private slots:
 private:
     void signIn()
     {
-        User *user = User::instance();
-        if (user->isLogin())
-            return;
-        user->setToken(QStringLiteral("token-1"));
-        QTRY_VERIFY(user->isLogin());
-        QCOMPARE(user->email(), kEmail);
+        QVERIFY(settingstest::signIn());
+        QCOMPARE(User::instance()->email(), kEmail);
     }
 
     void signOut()

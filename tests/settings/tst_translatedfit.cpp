@@ -357,7 +357,7 @@ private slots:
             QVERIFY(language == QLatin1String("en") || !m_untranslated.isEmpty());
         }
         if (window.startsWith(QLatin1String("settings account")))
-            signIn();
+            QVERIFY(settingstest::signIn());
         std::unique_ptr<QWidget> shown(windows().value(window)());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -397,15 +397,6 @@ private slots:
     }
 
 private:
-    void signIn()
-    {
-        User *user = User::instance();
-        if (user->isLogin())
-            return;
-        user->setToken(QStringLiteral("token-1"));
-        QTRY_VERIFY(user->isLogin());
-    }
-
     QMap<QString, Builder> windows()
     {
         QMap<QString, Builder> all;
