@@ -65,11 +65,16 @@ void BaseSearchItemObject::takePlayer()
 
 void BaseSearchItemObject::hostPlayer(QWidget *block)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_sharedState)
-        return;
-    m_sharedState->playerHost = this;
-    if (QWidget *player = m_sharedState->playerWidget) {
+    QWidget *player = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_sharedState)
+            return;
+        m_sharedState->playerHost = this;
+        player = m_sharedState->playerWidget;
+    }
+    // Moved with the lock released: nothing the move sets off may wait on it.
+    if (player) {
         block->layout()->addWidget(player);
         player->show();
     }
