@@ -9,26 +9,20 @@
 #include "app/instanceguard.h"
 #include "common/logging.h"
 #include "data/database.h"
-#include "data/datamanage.h"
 #include "engine/pages.h"
 #include "shell/aboutdialog.h"
-#include "shell/ad.h"
-#include "shell/bannerurl.h"
 #include "shell/boundedexit.h"
-#include "shell/closetipdialog.h"
-#include "shell/fullframewebview.h"
+#include "shell/mainwindowclose.h"
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/pagetype.h"
 #include "widgets/networkerror.h"
-#include "widgets/stdmessagebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QMenu>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,12 +33,9 @@ QWidget *mainWindowWidget = nullptr;
 namespace {
 constexpr char kWebAppRoute[] = "/vocal-remover/?device=client";
 constexpr char kEnglish[] = "en";
-constexpr char kTrayMenuSheet[] = "QMenu { background-color: rgb(255, 255, 255); }"
-                                  "QMenu::item:selected { background-color: rgb(40, 40, 40); }";
 constexpr int kFrameRate = 60;
 constexpr int kPopupMinWidth = 1024;
 constexpr int kPopupMinHeight = 720;
-constexpr int kTrayFontPoints = 8;
 
 int s_updateCheckDelayMs = RurazEvezadMainWindow::kUpdateCheckDelayMs;
 int s_pageLoadTimeoutMs = RurazEvezadMainWindow::kPageLoadTimeoutMs;
@@ -132,26 +123,10 @@ void RurazEvezadMainWindow::buildWebView()
 
 void RurazEvezadMainWindow::buildTray()
 {
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QLatin1String(kBrandKey))));
-    m_trayIcon->setToolTip(AppInfo::instance()->appName());
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &RurazEvezadMainWindow::onTrayActived);
-
-    m_trayMenu = new QMenu(this);
-    QFont font = QApplication::font();
-    font.setPointSize(kTrayFontPoints);
-    auto *showAction = new QAction(QStringLiteral("Show Window"), m_trayMenu);
-    auto *exitAction = new QAction(QStringLiteral("Exit"), m_trayMenu);
-    showAction->setFont(font);
-    exitAction->setFont(font);
-    m_trayMenu->addAction(showAction);
-    m_trayMenu->addAction(exitAction);
-    m_trayMenu->setStyleSheet(QLatin1String(kTrayMenuSheet));
-    connect(showAction, &QAction::triggered, this, &RurazEvezadMainWindow::onShowTrayWindow);
-    connect(exitAction, &QAction::triggered, this, &RurazEvezadMainWindow::onTrayClose);
-    m_trayIcon->setContextMenu(m_trayMenu);
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_trayIcon->show();
+    const mainwindowclose::Tray tray =
+        mainwindowclose::buildTray(this, [this] { onShowTrayWindow(); }, [this] { onTrayClose(); });
+    m_trayIcon = tray.icon;
+    m_trayMenu = tray.menu;
 }
 
 void RurazEvezadMainWindow::onPageLoadStarted()
@@ -204,16 +179,7 @@ void RurazEvezadMainWindow::pollInstanceSegment()
     if (!takeShowRequest(m_instanceSegment))
         return;
     qCInfo(lcShell) << "[Instance] another start asked for the window; showing it";
-    bringToFront();
-}
-
-void RurazEvezadMainWindow::bringToFront()
-{
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    mainwindowclose::bringToFront(this);
 }
 
 void RurazEvezadMainWindow::onNewBrowser(const QString &, const QString &url, const QString &,
@@ -248,12 +214,6 @@ void RurazEvezadMainWindow::onNewBrowser(const QString &, const QString &url, co
     dialog.exec();
     if (bridge)
         bridge->closeAppView(view->pageId(), 0);
-}
-
-void RurazEvezadMainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
-{
-    if (reason == QSystemTrayIcon::DoubleClick)
-        onShowTrayWindow();
 }
 
 void RurazEvezadMainWindow::onTrayClose()
@@ -317,40 +277,24 @@ void RurazEvezadMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    DataManage *downloads = DataManage::instance();
-    if (downloads->isBatchDownloading()) {
-        const bool quit = StdMessageBox::question(
-            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
-               "or retrieve data.</p></html>"),
-            QStringLiteral("Yes"), QStringLiteral("No"), this);
-        if (!quit) {
-            event->ignore();
-            return;
-        }
-        downloads->setStopBatch(true);
+    using mainwindowclose::CloseChoice;
+    CloseChoice choice = mainwindowclose::askAboutRunningBatch(
+        this, tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
+                 "or retrieve data.</p></html>"));
+    // Without a desktop tray the window still hides: a second start brings it back.
+    if (choice == CloseChoice::Undecided)
+        choice = mainwindowclose::askCloseReminder(this, m_trayExit, false);
+    switch (choice) {
+    case CloseChoice::Exit:
         quitApplication(event);
         return;
+    case CloseChoice::ToTray:
+        onShowTrayIcon();
+        break;
+    case CloseChoice::Undecided:
+    case CloseChoice::Stay:
+        break;
     }
-
-    bool useTray = Config::instance()->isUseSystemTrayWhenClose();
-    if (!Config::instance()->isHideCloseTipDialog()) {
-        bringToFront();
-        if (m_trayExit) {
-            quitApplication(event);
-            return;
-        }
-        CloseTipDialog dialog(this);
-        if (dialog.exec() == 0) {
-            event->ignore();
-            return;
-        }
-        useTray = !dialog.isExitChecked();
-    }
-    if (m_trayExit || !useTray) {
-        quitApplication(event);
-        return;
-    }
-    onShowTrayIcon();
     event->ignore();
 }
 
@@ -375,16 +319,8 @@ void RurazEvezadMainWindow::quitApplication(QCloseEvent *event)
 void RurazEvezadMainWindow::exitStep()
 {
     // A hidden window shows no exit page: nobody could see or close it.
-    if (m_exitBannerEnabled && isVisible()) {
-        const std::shared_ptr<AdItem> item = Ad::instance()->adItem(QLatin1String(Ad::kExitPlacement));
-        const QString url = item ? exitBannerPageUrl(item->clickUrl) : QString();
-        if (!url.isEmpty()) {
-            FullFrameWebview banner(this);
-            banner.setGeometry(rect());
-            banner.loadUrl(url, true, PAGE_FULL_FRAME);
-            banner.exec();
-        }
-    }
+    if (m_exitBannerEnabled && isVisible())
+        mainwindowclose::showExitBanner(this, rect());
     DovelTranslatorManage::instance()->releaseTranslator();
     emit sExiting();
     Config::instance()->exitApp();

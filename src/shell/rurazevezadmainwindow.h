@@ -64,7 +64,6 @@ public:
     void quitApplication(QCloseEvent *event);
 
 public slots:
-    void onTrayActived(QSystemTrayIcon::ActivationReason reason);
     void onTrayClose();
     void onShowTrayWindow();
     void onShowTrayIcon();
@@ -88,7 +87,6 @@ private:
     void showNetworkError();
     void retryPage();
     void pollInstanceSegment();
-    void bringToFront();
     void exitStep();
 
     Ui::RurazEvezadMainWindow *m_ui;

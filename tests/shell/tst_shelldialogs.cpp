@@ -1,19 +1,27 @@
 // The main window's dialogs: the close reminder's choices and what it
-// stores, the About box's update choice, and the web overlays' layout and
-// page-message handling (without pages: views are only made by loadUrl).
+// stores, what a close comes to by the reminder and the tray setting, the
+// windows' tray menu, the About box's update choice, and the web overlays'
+// layout and page-message handling (without pages: views are only made by
+// loadUrl).
+#include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "shell/aboutdialog.h"
 #include "shell/closetipdialog.h"
 #include "shell/fullframewebview.h"
+#include "shell/mainwindowclose.h"
 #include "shell/openframewebview.h"
 #include "shell/openframewebviewclose.h"
+#include "support/menus.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 class ShellDialogsTest : public QObject
@@ -25,6 +33,9 @@ private slots:
     void closeReminderStoresChoices_data();
     void closeReminderStoresChoices();
     void closeReminderCancelStoresNothing();
+    void closeChoice_data();
+    void closeChoice();
+    void trayMenuShowsAndExits();
     void aboutRecordsTheUpdateChoice_data();
     void aboutRecordsTheUpdateChoice();
     void fullFrameOverlayLayoutAndMessages();
@@ -93,6 +104,84 @@ void ShellDialogsTest::closeReminderCancelStoresNothing()
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(m_config->getConfigValue("settings_use_system_tray_when_close"), QString());
     QCOMPARE(m_config->getConfigValue("settings_hide_close_tip_dialog"), QString());
+}
+
+void ShellDialogsTest::closeChoice_data()
+{
+    QTest::addColumn<bool>("hideReminder");
+    QTest::addColumn<bool>("trayStored");
+    QTest::addColumn<bool>("fromTray");
+    QTest::addColumn<bool>("needsDesktopTray");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("reminder dismissed") << false << true << false << false << "reject" << "stay";
+    QTest::newRow("reminder picks exit") << false << true << false << false << "exit" << "exit";
+    QTest::newRow("reminder picks the tray") << false << false << false << false << "tray" << "tray";
+    QTest::newRow("exit from the tray skips the reminder") << false << true << true << false << "" << "exit";
+    QTest::newRow("no reminder, tray stored") << true << true << false << false << "" << "tray";
+    QTest::newRow("no reminder, exit stored") << true << false << false << false << "" << "exit";
+    QTest::newRow("no reminder, exit from the tray") << true << true << true << false << "" << "exit";
+    QTest::newRow("tray only with the desktop's") << true << true << false << true << "" << "desktop tray";
+}
+
+void ShellDialogsTest::closeChoice()
+{
+    using mainwindowclose::CloseChoice;
+    QFETCH(bool, hideReminder);
+    QFETCH(bool, trayStored);
+    QFETCH(bool, fromTray);
+    QFETCH(bool, needsDesktopTray);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    m_config->setHideCloseTipDialog(hideReminder);
+    m_config->setUseSystemTrayWhenClose(trayStored);
+    QWidget window;
+    bool asked = false;
+    whenModal<CloseTipDialog>(this, [&](CloseTipDialog *dialog) {
+        asked = true;
+        if (answer == "reject") {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QCheckBox *>(answer == "tray" ? "trayCheckBtn" : "exitCheckBtn")->click();
+        dialog->findChild<QPushButton *>("okBtn")->click();
+    }, answer.isEmpty() ? 300 : 5000);
+    const CloseChoice choice = mainwindowclose::askCloseReminder(&window, fromTray, needsDesktopTray);
+    QCOMPARE(asked, !answer.isEmpty());
+    // The reminder brings the window to the front before it asks.
+    QCOMPARE(window.isVisible(), !hideReminder);
+    const bool desktopTray = QSystemTrayIcon::isSystemTrayAvailable();
+    const CloseChoice wanted = expected == "stay"           ? CloseChoice::Stay
+                               : expected == "exit"         ? CloseChoice::Exit
+                               : expected == "tray"         ? CloseChoice::ToTray
+                               : desktopTray                ? CloseChoice::ToTray
+                                                            : CloseChoice::Exit;
+    QCOMPARE(int(choice), int(wanted));
+}
+
+void ShellDialogsTest::trayMenuShowsAndExits()
+{
+    QWidget window;
+    int shown = 0;
+    int exits = 0;
+    const mainwindowclose::Tray tray =
+        mainwindowclose::buildTray(&window, [&] { ++shown; }, [&] { ++exits; });
+    QCOMPARE(tray.icon->parent(), &window);
+    QCOMPARE(tray.icon->contextMenu(), tray.menu);
+    QCOMPARE(tray.icon->toolTip(), AppInfo::instance()->appName());
+    QCOMPARE(tray.icon->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+    QCOMPARE(testsupport::menuEntryTexts(tray.menu), QStringList({"Show Window", "Exit"}));
+    testsupport::menuEntry(tray.menu, "Show Window")->trigger();
+    QCOMPARE(shown, 1);
+    QCOMPARE(exits, 0);
+    // Only a double click on the icon shows the window.
+    emit tray.icon->activated(QSystemTrayIcon::Trigger);
+    QCOMPARE(shown, 1);
+    emit tray.icon->activated(QSystemTrayIcon::DoubleClick);
+    QCOMPARE(shown, 2);
+    testsupport::menuEntry(tray.menu, "Exit")->trigger();
+    QCOMPARE(exits, 1);
+    QCOMPARE(shown, 2);
 }
 
 void ShellDialogsTest::aboutRecordsTheUpdateChoice_data()

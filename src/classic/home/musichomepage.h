@@ -81,8 +81,6 @@ public slots:
     void onSearchBtnLeave();
     void onSearchEditClearPressed();
     void onHistorySearchText(const QString &text);
-    void onAssociate(int callbackId, QString jsonString);
-    void onAssociateHistory(int callbackId, QString jsonString);
     void onButtonGroupChange(QAbstractButton *btn);
     void onSearchTypeChange(QString searchType);
 

@@ -78,8 +78,10 @@ void MusicHomePage::connectSearchBox()
     connect(m_ui->homeSearchClearBtn, &QPushButton::clicked, this, &MusicHomePage::onSearchEditClearPressed);
     m_ui->homeSearchClearBtn->hide();
 
-    connect(Spindralutil::instance(), &Spindralutil::sAssociate, this, &MusicHomePage::onAssociate);
-    connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this, &MusicHomePage::onAssociateHistory);
+    connect(Spindralutil::instance(), &Spindralutil::sAssociate, this,
+            [this](int, const QString &json) { showAssociateList(json, false); });
+    connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this,
+            [this](int, const QString &json) { showAssociateList(json, true); });
     connect(Search::instance(), &Search::sSearchKeyword, this, &MusicHomePage::onUpdateEditTextChange);
     connect(Search::instance(), &Search::sSearchTypeChange, this, &MusicHomePage::onSearchTypeChange);
 
@@ -198,18 +200,6 @@ void MusicHomePage::onSearchEditTextChange(const QString &txt)
         Spindralutil::instance()->associate(txt);
     else if (m_historyList)
         m_historyList->hide();
-}
-
-void MusicHomePage::onAssociate(int callbackId, QString jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociateList(jsonString, false);
-}
-
-void MusicHomePage::onAssociateHistory(int callbackId, QString jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociateList(jsonString, true);
 }
 
 void MusicHomePage::showAssociateList(const QString &jsonText, bool isHistory)

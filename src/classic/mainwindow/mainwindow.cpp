@@ -29,10 +29,8 @@
 #include "engine/storagepath.h"
 #include "shell/ad.h"
 #include "shell/aboutdialog.h"
-#include "shell/bannerurl.h"
 #include "shell/boundedexit.h"
-#include "shell/closetipdialog.h"
-#include "shell/fullframewebview.h"
+#include "shell/mainwindowclose.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
@@ -45,17 +43,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QPointer>
-#include <QMenu>
 #include <QScreen>
 #include <QSslSocket>
 
 namespace {
 constexpr char kTitleSheet[] = "QWidget#mainTitleWd { background:qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 "
                                "%1,stop:1 %2); }";
-constexpr char kTrayMenuSheet[] = "QMenu { background-color: rgb(255, 255, 255); }"
-                                  "QMenu::item:selected { background-color: rgb(40, 40, 40); }";
 constexpr char kWebCacheFlag[] = "cache/clear_web_cache_flag";
-constexpr int kTrayFontPoints = 8;
 constexpr int kCaptionHeight = 59;
 constexpr int kShadowMargin = 20;
 constexpr int kPlayerRowHeight = 60;
@@ -126,8 +120,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(list, &SearchMusicHistoryList::sSearchText, title, &MainTitleWd::onOtherSearchTextChanged);
     list->hide();
     m_associateList = list;
-    connect(Spindralutil::instance(), &Spindralutil::sAssociate, this, &MainWindow::onAssociate);
-    connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this, &MainWindow::onAssociateHistory);
+    connect(Spindralutil::instance(), &Spindralutil::sAssociate, this,
+            [this](int, const QString &json) { showAssociate(json, false); });
+    connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this,
+            [this](int, const QString &json) { showAssociate(json, true); });
     PlayerWidget *player = m_ui->playerwd;
     connect(player, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
     connect(player, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
@@ -197,26 +193,10 @@ PlayerWidget *MainWindow::playerBar() const
 
 void MainWindow::buildTray()
 {
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QLatin1String(kBrandKey))));
-    m_trayIcon->setToolTip(AppInfo::instance()->appName());
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActived);
-    m_trayMenu = new QMenu(this);
-    QFont font = QApplication::font();
-    font.setPointSize(kTrayFontPoints);
-    auto *showAction = new QAction(QStringLiteral("Show Window"), m_trayMenu);
-    auto *exitAction = new QAction(QStringLiteral("Exit"), m_trayMenu);
-    showAction->setFont(font);
-    exitAction->setFont(font);
-    m_trayMenu->addAction(showAction);
-    m_trayMenu->addAction(exitAction);
-    m_trayMenu->setStyleSheet(QLatin1String(kTrayMenuSheet));
-    connect(showAction, &QAction::triggered, this, &MainWindow::onShowTrayWindow);
-    connect(exitAction, &QAction::triggered, this, &MainWindow::onTrayClose);
-    m_trayIcon->setContextMenu(m_trayMenu);
-    // Desktops without a tray get none; the window then never hides to it.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_trayIcon->show();
+    const mainwindowclose::Tray tray =
+        mainwindowclose::buildTray(this, [this] { onShowTrayWindow(); }, [this] { onTrayClose(); });
+    m_trayIcon = tray.icon;
+    m_trayMenu = tray.menu;
 }
 
 bool MainWindow::event(QEvent *event)
@@ -424,12 +404,6 @@ void MainWindow::placeDownloadWarning()
                                        width() - 2 * kShadowMargin, banner);
 }
 
-void MainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
-{
-    if (reason == QSystemTrayIcon::DoubleClick)
-        onShowTrayWindow();
-}
-
 void MainWindow::onShowTrayWindow()
 {
     show();
@@ -468,49 +442,33 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    DataManage *downloads = DataManage::instance();
-    if (downloads->isBatchDownloading()) {
-        const bool quit = StdMessageBox::question(
-            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
-               "or retrieve data.</p></html>"),
-            QStringLiteral("Yes"), QStringLiteral("No"), this);
-        if (!quit) {
-            event->ignore();
-            return;
+    using mainwindowclose::CloseChoice;
+    CloseChoice choice = mainwindowclose::askAboutRunningBatch(
+        this, tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
+                 "or retrieve data.</p></html>"));
+    if (choice == CloseChoice::Undecided) {
+        // Active downloads are asked about whether or not the reminder shows.
+        if (!confirmQuitWhileDownloading(true)) {
+            m_exitWithoutAsking = false;
+            choice = CloseChoice::Stay;
+        } else if (m_downloadsConfirmed) {
+            choice = CloseChoice::Exit;
+        } else {
+            // Desktops without a tray get none; the window then never hides to it.
+            choice = mainwindowclose::askCloseReminder(this, m_exitWithoutAsking, true);
         }
-        downloads->setStopBatch(true);
+    }
+    switch (choice) {
+    case CloseChoice::Exit:
         startExit();
         return;
+    case CloseChoice::ToTray:
+        onShowTrayIcon();
+        break;
+    case CloseChoice::Undecided:
+    case CloseChoice::Stay:
+        break;
     }
-    bool useTray = Config::instance()->isUseSystemTrayWhenClose();
-    // Active downloads are asked about whether or not the reminder shows.
-    if (!confirmQuitWhileDownloading(true)) {
-        m_exitWithoutAsking = false;
-        event->ignore();
-        return;
-    }
-    if (m_downloadsConfirmed) {
-        startExit();
-        return;
-    }
-    if (!Config::instance()->isHideCloseTipDialog()) {
-        bringToFront();
-        if (m_exitWithoutAsking) {
-            startExit();
-            return;
-        }
-        CloseTipDialog dialog(this);
-        if (dialog.exec() == 0) {
-            event->ignore();
-            return;
-        }
-        useTray = !dialog.isExitChecked();
-    }
-    if (m_exitWithoutAsking || !useTray || !QSystemTrayIcon::isSystemTrayAvailable()) {
-        startExit();
-        return;
-    }
-    onShowTrayIcon();
     event->ignore();
 }
 
@@ -529,27 +487,11 @@ void MainWindow::startExit()
 
 void MainWindow::finishExit()
 {
-    const std::shared_ptr<AdItem> item = Ad::instance()->adItem(QLatin1String(Ad::kExitPlacement));
-    const QString url = item ? exitBannerPageUrl(item->clickUrl) : QString();
-    if (!url.isEmpty()) {
-        FullFrameWebview banner(this);
-        banner.setGeometry(m_mainFrame->geometry());
-        banner.loadUrl(url, true, PAGE_FULL_FRAME);
-        banner.exec();
-    }
+    mainwindowclose::showExitBanner(this, m_mainFrame->geometry());
     DovelTranslatorManage::instance()->releaseTranslator();
     m_ui->playerwd->stopPlayer();
     m_ui->mainMidWd->prepareToQuit();
     hide();
     emit sExiting();
     Config::instance()->exitApp();
-}
-
-void MainWindow::bringToFront()
-{
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
 }

@@ -79,7 +79,6 @@ public slots:
     void onVoiceCtrlClicked();
     void onShowPlayer(bool show);
     void onShowLargeDownloadTipWd(bool visible);
-    void onTrayActived(QSystemTrayIcon::ActivationReason reason);
     void onShowTrayWindow();
     void onTrayClose();
     void onShowTrayIcon();
@@ -91,8 +90,6 @@ public slots:
     void onSearchKeyword(const QString &keyword);
     void showAssociate(const QString &jsonString, bool isSearchHistory);
     void onShowAssociate(bool show);
-    void onAssociate(int callbackId, QString jsonString);
-    void onAssociateHistory(int callbackId, QString jsonString);
     void onHistorySearchText(const QString &text);
     void onLoginBtnClicked();
     void onOpenLoginDialog(const QString &email = QString());
@@ -124,7 +121,6 @@ private:
     void placePlaylist();
     void centerDialog(QWidget *dialog);
     void openFullFrameWebview(const QString &url);
-    void bringToFront();
     void startVersionTagWatch();
     bool readVersionTag();
     void buildTray();

@@ -29,6 +29,7 @@
 #include "engine/spindralutil.h"
 #include "shell/boundedexit.h"
 #include "shell/fullframewebview.h"
+#include "shell/mainwindowclose.h"
 #include "web/pagetype.h"
 #include "web/webfunctions.h"
 #include "widgets/focuslineedit.h"
@@ -120,7 +121,7 @@ void MainWindow::onDataReceived(QString data)
     const QJsonObject message = stringToJsonObject(data);
     const QString type = message.value(QLatin1String(kTypeKey)).toString();
     if (type == QLatin1String("show")) {
-        bringToFront();
+        mainwindowclose::bringToFront(this);
     } else if (type == QLatin1String("close")) {
         // Ends the program without questions, but not before the queued
         // library rows are written.
@@ -269,18 +270,6 @@ void MainWindow::onShowAssociate(bool show)
 {
     if (m_associateList)
         m_associateList->setVisible(show);
-}
-
-void MainWindow::onAssociate(int callbackId, QString jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociate(jsonString, false);
-}
-
-void MainWindow::onAssociateHistory(int callbackId, QString jsonString)
-{
-    Q_UNUSED(callbackId)
-    showAssociate(jsonString, true);
 }
 
 void MainWindow::onHistorySearchText(const QString &text)
