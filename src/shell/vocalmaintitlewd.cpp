@@ -1,18 +1,15 @@
 #include "shell/vocalmaintitlewd.h"
 #include "ui_vocaltitlewd.h"
 
-#include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
 #include "common/desktoputils.h"
-#include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/textformat.h"
 #include "engine/pages.h"
 #include "engine/storagepath.h"
-#include "shell/optionlangstyle2.h"
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
 
@@ -23,8 +20,6 @@ namespace {
 bool s_firstResize = true;
 
 constexpr char kEnglish[] = "en";
-constexpr char kMenuAccent[] = "rgba(90, 72, 243, 1)";
-constexpr char kCheckedIcon[] = ":/image/opt_lang_checked@2x.png";
 constexpr char kContactPath[] = "/contact/";
 constexpr int kMenuOffsetX = -140;
 constexpr int kMenuOffsetY = 30;
@@ -47,9 +42,22 @@ QString buttonSheet(const char *objectName, const char *stem)
                           "QPushButton#%2:pressed {image: url(:/image/title_tool/%1/%3_hover_main\\@2x.png);}")
         .arg(QLatin1String(kBrandKey), QLatin1String(objectName), QLatin1String(stem));
 }
+const LanguageMenuTitle::Language kLanguages[] = {
+    {"English", "en", SLOT(onMenuLangEng())},
+    {"Italiano", "it", SLOT(onMenuLangIt())},
+    {"Deutsch", "de", SLOT(onMenuLangDe())},
+    {"Fran\u00e7ais", "fr", SLOT(onMenuLangFr())},
+    {"Portugu\u00eas", "pt", SLOT(onMenuLangPr())},
+    {"Polski", "pl", SLOT(onMenuLangPo())},
+    {"Nederlands", "nl", SLOT(onMenuLangNe())},
+    {"Espa\u00f1ol", "es", SLOT(onMenuLangEs())},
+    {"\u65e5\u672c\u8a9e", "ja", SLOT(onMenuLangJp())},
+    {"\ud55c\uad6d\uc5b4", "ko", SLOT(onMenuLangKorean())},
+    {"\u4e2d\u6587\u7e41\u9ad4", "zh-tw", SLOT(onMenuLangTraditionalChina())},
+};
 } // namespace
 
-VocalMainTitleWd::VocalMainTitleWd(QWidget *parent) : QWidget(parent), m_ui(new Ui::VocalTitleWd)
+VocalMainTitleWd::VocalMainTitleWd(QWidget *parent) : LanguageMenuTitle(parent), m_ui(new Ui::VocalTitleWd)
 {
     m_ui->setupUi(this);
     setMouseTracking(true);
@@ -76,9 +84,6 @@ VocalMainTitleWd::VocalMainTitleWd(QWidget *parent) : QWidget(parent), m_ui(new 
 
 VocalMainTitleWd::~VocalMainTitleWd()
 {
-    // The language submenu has no parent; its style belongs to this bar.
-    delete m_langMenu;
-    delete m_langStyle;
     delete m_ui;
 }
 
@@ -97,49 +102,8 @@ void VocalMainTitleWd::buildOptionMenu()
     m_optionMenu = new QMenu(this);
     m_optionMenu->setObjectName(QStringLiteral("option_menu"));
 
-    m_langStyle = new OptionLangStyle_2;
-    m_langMenu = new QMenu();
-    m_langMenu->setObjectName(QStringLiteral("option_menu_lang"));
-    m_langMenu->setIcon(QIcon(QStringLiteral(":/image/opt_lang@2x.png")));
-    m_langMenu->setStyle(m_langStyle);
-    m_langMenu->setStyleSheet(
-        m_langMenu->styleSheet()
-        + QStringLiteral("QMenu#option_menu_lang::item:checked { height: 33px; background: %1; font-size: 14px; "
-                         "font-family: 'Open Sans'; font-weight: 400; color: %3; }"
-                         "QMenu#option_menu_lang::item:checked:hover { background: %2; }")
-              .arg(AppColor::instance()->menuHelpTranslate(), AppColor::instance()->menuHelpTranslateHover(),
-                   QLatin1String(kMenuAccent)));
-
-    struct Entry
-    {
-        const char *text;
-        const char *code;
-        const char *slot;
-    };
-    static const Entry kEntries[] = {
-        {"English", "en", SLOT(onMenuLangEng())},
-        {"Italiano", "it", SLOT(onMenuLangIt())},
-        {"Deutsch", "de", SLOT(onMenuLangDe())},
-        {"Fran\u00e7ais", "fr", SLOT(onMenuLangFr())},
-        {"Portugu\u00eas", "pt", SLOT(onMenuLangPr())},
-        {"Polski", "pl", SLOT(onMenuLangPo())},
-        {"Nederlands", "nl", SLOT(onMenuLangNe())},
-        {"Espa\u00f1ol", "es", SLOT(onMenuLangEs())},
-        {"\u65e5\u672c\u8a9e", "ja", SLOT(onMenuLangJp())},
-        {"\ud55c\uad6d\uc5b4", "ko", SLOT(onMenuLangKorean())},
-        {"\u4e2d\u6587\u7e41\u9ad4", "zh-tw", SLOT(onMenuLangTraditionalChina())},
-    };
-    const int count = int(sizeof kEntries / sizeof kEntries[0]);
-    for (int i = 0; i < count; ++i) {
-        auto *action = new QAction(QString::fromUtf8(kEntries[i].text), this);
-        connect(action, SIGNAL(triggered()), this, kEntries[i].slot);
-        m_langMenu->addAction(action);
-        if (i + 1 < count)
-            m_langMenu->addSeparator();
-        m_languageEntries.append({action, QLatin1String(kEntries[i].code)});
-    }
-
-    m_langAction = m_optionMenu->addMenu(m_langMenu);
+    buildLanguageMenu(kLanguages, int(sizeof kLanguages / sizeof kLanguages[0]));
+    m_langAction = m_optionMenu->addMenu(languageMenu());
     m_optionMenu->addSeparator();
     m_contactAction = new QAction(QIcon(QStringLiteral(":/image/opt_help@2x.png")), QString(), this);
     connect(m_contactAction, &QAction::triggered, this, &VocalMainTitleWd::openContactPage);
@@ -152,16 +116,6 @@ void VocalMainTitleWd::buildOptionMenu()
     m_aboutAction = new QAction(QIcon(QStringLiteral(":/image/opt_about@2x.png")), QString(), this);
     connect(m_aboutAction, SIGNAL(triggered()), this, SLOT(onOptAbout()));
     m_optionMenu->addAction(m_aboutAction);
-}
-
-void VocalMainTitleWd::markStoredLanguage()
-{
-    QString stored = StoragePath::language(QString());
-    if (stored.isEmpty())
-        stored = QLatin1String(kEnglish);
-    const QIcon checked{QString::fromLatin1(kCheckedIcon)};
-    for (const LanguageEntry &entry : qAsConst(m_languageEntries))
-        entry.action->setIcon(entry.code == stored ? checked : QIcon());
 }
 
 void VocalMainTitleWd::retranslate()
@@ -179,7 +133,7 @@ void VocalMainTitleWd::retranslate()
     m_ui->title_resbtn->setToolTip(toolTipHtml(tr("Restore")));
     m_ui->title_closebtn->setToolTip(toolTipHtml(tr("Close")));
 
-    m_langMenu->setTitle(tr("Language"));
+    languageMenu()->setTitle(tr("Language"));
     m_contactAction->setText(tr("Contact Us"));
     m_updateAction->setText(tr("Check for Updates"));
     m_aboutAction->setText(AppUrl::instance()->useOemSitePage() ? tr("About %1").arg(QString()) : tr("About"));
@@ -253,27 +207,6 @@ void VocalMainTitleWd::onUseLang(QString lan)
     }
     emit sChangeWebLanguage(lan);
 }
-
-void VocalMainTitleWd::useLanguage(const QString &code, const char *analyticsValue)
-{
-    onUseLang(code);
-    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
-                                      QStringLiteral("language_id"), QLatin1String(analyticsValue));
-}
-
-void VocalMainTitleWd::onMenuLangEng() { useLanguage(QStringLiteral("en"), "English"); }
-void VocalMainTitleWd::onMenuLangIt() { useLanguage(QStringLiteral("it"), "Italian"); }
-void VocalMainTitleWd::onMenuLangDe() { useLanguage(QStringLiteral("de"), "German"); }
-void VocalMainTitleWd::onMenuLangFr() { useLanguage(QStringLiteral("fr"), "French"); }
-void VocalMainTitleWd::onMenuLangPr() { useLanguage(QStringLiteral("pt"), "Portuguese"); }
-void VocalMainTitleWd::onMenuLangPo() { useLanguage(QStringLiteral("pl"), "Polish"); }
-void VocalMainTitleWd::onMenuLangSv() { useLanguage(QStringLiteral("sv"), "Swiss"); }
-void VocalMainTitleWd::onMenuLangNe() { useLanguage(QStringLiteral("nl"), "Dutch"); }
-void VocalMainTitleWd::onMenuLangEs() { useLanguage(QStringLiteral("es"), "Spanish"); }
-void VocalMainTitleWd::onMenuLangJp() { useLanguage(QStringLiteral("ja"), "Japanese"); }
-void VocalMainTitleWd::onMenuLangKorean() { useLanguage(QStringLiteral("ko"), "Korean"); }
-void VocalMainTitleWd::onMenuLangSimplifiedChina() { useLanguage(QStringLiteral("zh-cn"), "Chinese_CN"); }
-void VocalMainTitleWd::onMenuLangTraditionalChina() { useLanguage(QStringLiteral("zh-tw"), "Chinese_TC"); }
 
 void VocalMainTitleWd::openContactPage()
 {

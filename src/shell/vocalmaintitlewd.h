@@ -1,23 +1,20 @@
 #pragma once
 
-#include "app/languagenotify.h"
+#include "shell/languagemenutitle.h"
 
 #include <QPoint>
-#include <QVector>
-#include <QWidget>
 
 namespace Ui {
 class VocalTitleWd;
 }
 class QAction;
 class QMenu;
-class OptionLangStyle_2;
 
 // The 48-pixel title bar of the web main window: logo, name and version on
 // the left; options, minimise, restore, maximise and close on the right. It
 // drags the window and owns the options menu (language, contact, update
 // check, about). The menu is built once and only updated when it opens.
-class VocalMainTitleWd : public QWidget, public LanguageNotify
+class VocalMainTitleWd : public LanguageMenuTitle
 {
     Q_OBJECT
 public:
@@ -28,7 +25,6 @@ public:
     void retranslate() override;
 
     QMenu *optionMenu() const { return m_optionMenu; }
-    QMenu *languageMenu() const { return m_langMenu; }
     // Whether the first resize has applied the stored language (once a run).
     static bool isFirstResizePending();
 
@@ -40,20 +36,7 @@ public slots:
     void onCloseBtnClicked();
     void onOptBtnClicked();
     void onHelpClicked();
-    void onUseLang(QString lan);
-    void onMenuLangEng();
-    void onMenuLangIt();
-    void onMenuLangDe();
-    void onMenuLangFr();
-    void onMenuLangPr();
-    void onMenuLangPo();
-    void onMenuLangSv();
-    void onMenuLangNe();
-    void onMenuLangEs();
-    void onMenuLangJp();
-    void onMenuLangKorean();
-    void onMenuLangSimplifiedChina();
-    void onMenuLangTraditionalChina();
+    void onUseLang(QString lan) override;
     void onOpenHelpCenter();
     void onOpenSettingPage();
     void onOptCheckUpdate();
@@ -70,25 +53,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct LanguageEntry
-    {
-        QAction *action;
-        QString code;
-    };
-
     void buildOptionMenu();
-    void markStoredLanguage();
     void clearOptionHover();
     void toggleMaximized();
-    void useLanguage(const QString &code, const char *analyticsValue);
     void openContactPage();
 
     Ui::VocalTitleWd *m_ui;
     QWidget *m_mainWindow = nullptr;
     QMenu *m_optionMenu = nullptr;
-    QMenu *m_langMenu = nullptr;
-    OptionLangStyle_2 *m_langStyle = nullptr;
-    QVector<LanguageEntry> m_languageEntries;
     QAction *m_langAction = nullptr;
     QAction *m_contactAction = nullptr;
     QAction *m_updateAction = nullptr;

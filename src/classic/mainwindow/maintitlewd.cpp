@@ -8,7 +8,6 @@
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
-#include "classic/mainwindow/optionlangstyle.h"
 #include "classic/parsing/pasteurldialog.h"
 #include "common/logging.h"
 #include "common/ganalytics.h"
@@ -42,7 +41,7 @@ const QPoint kPasteStart(50, 15);
 } // namespace
 
 MainTitleWd::MainTitleWd(QWidget *parent)
-    : QWidget(parent)
+    : LanguageMenuTitle(parent)
     , m_ownerWindow(parent)
     , m_ui(new Ui::TitleWd)
 {
@@ -110,9 +109,6 @@ MainTitleWd::MainTitleWd(QWidget *parent)
 
 MainTitleWd::~MainTitleWd()
 {
-    // The language submenu has no parent; it and its style belong here.
-    delete m_langMenu;
-    delete m_langStyle;
     delete m_ui;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/languagenotify.h"
+#include "shell/languagemenutitle.h"
 
 #include <QPointer>
-#include <QWidget>
 
 namespace Ui {
 class TitleWd;
@@ -12,13 +11,12 @@ class FocusLineEdit;
 class IconRedPointButton;
 class QAction;
 class QMenu;
-class OptionLangStyle;
 
 // The classic window's 48-pixel title bar: logo, name and version, the
 // search edit, "Paste URL", the account area and the window buttons with
 // the options menu. It also watches the clipboard (on the main window's
 // timer) for new links of supported sites.
-class MainTitleWd : public QWidget, public LanguageNotify
+class MainTitleWd : public LanguageMenuTitle
 {
     Q_OBJECT
 public:
@@ -32,9 +30,6 @@ public:
     void retranslate() override;
 
     QMenu *optionMenu() const { return m_optionMenu; }
-    QMenu *languageMenu() const { return m_langMenu; }
-    // The language entries of the menu with their codes, in menu order.
-    QList<QPair<QAction *, QString>> languageActions() const { return m_languageActions; }
     // The joined form of a text's URL list: each URL followed by "\n".
     static QString joinedUrls(const QString &text);
 
@@ -63,20 +58,7 @@ public slots:
 
     // Options and language menu.
     void onOptBtnClicked();
-    void onUseLang(QString lan);
-    void onMenuLangEng();
-    void onMenuLangIt();
-    void onMenuLangDe();
-    void onMenuLangFr();
-    void onMenuLangPr();
-    void onMenuLangPo();
-    void onMenuLangEs();
-    void onMenuLangJp();
-    void onMenuLangKorean();
-    void onMenuLangSimplifiedChina();
-    void onMenuLangTraditionalChina();
-    void onMenuLangSv();
-    void onMenuLangNe();
+    void onUseLang(QString lan) override;
     void onOpenSettingPage();
     void onOpenHelpCenter();
     void onOptCheckUpdate();
@@ -105,14 +87,10 @@ private:
     QWidget *resolveOwnerWindow();
     void buildOptionMenu();
     void updateOptionMenu();
-    void useLanguage(const QString &code, const char *analyticsValue);
 
     QWidget *m_ownerWindow = nullptr;
     Ui::TitleWd *m_ui;
     QMenu *m_optionMenu = nullptr;
-    QMenu *m_langMenu = nullptr;
-    OptionLangStyle *m_langStyle = nullptr;
-    QList<QPair<QAction *, QString>> m_languageActions;
     QAction *m_settingsAction = nullptr;
     QAction *m_helpAction = nullptr;
     QAction *m_updateAction = nullptr;
