@@ -12,6 +12,7 @@
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "widgets/networkerror.h"
@@ -71,10 +72,7 @@ void MainWindowTest::initTestCase()
     });
     m_server.route("*", HttpResponse::text("{}", "application/json"));
     usePageServer(m_server.baseUrl());
-    QCefConfig config;
-    config.setBridgeObjectName("CefViewClient");
-    m_context = new QCefContext(qApp, 0, nullptr, &config);
-    CefBridge::init();
+    m_context = testsupport::startWebEngine();
     RurazEvezadMainWindow::setUpdateCheckDelayMs(3600 * 1000);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storagepath.h"
 #include "shell/aboutdialog.h"
 #include "shell/vocalmaintitlewd.h"
+#include "support/menus.h"
 #include "support/testmain.h"
 #include "widgets/networkerror.h"
 
@@ -13,27 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-QStringList entryTexts(QMenu *menu)
-{
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text();
-    }
-    return texts;
-}
-} // namespace
 
 class RetranslationTest : public QObject
 {
@@ -110,7 +90,7 @@ void RetranslationTest::menuChoiceRetranslatesOpenWindows()
         else
             m_bar->onMenuLangSimplifiedChina();
     } else {
-        QAction *action = entry(m_bar->languageMenu(), entryText);
+        QAction *action = testsupport::menuEntry(m_bar->languageMenu(), entryText);
         QVERIFY(action);
         action->trigger();
         menu->hide();
@@ -119,7 +99,7 @@ void RetranslationTest::menuChoiceRetranslatesOpenWindows()
     QCOMPARE(StoragePath::language(QString()), code == QLatin1String("en") ? QString() : code);
 
     // Registered widgets change at once.
-    QCOMPARE(entryTexts(m_bar->optionMenu()),
+    QCOMPARE(testsupport::menuEntryTexts(m_bar->optionMenu()),
              QStringList({"Language" + mark, "Contact Us" + mark, "Check for Updates" + mark, "About" + mark}));
     QVERIFY2(m_bar->findChild<QPushButton *>("title_minbtn")->toolTip().contains("Minimize" + mark),
              qPrintable(m_bar->findChild<QPushButton *>("title_minbtn")->toolTip()));

@@ -4,6 +4,7 @@
 #include "app/brandconfig.h"
 #include "engine/storagepath.h"
 #include "shell/vocalmaintitlewd.h"
+#include "support/menus.h"
 #include "support/testmain.h"
 
 #include <QMenu>
@@ -11,25 +12,6 @@
 #include <QSignalSpy>
 
 namespace {
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-QStringList entryTexts(QMenu *menu)
-{
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text();
-    }
-    return texts;
-}
-
 QString markedEntry(QMenu *menu)
 {
     for (QAction *action : menu->actions()) {
@@ -98,13 +80,13 @@ void TitleBarTest::menuIsBuiltOnce()
 
 void TitleBarTest::languageEntries()
 {
-    QCOMPARE(entryTexts(m_bar->languageMenu()),
+    QCOMPARE(testsupport::menuEntryTexts(m_bar->languageMenu()),
              QStringList({"English", "Italiano", "Deutsch", QString::fromUtf8("Fran\xc3\xa7""ais"),
                           QString::fromUtf8("Portugu\xc3\xaas"), "Polski", "Nederlands",
                           QString::fromUtf8("Espa\xc3\xb1ol"), QString::fromUtf8("日本語"),
                           QString::fromUtf8("한국어"), QString::fromUtf8("中文繁體")}));
     // The stored Japanese was applied at the first resize.
-    QCOMPARE(entryTexts(m_bar->optionMenu()),
+    QCOMPARE(testsupport::menuEntryTexts(m_bar->optionMenu()),
              QStringList({QString::fromUtf8("言語"), QString::fromUtf8("お問い合わせ"),
                           QString::fromUtf8("アップデートを確認"), QString::fromUtf8("バージョン情報")}));
 }
@@ -133,7 +115,7 @@ void TitleBarTest::choosingALanguageStoresAndAnnouncesIt()
 {
     StoragePath::language("sv");
     QSignalSpy changed(m_bar, &VocalMainTitleWd::sChangeWebLanguage);
-    entry(m_bar->languageMenu(), "Deutsch")->trigger();
+    testsupport::menuEntry(m_bar->languageMenu(), "Deutsch")->trigger();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toString(), QStringLiteral("de"));
     QCOMPARE(StoragePath::language(QString()), QStringLiteral("de"));

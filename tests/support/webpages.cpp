@@ -1,7 +1,12 @@
 #include "webpages.h"
 
+#include "app/brandconfig.h"
+#include "cef/qcefcontext.h"
 #include "cef/qcefview.h"
 #include "testhome.h"
+#include "web/cefbridge.h"
+
+#include <QApplication>
 
 #include <QSignalSpy>
 
@@ -32,6 +37,25 @@ QVariant evaluateInPage(QCefView *view, const QString &js, int timeoutMs)
         if (r.at(2).toString() == context)
             return r.at(3);
     return QVariant();
+}
+
+QCefContext *startWebEngine()
+{
+    QCefConfig config;
+    config.setBridgeObjectName("CefViewClient");
+    auto *context = new QCefContext(qApp, 0, nullptr, &config);
+    CefBridge::init();
+    return context;
+}
+
+QJsonObject useServersAt(const QString &baseUrl)
+{
+    QJsonObject urls = appUrlJson();
+    for (const char *key : {"pageServer", "apiServer", "jsServer", "analyticsServer", "geolocationServer"})
+        urls.insert(QLatin1String(key), baseUrl);
+    urls.insert(QStringLiteral("jsServerDirectory"), QStringLiteral("/client-zintra/11.0.0"));
+    setAppUrlJson(urls);
+    return urls;
 }
 
 } // namespace testsupport

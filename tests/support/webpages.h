@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariant>
 
+class QCefContext;
 class QCefView;
 
 namespace testsupport {
@@ -10,4 +12,11 @@ namespace testsupport {
 bool loadPage(QCefView *view, const QString &url, int timeoutMs = 30000);
 // Runs js in the view's page and waits for its result (invalid on time-out).
 QVariant evaluateInPage(QCefView *view, const QString &js, int timeoutMs = 10000);
+// Starts the web engine with the bridge object the program's pages call
+// and the page bridge on it. Delete CefBridge::instance() before the context.
+QCefContext *startWebEngine();
+// Sends the brand's servers (pages, API, scripts, analytics, geolocation)
+// to baseUrl, its script folder being "/client-zintra/11.0.0"; returns the
+// addresses now in force.
+QJsonObject useServersAt(const QString &baseUrl);
 }

@@ -86,10 +86,7 @@ void CefBridgeTest::initTestCase()
                                     .withHeader("Content-Disposition", "attachment; filename=\"file.bin\""));
     setAppUrlJson(QJsonObject{{"jsServer", m_server.baseUrl()}, {"jsServerDirectory", "/client-zintra/11.0.0"}});
 
-    QCefConfig config;
-    config.setBridgeObjectName("CefViewClient");
-    m_context = new QCefContext(qApp, 0, nullptr, &config);
-    CefBridge::init();
+    m_context = testsupport::startWebEngine();
     m_bridge = CefBridge::instance();
     QVERIFY(m_bridge);
     // Fresh counters: the documented first ids.

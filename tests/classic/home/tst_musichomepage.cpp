@@ -15,6 +15,7 @@
 #include "support/mediafiles.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "support/webpages.h"
 #include "web/cefbridge.h"
 #include "widgets/focuslineedit.h"
 
@@ -71,15 +72,8 @@ private slots:
         m_server.route("/client-zintra/*", HttpResponse::text("<html><body style='height:3000px'>index</body></html>",
                                                               "text/html"));
         m_server.route("*", HttpResponse::text("{}", "application/json"));
-        m_urls = appUrlJson();
-        for (const char *key : {"pageServer", "apiServer", "jsServer"})
-            m_urls.insert(key, m_server.baseUrl());
-        m_urls.insert("jsServerDirectory", "/client-zintra/11.0.0");
-        setAppUrlJson(m_urls);
-        QCefConfig config;
-        config.setBridgeObjectName("CefViewClient");
-        m_context = new QCefContext(qApp, 0, nullptr, &config);
-        CefBridge::init();
+        m_urls = testsupport::useServersAt(m_server.baseUrl());
+        m_context = testsupport::startWebEngine();
         MusicHomePage::setFallbackSizeMs(3600 * 1000);
     }
     void cleanupTestCase()

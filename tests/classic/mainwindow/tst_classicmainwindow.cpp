@@ -171,15 +171,8 @@ private slots:
         m_server.route("/client-zintra/*", HttpResponse::text(kAppPage, "text/html"));
         m_server.route("/site.html", HttpResponse::text(kAppPage, "text/html"));
         m_server.route("*", HttpResponse::text("{}", "application/json"));
-        QJsonObject urls = appUrlJson();
-        for (const char *key : {"pageServer", "apiServer", "jsServer", "analyticsServer", "geolocationServer"})
-            urls.insert(key, m_server.baseUrl());
-        urls.insert("jsServerDirectory", "/client-zintra/11.0.0");
-        setAppUrlJson(urls);
-        QCefConfig config;
-        config.setBridgeObjectName("CefViewClient");
-        m_context = new QCefContext(qApp, 0, nullptr, &config);
-        CefBridge::init();
+        testsupport::useServersAt(m_server.baseUrl());
+        m_context = testsupport::startWebEngine();
         MainWindow::setUpdateCheckDelayMs(3600 * 1000);
         MusicHomePage::setFallbackSizeMs(3600 * 1000);
         // What the window finds at start: a song on disk, a clip whose file
