@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -11,20 +12,13 @@ class QMenu;
 class OptionLangStyle_2;
 
 // Base of both windows' title bars: the language submenu of the options
-// menu (built once, an entry a language, each calling its slot below), the
-// mark on the stored language, and the slots, which put the language in
-// force through onUseLang and count the choice.
+// menu (built once from the bar's choice of languages, each entry calling
+// its slot below), the mark on the stored language, and the slots, which
+// put the language in force through onUseLang and count the choice.
 class LanguageMenuTitle : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
-    struct Language
-    {
-        const char *text;
-        const char *code;
-        const char *slot;
-    };
-
     ~LanguageMenuTitle() override;
 
     QMenu *languageMenu() const { return m_langMenu; }
@@ -50,14 +44,15 @@ public slots:
 
 protected:
     explicit LanguageMenuTitle(QWidget *parent = nullptr);
-    // The submenu, its entries in this order with separators between them.
-    void buildLanguageMenu(const Language *languages, int count);
+    // The submenu: an entry for each of these codes, in this order, with
+    // separators between them.
+    void buildLanguageMenu(const QStringList &codes);
     // The checked icon on the stored language's entry (English when none is
     // stored), no icon on the others.
     void markStoredLanguage();
 
 private:
-    void useLanguage(const QString &code, const char *analyticsValue);
+    void useLanguage(const QString &code);
 
     // No parent: it opens as a submenu of the options menu; deleted here.
     QMenu *m_langMenu = nullptr;

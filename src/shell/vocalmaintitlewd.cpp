@@ -42,19 +42,11 @@ QString buttonSheet(const char *objectName, const char *stem)
                           "QPushButton#%2:pressed {image: url(:/image/title_tool/%1/%3_hover_main\\@2x.png);}")
         .arg(QLatin1String(kBrandKey), QLatin1String(objectName), QLatin1String(stem));
 }
-const LanguageMenuTitle::Language kLanguages[] = {
-    {"English", "en", SLOT(onMenuLangEng())},
-    {"Italiano", "it", SLOT(onMenuLangIt())},
-    {"Deutsch", "de", SLOT(onMenuLangDe())},
-    {"Fran\u00e7ais", "fr", SLOT(onMenuLangFr())},
-    {"Portugu\u00eas", "pt", SLOT(onMenuLangPr())},
-    {"Polski", "pl", SLOT(onMenuLangPo())},
-    {"Nederlands", "nl", SLOT(onMenuLangNe())},
-    {"Espa\u00f1ol", "es", SLOT(onMenuLangEs())},
-    {"\u65e5\u672c\u8a9e", "ja", SLOT(onMenuLangJp())},
-    {"\ud55c\uad6d\uc5b4", "ko", SLOT(onMenuLangKorean())},
-    {"\u4e2d\u6587\u7e41\u9ad4", "zh-tw", SLOT(onMenuLangTraditionalChina())},
-};
+// No Simplified Chinese in this menu.
+const QStringList kMenuLanguages = {QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"),
+                                    QStringLiteral("fr"), QStringLiteral("pt"), QStringLiteral("pl"),
+                                    QStringLiteral("nl"), QStringLiteral("es"), QStringLiteral("ja"),
+                                    QStringLiteral("ko"), QStringLiteral("zh-tw")};
 } // namespace
 
 VocalMainTitleWd::VocalMainTitleWd(QWidget *parent) : LanguageMenuTitle(parent), m_ui(new Ui::VocalTitleWd)
@@ -102,7 +94,7 @@ void VocalMainTitleWd::buildOptionMenu()
     m_optionMenu = new QMenu(this);
     m_optionMenu->setObjectName(QStringLiteral("option_menu"));
 
-    buildLanguageMenu(kLanguages, int(sizeof kLanguages / sizeof kLanguages[0]));
+    buildLanguageMenu(kMenuLanguages);
     m_langAction = m_optionMenu->addMenu(languageMenu());
     m_optionMenu->addSeparator();
     m_contactAction = new QAction(QIcon(QStringLiteral(":/image/opt_help@2x.png")), QString(), this);

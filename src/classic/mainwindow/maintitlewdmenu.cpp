@@ -17,26 +17,17 @@ namespace {
 const QPoint kMenuOffset(-140, 30);
 
 // Swedish and Dutch have slots but no menu entry.
-const LanguageMenuTitle::Language kLanguages[] = {
-    {"English", "en", SLOT(onMenuLangEng())},
-    {"Italiano", "it", SLOT(onMenuLangIt())},
-    {"Deutsch", "de", SLOT(onMenuLangDe())},
-    {"Fran\u00e7ais", "fr", SLOT(onMenuLangFr())},
-    {"Portugu\u00eas", "pt", SLOT(onMenuLangPr())},
-    {"Polski", "pl", SLOT(onMenuLangPo())},
-    {"Espa\u00f1ol", "es", SLOT(onMenuLangEs())},
-    {"\u65e5\u672c\u8a9e", "ja", SLOT(onMenuLangJp())},
-    {"\ud55c\uad6d\uc5b4", "ko", SLOT(onMenuLangKorean())},
-    {"\u4e2d\u6587\u7b80\u4f53", "zh-cn", SLOT(onMenuLangSimplifiedChina())},
-    {"\u4e2d\u6587\u7e41\u9ad4", "zh-tw", SLOT(onMenuLangTraditionalChina())},
-};
+const QStringList kMenuLanguages = {QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"),
+                                    QStringLiteral("fr"), QStringLiteral("pt"), QStringLiteral("pl"),
+                                    QStringLiteral("es"), QStringLiteral("ja"), QStringLiteral("ko"),
+                                    QStringLiteral("zh-cn"), QStringLiteral("zh-tw")};
 } // namespace
 
 void MainTitleWd::buildOptionMenu()
 {
     m_optionMenu = new QMenu(this);
     m_optionMenu->setObjectName(QStringLiteral("option_menu"));
-    buildLanguageMenu(kLanguages, int(sizeof(kLanguages) / sizeof(kLanguages[0])));
+    buildLanguageMenu(kMenuLanguages);
     m_settingsAction = new QAction(QIcon(QStringLiteral(":/image/opt_settings@2x.png")), QString(), this);
     m_helpAction = new QAction(QIcon(QStringLiteral(":/image/opt_help@2x.png")), QString(), this);
     m_updateAction = new QAction(QIcon(QStringLiteral(":/image/opt_update@2x.png")), QString(), this);
