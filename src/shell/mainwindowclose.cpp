@@ -12,6 +12,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -78,6 +79,18 @@ CloseChoice askCloseReminder(QWidget *window, bool exitFromTray, bool needsDeskt
     if (exitFromTray || !useTray || (needsDesktopTray && !QSystemTrayIcon::isSystemTrayAvailable()))
         return CloseChoice::Exit;
     return CloseChoice::ToTray;
+}
+
+void carryOut(CloseChoice choice, QCloseEvent *event, const std::function<void()> &exit,
+              const std::function<void()> &toTray)
+{
+    if (choice == CloseChoice::Exit) {
+        exit();
+        return;
+    }
+    if (choice == CloseChoice::ToTray)
+        toTray();
+    event->ignore();
 }
 
 void bringToFront(QWidget *window)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QMenu;
 class QRect;
 class QString;
@@ -41,6 +42,12 @@ CloseChoice askAboutRunningBatch(QWidget *window, const QString &question);
 // reminder is dismissed, ToTray when the tray is chosen and, if
 // needsDesktopTray, the desktop has one; otherwise Exit.
 CloseChoice askCloseReminder(QWidget *window, bool exitFromTray, bool needsDesktopTray);
+
+// Carries out the choice for a close event: Exit runs exit, which settles
+// the event itself; ToTray runs toTray; for all but Exit the event is
+// ignored, so the window stays.
+void carryOut(CloseChoice choice, QCloseEvent *event, const std::function<void()> &exit,
+              const std::function<void()> &toTray);
 
 // Shows the window in front of the others, restoring it when minimised.
 void bringToFront(QWidget *window);

@@ -284,18 +284,7 @@ void RurazEvezadMainWindow::closeEvent(QCloseEvent *event)
     // Without a desktop tray the window still hides: a second start brings it back.
     if (choice == CloseChoice::Undecided)
         choice = mainwindowclose::askCloseReminder(this, m_trayExit, false);
-    switch (choice) {
-    case CloseChoice::Exit:
-        quitApplication(event);
-        return;
-    case CloseChoice::ToTray:
-        onShowTrayIcon();
-        break;
-    case CloseChoice::Undecided:
-    case CloseChoice::Stay:
-        break;
-    }
-    event->ignore();
+    mainwindowclose::carryOut(choice, event, [this, event] { quitApplication(event); }, [this] { onShowTrayIcon(); });
 }
 
 void RurazEvezadMainWindow::quitApplication(QCloseEvent *event)

@@ -458,18 +458,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             choice = mainwindowclose::askCloseReminder(this, m_exitWithoutAsking, true);
         }
     }
-    switch (choice) {
-    case CloseChoice::Exit:
-        startExit();
-        return;
-    case CloseChoice::ToTray:
-        onShowTrayIcon();
-        break;
-    case CloseChoice::Undecided:
-    case CloseChoice::Stay:
-        break;
-    }
-    event->ignore();
+    mainwindowclose::carryOut(choice, event, [this] { startExit(); }, [this] { onShowTrayIcon(); });
 }
 
 void MainWindow::startExit()
