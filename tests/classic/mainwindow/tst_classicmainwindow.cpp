@@ -191,6 +191,10 @@ private slots:
         MainMidWidget::setInvalidFileCheckMs(100);
         // The first visit to Browse would open the sites guide over the window.
         Config::instance()->setShowSitesDownloadTip(false);
+        // So would the first download's location tip, five seconds after it
+        // starts, over whichever case runs then on a slow machine; the
+        // downloading page's tests cover it.
+        Config::instance()->setPathTip(true);
         // The clipboard is the display's, shared with whatever else runs
         // there: only the watch's own test lets it open the paste dialog.
         Config::instance()->setPasteUrlNoAutoClipboard(true);
