@@ -315,7 +315,6 @@ private slots:
         row->setLink("https://www.youtube.com/watch?v=live");
         row->setLive(true);
         QVERIFY(row->isLiveShown());
-        QSignalSpy begins(Spindralutil::instance(), &Spindralutil::sDownloadBegin);
         row->setFavicon(m_server.url("/gone.ico").toString());
         row->setMediaLocation(FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO);
         row->setSnapshot(m_server.url("/row-thumb.png").toString());
