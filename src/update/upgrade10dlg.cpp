@@ -13,6 +13,8 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     m_ui->setupUi(this);
     // The heading's width is fixed by the artwork: a longer text elides,
     // whole in its tool-tip.
+    // Measured in the heading's own font, not the default one.
+    m_ui->label->ensurePolished();
     ElidedText::attach(m_ui->label);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

@@ -21,6 +21,8 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     m_ui->setupUi(this);
     // The heading's width is fixed by the artwork: a longer text elides,
     // whole in its tool-tip.
+    // Measured in the heading's own font, not the default one.
+    m_ui->label->ensurePolished();
     ElidedText::attach(m_ui->label);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -17,6 +17,8 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     m_ui->setupUi(this);
     // The heading's width is fixed by the artwork: a longer text elides,
     // whole in its tool-tip.
+    // Measured in the heading's own font, not the default one.
+    m_ui->label->ensurePolished();
     ElidedText::attach(m_ui->label);
     setModal(true);
     // Dialog and popup type bits combine into a frameless tool window.

@@ -34,6 +34,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     m_ui->setupUi(this);
     // The heading's width is fixed by the artwork: a longer text elides,
     // whole in its tool-tip.
+    // Measured in the heading's own font, not the default one.
+    m_ui->label->ensurePolished();
     ElidedText::attach(m_ui->label);
     // The button labels keep one line; a longer text elides, whole in its tool-tip.
     for (QLabel *button : {static_cast<QLabel *>(m_ui->retryBtnLabel), static_cast<QLabel *>(m_ui->cancelBtnLabel)}) {

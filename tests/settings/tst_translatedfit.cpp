@@ -229,6 +229,12 @@ QStringList misfits(QWidget *window, const QSet<QString> &untranslated)
         if (elided && elided->isElided()) {
             if (widget->toolTip() != elided->fullText())
                 faults << where + QStringLiteral("elided without its whole text as tool-tip");
+            // Elided to the room it has, not to a narrower one measured in
+            // another font.
+            const int room = label ? label->contentsRect().width() : buttonTextRoom(button).first;
+            const QString fitting = widget->fontMetrics().elidedText(elided->fullText(), Qt::ElideRight, room);
+            if (text.size() + 2 < fitting.size())
+                faults << where + QStringLiteral("elided to %1 characters where %2 fit").arg(text.size()).arg(fitting.size());
             continue;
         }
         if (label) {
