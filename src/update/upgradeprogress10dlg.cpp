@@ -40,6 +40,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     // The button labels keep one line; a longer text elides, whole in its tool-tip.
     for (QLabel *button : {static_cast<QLabel *>(m_ui->retryBtnLabel), static_cast<QLabel *>(m_ui->cancelBtnLabel)}) {
         button->setWordWrap(false);
+        button->ensurePolished();
         ElidedText::attach(button);
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -89,7 +90,11 @@ void UpgradeProgress10Dlg::bringToFront()
     show();
 }
 
-QString UpgradeProgress10Dlg::primaryButtonText() const { return m_ui->retryBtnLabel->text(); }
+QString UpgradeProgress10Dlg::primaryButtonText() const
+{
+    const ElidedText *elided = ElidedText::of(m_ui->retryBtnLabel);
+    return elided ? elided->wholeText() : m_ui->retryBtnLabel->text();
+}
 QString UpgradeProgress10Dlg::progressText() const { return m_ui->progressLabel->text(); }
 QString UpgradeProgress10Dlg::failureText() const { return m_ui->failedLabel->text(); }
 bool UpgradeProgress10Dlg::isFailureShown() const { return m_ui->failedLabel->isVisibleTo(this); }

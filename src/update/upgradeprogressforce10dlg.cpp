@@ -39,6 +39,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     // The button labels keep one line; a longer text elides, whole in its tool-tip.
     for (QLabel *button : {static_cast<QLabel *>(m_ui->retryBtnLabel)}) {
         button->setWordWrap(false);
+        button->ensurePolished();
         ElidedText::attach(button);
     }
     setModal(true);
@@ -73,7 +74,11 @@ UpgradeProgressForce10Dlg::~UpgradeProgressForce10Dlg()
 }
 
 bool UpgradeProgressForce10Dlg::isPrimaryButtonShown() const { return m_ui->retryBtnLabel->isVisibleTo(this); }
-QString UpgradeProgressForce10Dlg::primaryButtonText() const { return m_ui->retryBtnLabel->text(); }
+QString UpgradeProgressForce10Dlg::primaryButtonText() const
+{
+    const ElidedText *elided = ElidedText::of(m_ui->retryBtnLabel);
+    return elided ? elided->wholeText() : m_ui->retryBtnLabel->text();
+}
 QString UpgradeProgressForce10Dlg::progressText() const { return m_ui->progressLabel->text(); }
 bool UpgradeProgressForce10Dlg::isFailureShown() const { return m_ui->failedLabel->isVisibleTo(this); }
 

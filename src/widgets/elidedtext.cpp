@@ -38,6 +38,12 @@ ElidedText::ElidedText(QWidget *widget, Qt::TextElideMode mode)
     fit();
 }
 
+QString ElidedText::wholeText() const
+{
+    const QString current = widgetText();
+    return current == m_shown ? m_full : current;
+}
+
 QString ElidedText::widgetText() const
 {
     if (auto *label = qobject_cast<QLabel *>(m_widget.data()))

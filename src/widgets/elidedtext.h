@@ -21,6 +21,8 @@ public:
 
     QString fullText() const { return m_full; }
     bool isElided() const { return m_shown != m_full; }
+    // The whole text behind what the widget shows now: its own text once set anew.
+    QString wholeText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
