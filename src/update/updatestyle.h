@@ -6,7 +6,7 @@ inline constexpr char kUpdateAccentHover[] = "rgba(90, 72, 243, 0.7)";
 // Primary button of the offers and the optional download window: %1 the
 // colour, %2 the colour under the mouse.
 inline constexpr char kUpdatePrimaryButtonSheet[] =
-    "QLabel{background:%1;border:0px;border-radius:24px;font-size: 20px;color: #FFFFFF;font-weight: 500;}"
+    "QLabel{background:%1;border:0px;border-radius:24px;font-size: 20px;font-family: 'Open Sans';color: #FFFFFF;font-weight: 600;}"
     "QLabel:hover{background:%2;border:0px;border-radius:24px;}";
 // Progress bars; %1 the chunk colour.
 inline constexpr char kUpdateProgressBarRule[] =

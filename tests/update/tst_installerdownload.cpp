@@ -88,6 +88,11 @@ private slots:
         auto *window = openWindow();
         const QString path = window->download()->installerPath();
         QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
+        // The English label is drawn whole, in the button's own font.
+        auto *primary = window->findChild<QLabel *>(QStringLiteral("retryBtnLabel"));
+        QVERIFY(primary);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(primary->text(), QString("Run in Background"));
 
         if (!starts) {
             QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
