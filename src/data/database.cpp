@@ -13,6 +13,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+// Set when the application object goes. Qt's connection registry is torn
+// down with the static objects after it, and a thread that ends during that
+// tear-down must not reach into it.
+QAtomicInt s_registryGone;
+void markRegistryGone() { s_registryGone.storeRelease(1); }
+} // namespace
+
 struct Database::ThreadConnection
 {
     QString name;
@@ -23,6 +31,13 @@ struct Database::ThreadConnection
 
     ~ThreadConnection()
     {
+        if (s_registryGone.loadAcquire()) {
+            // The process is ending: the handle is left to it. The extra
+            // reference keeps the member's destructor from closing through
+            // the registry.
+            new QSqlDatabase(db);
+            return;
+        }
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
@@ -118,6 +133,8 @@ void Database::init(const QString &path)
 Database::ThreadConnection *Database::threadConnection()
 {
     if (!m_connections.hasLocalData()) {
+        static const bool watchingExit = (qAddPostRoutine(markRegistryGone), true);
+        Q_UNUSED(watchingExit)
         auto *c = new ThreadConnection;
         c->name = QLatin1String(kConnectionPrefix) + QString::number(s_connectionCount.fetchAndAddOrdered(1) + 1);
         c->busyTimeoutMs = libraryBusyTimeoutMs();
