@@ -1,7 +1,10 @@
 #include "hlsplaylist.h"
 
+#include <QHash>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace spindral {
@@ -19,6 +22,11 @@ constexpr double kMaxSeconds = 86400;
 constexpr qint64 kMaxBandwidth = qint64(1) << 40;
 constexpr qint64 kMaxPixels = 1 << 16;
 const QByteArray kBom("\xEF\xBB\xBF");
+// Offset of a sub-range that continues the previous one of its resource.
+constexpr qint64 kContinueRange = -2;
+// Duration of a segment without #EXTINF until the target duration is known.
+constexpr double kUnstatedDuration = -1;
+constexpr int kIvBytes = 16;
 
 // Attribute list of a tag: KEY=value,KEY="quoted, value".
 Attributes attributes(const QByteArray &text)
@@ -89,14 +97,37 @@ double secondsOf(const QByteArray &text)
     return ok && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds ? seconds : 0;
 }
 
-// "length[@offset]"; offset stays -2 when the range continues the previous one.
+// "length[@offset]"; offset stays kContinueRange when it is absent or empty
+// ("n@", as players read it). A range of no bytes has nothing to fetch.
 bool readByteRange(const QByteArray &text, qint64 &length, qint64 &offset)
 {
     const int at = text.indexOf('@');
-    if (!readCount(at < 0 ? text : text.left(at), kMaxByteValue, &length))
+    if (!readCount(at < 0 ? text : text.left(at), kMaxByteValue, &length) || length == 0)
         return false;
-    offset = -2;
-    return at < 0 || readCount(text.mid(at + 1), kMaxByteValue, &offset);
+    offset = kContinueRange;
+    const QByteArray given = at < 0 ? QByteArray() : text.mid(at + 1).trimmed();
+    return given.isEmpty() || readCount(given, kMaxByteValue, &offset);
+}
+
+// A whole unsigned decimal, as a media sequence number is written.
+bool isDecimal(const QByteArray &text)
+{
+    const QByteArray digits = text.trimmed();
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "0x" and at most 32 hex digits, as a 128-bit number: a shorter one is
+// padded in front. Anything else would decrypt into noise.
+bool readIv(const QByteArray &text, QByteArray &iv)
+{
+    if (!text.startsWith("0x") && !text.startsWith("0X"))
+        return false;
+    const QByteArray digits = text.mid(2);
+    if (digits.isEmpty() || digits.size() > 2 * kIvBytes
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    iv = QByteArray::fromHex(digits.size() % 2 ? '0' + digits : digits).rightJustified(kIvBytes, '\0');
+    return true;
 }
 
 // Reads a playlist line by line; each tag has its own step. Any step may
@@ -142,6 +173,12 @@ public:
                               : m_playlist.segments.isEmpty()) {
             refuse("playlist without segments or variants");
             return m_playlist;
+        }
+        // A segment without #EXTINF lasts the target duration, wherever
+        // that tag stands.
+        for (HlsSegment &segment : m_playlist.segments) {
+            if (segment.duration == kUnstatedDuration)
+                segment.duration = m_playlist.targetDuration;
         }
         m_playlist.valid = true;
         return m_playlist;
@@ -198,10 +235,14 @@ private:
         m_havePendingInfo = true;
     }
 
+    // Players number from 0 when the tag says no number (empty, signed,
+    // text); a number past any real stream is hostile.
     bool mediaSequence(const QByteArray &value)
     {
+        if (!isDecimal(value))
+            return true;
         if (!readCount(value, kMaxSequence, &m_sequence))
-            return refuse("bad EXT-X-MEDIA-SEQUENCE");
+            return refuse("EXT-X-MEDIA-SEQUENCE out of range");
         m_playlist.mediaSequence = m_sequence;
         return true;
     }
@@ -219,8 +260,8 @@ private:
             return refuse("EXT-X-KEY without URI");
         key.uri = resolve(uri);
         const QByteArray iv = attribute(attrs, "IV");
-        if (iv.startsWith("0x") || iv.startsWith("0X"))
-            key.iv = QByteArray::fromHex(iv.mid(2)).rightJustified(16, '\0', true);
+        if (!iv.isEmpty() && !readIv(iv, key.iv))
+            return refuse("bad IV of EXT-X-KEY");
         m_playlist.keys.append(key);
         m_currentKey = m_playlist.keys.size() - 1;
         return true;
@@ -238,7 +279,7 @@ private:
         if (!range.isEmpty()) {
             if (!readByteRange(range, map.length, map.offset))
                 return refuse("bad BYTERANGE of EXT-X-MAP");
-            if (map.offset == -2)
+            if (map.offset == kContinueRange)
                 map.offset = 0;
         }
         m_playlist.maps.append(map);
@@ -260,15 +301,17 @@ private:
         m_pending.sequence = m_sequence++;
         m_pending.key = m_currentKey;
         m_pending.map = m_currentMap;
+        if (!m_havePendingInfo)
+            m_pending.duration = kUnstatedDuration;
         if (m_pending.length >= 0) {
-            // A range without offset continues where the previous range of
-            // the same resource ended.
-            if (m_pending.offset == -2)
-                m_pending.offset = m_pending.uri == m_lastRangeUri ? m_lastRangeEnd : 0;
+            // A range without offset continues the previous range of its own
+            // resource, also when another resource's segments stand between;
+            // the first range of a resource begins at its first byte.
+            if (m_pending.offset == kContinueRange)
+                m_pending.offset = m_rangeEnds.value(m_pending.uri, 0);
             if (m_pending.offset > kMaxByteValue)
                 return refuse("byte range beyond the largest offset");
-            m_lastRangeUri = m_pending.uri;
-            m_lastRangeEnd = m_pending.offset + m_pending.length;
+            m_rangeEnds.insert(m_pending.uri, m_pending.offset + m_pending.length);
         }
         m_playlist.segments.append(m_pending);
         m_pending = HlsSegment();
@@ -285,8 +328,8 @@ private:
     int m_currentKey = -1;
     int m_currentMap = -1;
     qint64 m_sequence = 0;
-    QByteArray m_lastRangeUri;
-    qint64 m_lastRangeEnd = 0;
+    // Per resource, the byte after its last sub-range.
+    QHash<QByteArray, qint64> m_rangeEnds;
 };
 } // namespace
 

@@ -94,6 +94,96 @@ private slots:
         QCOMPARE(link, audio.startsWith("https:") ? audio : "https://media.example.com/show/" + audio);
     }
 
+    void segmentWithoutExtinfLastsTheTargetDuration()
+    {
+        const HlsPlaylist media = fixture("hls-without-extinf.m3u8");
+        QVERIFY2(media.valid, qPrintable(media.error));
+        QCOMPARE(media.segments.size(), 4);
+        QList<double> durations;
+        QList<qint64> sequences;
+        for (const HlsSegment &segment : media.segments) {
+            durations << segment.duration;
+            sequences << segment.sequence;
+        }
+        // The target duration stands after the first segment without one.
+        QCOMPARE(durations, QList<double>({3.5, 6, 6, 2}));
+        QCOMPARE(sequences, QList<qint64>({20, 21, 22, 23}));
+        QCOMPARE(media.totalDuration(), 17.5);
+        QCOMPARE(mediaFromHls(media, QString::fromUtf8(kBase)).durationSec, 17.5);
+    }
+
+    void mediaSequenceWithoutANumberIsIgnored_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("empty") << "hls-sequence-empty.m3u8";
+        QTest::newRow("text") << "hls-sequence-text.m3u8";
+        QTest::newRow("negative") << "hls-sequence-negative.m3u8";
+    }
+
+    void mediaSequenceWithoutANumberIsIgnored()
+    {
+        QFETCH(QString, file);
+        const HlsPlaylist media = fixture(file);
+        QVERIFY2(media.valid, qPrintable(media.error));
+        QCOMPARE(media.mediaSequence, qint64(0));
+        QCOMPARE(media.segments.size(), 2);
+        QCOMPARE(media.segments.at(0).sequence, qint64(0));
+        QCOMPARE(media.segments.at(1).sequence, qint64(1));
+        QCOMPARE(media.segments.at(1).uri, QByteArray("https://media.example.com/show/b.ts"));
+    }
+
+    void byteRangesWithoutOffset_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected"); // "file offset length" per segment
+        QTest::newRow("empty offset") << "hls-byterange-empty-offset.m3u8"
+                                      << QStringList({"movie.ts 0 1000", "movie.ts 1000 1200", "movie.ts 5000 900",
+                                                      "movie.ts 5900 800"});
+        // Each resource continues its own last range; the first range of a
+        // resource starts at its first byte.
+        QTest::newRow("other resources between") << "hls-byterange-resources.m3u8"
+                                                 << QStringList({"main.ts 0 1000", "insert.ts 0 300", "main.ts 1000 1100",
+                                                                 "whole.ts -1 -1", "main.ts 2100 1200", "insert.ts 300 400"});
+    }
+
+    void byteRangesWithoutOffset()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        const HlsPlaylist media = fixture(file);
+        QVERIFY2(media.valid, qPrintable(media.error));
+        QStringList ranges;
+        for (const HlsSegment &segment : media.segments)
+            ranges << QString::fromUtf8(segment.uri.mid(segment.uri.lastIndexOf('/') + 1)) + ' ' + QString::number(segment.offset)
+                    + ' ' + QString::number(segment.length);
+        QCOMPARE(ranges, expected);
+    }
+
+    void ivIsA128BitNumber_data()
+    {
+        QTest::addColumn<QByteArray>("iv");
+        QTest::addColumn<QByteArray>("expected"); // hex; empty when refused
+        QTest::newRow("16 bytes") << QByteArray("0x000102030405060708090A0B0C0D0E0F") << QByteArray("000102030405060708090a0b0c0d0e0f");
+        QTest::newRow("short, padded in front") << QByteArray("0X1f") << QByteArray("0000000000000000000000000000001f");
+        QTest::newRow("odd digits") << QByteArray("0x123") << QByteArray("00000000000000000000000000000123");
+        QTest::newRow("17 bytes") << QByteArray("0x000102030405060708090a0b0c0d0e0f10") << QByteArray();
+        QTest::newRow("no digits") << QByteArray("0x") << QByteArray();
+    }
+
+    void ivIsA128BitNumber()
+    {
+        QFETCH(QByteArray, iv);
+        QFETCH(QByteArray, expected);
+        const HlsPlaylist media = parseHlsPlaylist(mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",IV=" + iv + "\n"), kBase);
+        QCOMPARE(media.valid, !expected.isEmpty());
+        if (expected.isEmpty()) {
+            QVERIFY(media.error.contains("IV"));
+            return;
+        }
+        QCOMPARE(media.keys.size(), 1);
+        QCOMPARE(media.keys.first().iv.toHex(), expected);
+    }
+
     void mediaPlaylistSegments()
     {
         const HlsPlaylist media = fixture("hls-media.m3u8");
@@ -155,7 +245,13 @@ private slots:
                                                      << false << 0;
         QTest::newRow("media sequence at the top of 64 bits") << mediaPlaylist("#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n") << false << 0;
         QTest::newRow("media sequence past 64 bits") << mediaPlaylist("#EXT-X-MEDIA-SEQUENCE:99999999999999999999\n") << false << 0;
-        QTest::newRow("negative media sequence") << mediaPlaylist("#EXT-X-MEDIA-SEQUENCE:-1\n") << false << 0;
+        QTest::newRow("IV past 128 bits") << mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=0x1" + QByteArray(32, '0') + "\n")
+                                          << false << 0;
+        QTest::newRow("IV not hex") << mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=0x00112233445566778899aabbccddeefg\n")
+                                    << false << 0;
+        QTest::newRow("IV without 0x") << mediaPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"k\",IV=00112233445566778899aabbccddeeff\n")
+                                       << false << 0;
+        QTest::newRow("byte range of no bytes") << mediaPlaylist("", "#EXTINF:4,\n#EXT-X-BYTERANGE:0@100\na.ts\n") << false << 0;
         // Nonsense that harms nothing is read as unknown.
         QTest::newRow("durations not numbers") << mediaPlaylist("#EXT-X-TARGETDURATION:inf\n", "#EXTINF:nan,\na.ts\n#EXTINF:1e400,\nb.ts\n")
                                                << true << 2;
