@@ -113,6 +113,15 @@ void HlsTransfer::chooseVariant(const HlsPlaylist &master, QByteArray &url) cons
         }
     }
     const bool audioWanted = (m_flags & SPINDRAL_KIND_AUDIO) && !(m_flags & SPINDRAL_KIND_VIDEO);
+    if (audioWanted) {
+        // The default rendition is what a viewer of the stream hears.
+        for (const HlsRendition &rendition : master.renditions) {
+            if (rendition.type == QLatin1String("AUDIO") && !rendition.uri.isEmpty() && rendition.isDefault) {
+                url = rendition.uri;
+                return;
+            }
+        }
+    }
     QList<HlsVariant> candidates;
     for (const HlsVariant &variant : master.variants) {
         if (variant.audioOnly() == audioWanted)
@@ -120,12 +129,11 @@ void HlsTransfer::chooseVariant(const HlsPlaylist &master, QByteArray &url) cons
     }
     if (audioWanted && candidates.isEmpty()) {
         for (const HlsRendition &rendition : master.renditions) {
-            if (rendition.type == QLatin1String("AUDIO") && !rendition.uri.isEmpty()
-                && (rendition.isDefault || url.isEmpty()))
+            if (rendition.type == QLatin1String("AUDIO") && !rendition.uri.isEmpty()) {
                 url = rendition.uri;
+                return;
+            }
         }
-        if (!url.isEmpty())
-            return;
     }
     if (candidates.isEmpty())
         candidates = master.variants;

@@ -15,8 +15,8 @@
 namespace spindral {
 
 // Downloads the segments of an HLS media playlist (a master playlist picks
-// its variant by quality) with a few connections and joins them in order
-// into one file. A playlist without end tag is a live stream: it is
+// its variant by quality, and for audio its default rendition) with a few
+// connections and joins them in order into one file. A playlist without end tag is a live stream: it is
 // followed until stopDownload, which finishes the file. Subtitle targets
 // (vtt, srt, lrc) get the segments merged into one subtitle text.
 //

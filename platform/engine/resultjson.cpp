@@ -59,6 +59,23 @@ bool trackMatches(const MediaEntry &entry, const QString &track)
     return word.match(entry.trackNote).hasMatch();
 }
 
+// The entries of the asked track. Without a choice, the track a viewer
+// hears: the one marked as the original wins over unlabelled ones (an
+// audio-only HLS variant beside the master playlist's default rendition).
+QList<MediaEntry> entriesOfTrack(const QList<MediaEntry> &entries, const QString &track)
+{
+    QList<MediaEntry> matching;
+    QList<MediaEntry> marked;
+    for (const MediaEntry &entry : entries) {
+        if (!trackMatches(entry, track))
+            continue;
+        matching.append(entry);
+        if (track.isEmpty() && !entry.trackNote.isEmpty())
+            marked.append(entry);
+    }
+    return marked.isEmpty() ? matching : marked;
+}
+
 // The entry closest to quality: the best at or below it, else the smallest
 // above it; quality 0 takes the best.
 const MediaEntry *pick(const QList<MediaEntry> &entries, int quality, bool byHeight)
@@ -230,11 +247,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
         ext = image.ext.isEmpty() ? QStringLiteral("jpg") : image.ext;
         size = image.bytes;
     } else if (choice.type == part::audio) {
-        QList<MediaEntry> tracks;
-        for (const MediaEntry &entry : media.audios) {
-            if (trackMatches(entry, choice.audioTrack))
-                tracks.append(entry);
-        }
+        QList<MediaEntry> tracks = entriesOfTrack(media.audios, choice.audioTrack);
         if (tracks.isEmpty())
             tracks = media.audios;
         const MediaEntry *audio = pick(tracks, choice.quality, false);
@@ -264,11 +277,7 @@ QJsonObject downloadRequest(const ParsedMedia &media, const DownloadChoice &choi
         ext = videoEntry->ext;
         size = videoEntry->bytes;
         if (!videoEntry->hasAudio) {
-            QList<MediaEntry> tracks;
-            for (const MediaEntry &entry : media.audios) {
-                if (trackMatches(entry, choice.audioTrack))
-                    tracks.append(entry);
-            }
+            const QList<MediaEntry> tracks = entriesOfTrack(media.audios, choice.audioTrack);
             const MediaEntry *audio = pick(tracks.isEmpty() ? media.audios : tracks, 0, false);
             const QString audioUrl = audio ? audio->url : videoEntry->originAudioUrl;
             if (!audioUrl.isEmpty()) {

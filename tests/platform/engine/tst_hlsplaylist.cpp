@@ -94,6 +94,31 @@ private slots:
         QCOMPARE(link, audio.startsWith("https:") ? audio : "https://media.example.com/show/" + audio);
     }
 
+    void noTrackChosenTakesTheDefaultRendition_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("quality");
+        QTest::newRow("audio, best") << int(part::audio) << "";
+        QTest::newRow("audio, high") << int(part::audio) << "high";
+        QTest::newRow("audio, 96k") << int(part::audio) << "96k";
+    }
+
+    void noTrackChosenTakesTheDefaultRendition()
+    {
+        // The audio-only variant has a bit rate and no label; the English
+        // rendition is the one the master playlist plays by default.
+        QFETCH(int, type);
+        QFETCH(QString, quality);
+        DownloadChoice choice;
+        choice.type = type;
+        choice.quality = qualityFromText(quality, type);
+        bool ok = false;
+        const QJsonObject request = downloadRequest(mediaFromHls(fixture("hls-master.m3u8"), QString::fromUtf8(kBase)), choice, &ok);
+        QVERIFY(ok);
+        QCOMPARE(request.value("downloadInfo").toObject().value("audio").toObject().value("link").toString(),
+                 QString("https://media.example.com/show/audio/en/index.m3u8"));
+    }
+
     void segmentWithoutExtinfLastsTheTargetDuration()
     {
         const HlsPlaylist media = fixture("hls-without-extinf.m3u8");
