@@ -283,11 +283,13 @@ bool HlsTransfer::fetchSegment(int index, const HlsSegment &segment, int worker,
             }
             if (!decryptor.start(key, iv.isEmpty() ? sequenceIv(segment.sequence) : iv)) {
                 code = kDownloadError;
+                m_undecryptable = true;
                 return false;
             }
         }
         qint64 received = 0;
         bool badData = false;
+        bool badCipher = false;
         const BodySink sink = [&](const char *data, qint64 size) {
             received += size;
             if (received > kMaxSegment) {
@@ -302,22 +304,29 @@ bool HlsTransfer::fetchSegment(int index, const HlsSegment &segment, int worker,
                 return deliver(index, QByteArray::fromRawData(data, int(size)));
             QByteArray clear;
             if (!decryptor.update(data, size, clear)) {
-                badData = true;
+                badCipher = true;
                 return false;
             }
             return deliver(index, clear);
         };
         const HttpReply reply = httpStream(request, sink, stopped);
-        if (reply.ok() && !badData) {
-            QByteArray tail;
-            if (segment.key >= 0 && !(decryptor.finish(tail) && deliver(index, tail))) {
-                code = stopped() ? 0 : kDownloadError;
+        QByteArray tail;
+        if (reply.ok() && !badData && !badCipher && segment.key >= 0 && !decryptor.finish(tail))
+            badCipher = true; // wrong key, IV or length: the bytes so far are noise
+        if (reply.ok() && !badData && !badCipher) {
+            if (segment.key >= 0 && !deliver(index, tail)) {
+                code = 0;
                 return false;
             }
             return complete(index);
         }
         if (stopped() || interrupted()) {
             code = 0;
+            return false;
+        }
+        if (badCipher) {
+            m_undecryptable = true;
+            code = kDownloadError;
             return false;
         }
         code = badData ? kDownloadError : (reply.curlCode != 0 ? reply.curlCode : reply.status);
@@ -522,6 +531,30 @@ void HlsTransfer::stopWorkers(bool reportDone)
     m_workerBytes.clear();
 }
 
+void HlsTransfer::discardOutput()
+{
+    // Every segment under the same key may have decrypted into noise, and a
+    // padding check passes by chance now and then: nothing written stays.
+    qCWarning(lcSpindral) << "HLS task" << m_id << "could not decrypt a segment; its file is emptied";
+    if (m_fd >= 0 && ::ftruncate(m_fd, 0) != 0)
+        qCWarning(lcSpindral) << "HLS task" << m_id << "could not empty its file";
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_written = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nextWrite = 0;
+    }
+    m_lastMap = -1;
+    m_text.clear();
+    m_headText.clear();
+    m_keyCache.clear();
+    m_undecryptable = false;
+    // A retry by hand starts over with a fresh playlist and keys.
+    m_loaded = false;
+}
+
 void HlsTransfer::fail(int code)
 {
     Callbacks::instance().begin(m_id, code, 0);
@@ -563,7 +596,12 @@ TaskOutcome HlsTransfer::run(bool resume)
                 continue;
             }
             const bool finishNow = pendingRequest() == TaskRequest::Stop && !Engine::instance().isTerminated();
-            stopWorkers(finishNow);
+            stopWorkers(finishNow && !m_undecryptable);
+            if (m_undecryptable && pendingRequest() != TaskRequest::Cancel && !Engine::instance().isTerminated()) {
+                discardOutput();
+                Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
+                return TaskOutcome::Failed;
+            }
             if (finishNow)
                 return finish();
             return interruptedOutcome();
@@ -585,6 +623,8 @@ TaskOutcome HlsTransfer::run(bool resume)
         }
         if (error != 0) {
             stopWorkers(false);
+            if (m_undecryptable)
+                discardOutput();
             Callbacks::instance().operateState(m_id, SPINDRAL_STATE_FAILED);
             return TaskOutcome::Failed;
         }

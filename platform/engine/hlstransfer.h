@@ -39,6 +39,8 @@ private:
     bool refreshLive();
     void startWorkers();
     void stopWorkers(bool reportDone);
+    // After a failed decryption: the file is emptied and a retry starts over.
+    void discardOutput();
     void workerMain(int worker);
     bool fetchSegment(int index, const HlsSegment &segment, int worker, int &code);
     QByteArray keyFor(int keyIndex, int &code);
@@ -94,6 +96,7 @@ private:
     int m_error = 0;
     bool m_stopWorkers = false;
     std::vector<std::thread> m_workers;
+    std::atomic<bool> m_undecryptable{false};
     std::vector<qint64> m_workerBytes;
     std::vector<qint64> m_workerReported;
     std::map<QByteArray, QByteArray> m_keyCache;

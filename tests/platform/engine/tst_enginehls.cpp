@@ -1,5 +1,5 @@
 // HLS downloads of the real engine library against the local test server:
-// the audio of a master playlist.
+// the audio of a master playlist and keys that do not decrypt.
 #include "enginelibrary.h"
 #include "hlsencryption.h"
 
@@ -8,6 +8,7 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,6 +29,15 @@ bool finished(int id)
 {
     for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::Done)) {
         if (e.code == -1)
+            return true;
+    }
+    return false;
+}
+
+bool failed(int id)
+{
+    for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::State)) {
+        if (e.code == SPINDRAL_STATE_FAILED)
             return true;
     }
     return false;
@@ -92,6 +102,70 @@ private slots:
         QVERIFY(testsupport::readFile(target) == english);
         QCOMPARE(m_server.requestCount("/ma/variant/index.m3u8"), 0);
         QVERIFY(variant.size() != english.size());
+    }
+
+    void failedDecryptionLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("wrongKey"); // else the cipher text is cut short of a block
+        QTest::newRow("wrong key") << true;
+        QTest::newRow("cipher text cut") << false;
+    }
+
+    void failedDecryptionLeavesNothing()
+    {
+        QFETCH(bool, wrongKey);
+        const QString prefix = wrongKey ? "/crypt/key" : "/crypt/cut";
+        const QByteArray key = randomBytes(16, 500);
+        const QByteArray iv = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        // A clear segment goes into the file first; the encrypted one fails.
+        const QByteArray clear = randomBytes(300 * 1024, 501);
+        const QByteArray secret = randomBytes(200 * 1024 + 5, 502);
+        QByteArray cipher = aes128Cbc(secret, key, iv);
+        if (!wrongKey)
+            cipher.chop(7);
+        m_server.route(prefix + "/seg0.ts", HttpResponse::text(clear, "video/mp2t"));
+        m_server.route(prefix + "/seg1.ts", HttpResponse::text(cipher, "video/mp2t"));
+        m_server.route(prefix + "/key.bin", HttpResponse::text(wrongKey ? randomBytes(16, 503) : key, "application/octet-stream"));
+        m_server.route(prefix + "/index.m3u8", HttpResponse::text(
+            "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nseg0.ts\n"
+            "#EXT-X-KEY:METHOD=AES-128,URI=\"key.bin\",IV=0x00112233445566778899aabbccddeeff\n#EXTINF:4,\nseg1.ts\n"
+            "#EXT-X-ENDLIST\n",
+            kPlaylistType));
+        const QString target = m_dir.filePath(wrongKey ? "wrongkey.ts" : "cut.ts");
+        const int id = m_engine.downloadFile(m_server.url(prefix + "/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, kVideoHls, 0, "");
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &) { return ended(id); }, 60000));
+        QVERIFY(failed(id));
+        QVERIFY(!finished(id));
+        QCOMPARE(QFileInfo(target).size(), qint64(0));
+
+        // Put right on the server, a retry by hand starts over and gives
+        // the whole file.
+        m_server.route(prefix + "/key.bin", HttpResponse::text(key, "application/octet-stream"));
+        m_server.route(prefix + "/seg1.ts", HttpResponse::text(aes128Cbc(secret, key, iv), "video/mp2t"));
+        EngineLibrary::clearEvents();
+        m_engine.goonDownload(id);
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &) { return ended(id); }, 60000));
+        QVERIFY(finished(id));
+        QVERIFY(testsupport::readFile(target) == clear + secret);
+    }
+
+    void ivLongerThan128BitsIsRefused()
+    {
+        m_server.route("/iv/index.m3u8",
+                       HttpResponse::text(testsupport::readFile(testsupport::fixturePath("engine/hls-long-iv.m3u8")), kPlaylistType));
+        m_server.route("/iv/a.ts", HttpResponse::text(randomBytes(4096, 600), "video/mp2t"));
+        m_server.route("/iv/key.bin", HttpResponse::text(randomBytes(16, 601), "application/octet-stream"));
+        m_server.clearRequests();
+        const QString target = m_dir.filePath("longiv.ts");
+        const int id = m_engine.downloadFile(m_server.url("/iv/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, kVideoHls, 0, "");
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &) { return ended(id); }, 60000));
+        QVERIFY(failed(id));
+        QCOMPARE(EngineLibrary::first(id, EngineEvent::Begin).code, 3007);
+        QCOMPARE(m_server.requestCount("/iv/a.ts"), 0);
+        QCOMPARE(m_server.requestCount("/iv/key.bin"), 0);
+        QCOMPARE(QFileInfo(target).size(), qint64(0));
     }
 
 private:
