@@ -20,8 +20,18 @@
 namespace spindral {
 
 namespace {
-constexpr int kWorkers = 4;
-constexpr int kAhead = 8; // segments fetched ahead of the writer
+// Connections: the segment next in order goes first and alone; once its
+// bytes flow, kStartWorkers fetch side by side, doubling while each
+// doubling paid in bytes per second (servers that cap each connection),
+// up to kMaxWorkers.
+constexpr int kStartWorkers = 4;
+constexpr int kMaxWorkers = 16;
+constexpr int kGrowWindowMs = 400;
+// A doubling paid when the rate rose by this part of what the added
+// connections would bring at the rate of the others.
+constexpr double kGrowthPaid = 0.5;
+// Segments taken ahead of the writer, per connection.
+constexpr int kAheadPerWorker = 2;
 // Bytes held for segments fetched ahead of their turn.
 constexpr qint64 kDefaultBudget = 32LL * 1024 * 1024;
 // Test seam: another budget in bytes.
@@ -478,7 +488,8 @@ void HlsTransfer::workerMain(int worker)
             std::unique_lock<std::mutex> lock(m_mutex);
             m_cv.wait(lock, [this] {
                 return m_stopWorkers || m_error != 0
-                    || (m_nextFetch < m_playlist.segments.size() && m_nextFetch - m_nextWrite < kAhead);
+                    || (m_nextFetch < m_playlist.segments.size()
+                        && m_nextFetch - m_nextWrite < kAheadPerWorker * m_workerCount);
             });
             if (m_stopWorkers || m_error != 0)
                 return;
@@ -505,13 +516,78 @@ void HlsTransfer::startWorkers()
     m_stopWorkers = false;
     m_error = 0;
     m_nextFetch = m_nextWrite;
+    m_firstFetch = m_nextWrite;
     m_slots.clear();
     m_held = 0;
     m_headText.clear();
-    m_workerBytes.assign(kWorkers, 0);
-    m_workerReported.assign(kWorkers, 0);
-    for (int i = 0; i < kWorkers; ++i)
-        m_workers.emplace_back(&HlsTransfer::workerMain, this, i);
+    m_workerBytes.clear();
+    m_workerReported.clear();
+    m_workerCount = 0;
+    m_growth = Growth();
+    // The segment next in order asks first and alone: later ones must not
+    // keep its request waiting or share its first bytes.
+    addWorkersLocked(1);
+}
+
+void HlsTransfer::addWorkersLocked(int count)
+{
+    for (int i = 0; i < count && m_workerCount < kMaxWorkers; ++i) {
+        m_workerBytes.push_back(0);
+        m_workers.emplace_back(&HlsTransfer::workerMain, this, m_workerCount);
+        ++m_workerCount;
+    }
+    // Workers waiting at the old limit of segments ahead may go on.
+    m_cv.notify_all();
+}
+
+void HlsTransfer::adjustWorkers()
+{
+    const Clock::time_point now = Clock::now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int unassigned = m_playlist.segments.size() - m_nextFetch;
+    if (m_stopWorkers || m_error != 0 || m_workerCount >= kMaxWorkers || unassigned <= 0)
+        return;
+    qint64 received = 0;
+    for (const qint64 bytes : m_workerBytes)
+        received += bytes;
+    int wanted = m_workerCount;
+    if (m_workerCount == 1) {
+        const auto first = m_slots.find(m_firstFetch);
+        if (m_nextWrite == m_firstFetch && (first == m_slots.end() || first->second.inFile == 0))
+            return; // the first segment's bytes are not in the file yet
+        wanted = kStartWorkers;
+    } else {
+        if (m_growth.stopped)
+            return;
+        const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_growth.since).count();
+        if (ms < kGrowWindowMs)
+            return;
+        const double rate = double(received - m_growth.bytes) * 1000.0 / double(ms);
+        // More connections pay only where the server caps each one; where
+        // the line is full, or the writer is behind, they would only share it.
+        const bool paid = m_growth.rate <= 0
+            || rate >= m_growth.rate * (1.0 + kGrowthPaid * double(m_workerCount - m_growth.workers) / m_growth.workers);
+        m_growth.rate = rate;
+        m_growth.workers = m_workerCount;
+        m_growth.since = now;
+        m_growth.bytes = received;
+        if (!paid || m_held > m_budget / 2) {
+            m_growth.stopped = true;
+            qCDebug(lcSpindral) << "HLS task" << m_id << "keeps" << m_workerCount << "connections at" << qint64(rate) << "bytes/s";
+            return;
+        }
+        wanted = 2 * m_workerCount;
+    }
+    wanted = qMin(wanted, m_workerCount + unassigned);
+    if (wanted <= m_workerCount)
+        return;
+    if (m_workerCount == 1) {
+        m_growth.since = now;
+        m_growth.bytes = received;
+        m_growth.workers = 1;
+    }
+    addWorkersLocked(wanted - m_workerCount);
+    qCDebug(lcSpindral) << "HLS task" << m_id << "fetches with" << m_workerCount << "connections";
 }
 
 void HlsTransfer::stopWorkers(bool reportDone)
@@ -524,6 +600,7 @@ void HlsTransfer::stopWorkers(bool reportDone)
     for (std::thread &worker : m_workers)
         worker.join();
     m_workers.clear();
+    m_workerCount = 0;
     if (reportDone) {
         for (int i = 0; i < int(m_workerBytes.size()); ++i)
             Callbacks::instance().done(m_id, i + 1);
@@ -630,6 +707,7 @@ TaskOutcome HlsTransfer::run(bool resume)
         }
         if (allWritten && ended)
             break;
+        adjustWorkers();
         if (m_live && !ended) {
             const qint64 sinceRefresh =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastRefresh).count();
@@ -689,10 +767,10 @@ void HlsTransfer::reportProgress(bool force)
         perWorker = m_workerBytes;
     }
     Callbacks &callbacks = Callbacks::instance();
+    m_workerReported.resize(perWorker.size(), 0);
     for (size_t i = 0; i < perWorker.size(); ++i) {
-        const qint64 delta = perWorker[i] - (i < m_workerReported.size() ? m_workerReported[i] : 0);
-        if (i < m_workerReported.size())
-            m_workerReported[i] = perWorker[i];
+        const qint64 delta = perWorker[i] - m_workerReported[i];
+        m_workerReported[i] = perWorker[i];
         callbacks.downloading(m_id, int(i) + 1, total, perWorker[i], perWorker[i], int(delta / seconds));
     }
     const int speed = int(qMax<qint64>(0, m_written - m_lastReportBytes) / seconds);

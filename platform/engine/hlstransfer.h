@@ -15,9 +15,10 @@
 namespace spindral {
 
 // Downloads the segments of an HLS media playlist (a master playlist picks
-// its variant by quality, and for audio its default rendition) with a few
-// connections and joins them in order into one file. A playlist without end tag is a live stream: it is
-// followed until stopDownload, which finishes the file. Subtitle targets
+// its variant by quality, and for audio its default rendition) with as
+// many connections as pay, up to 16, and joins them in order into one
+// file. A playlist without end tag is a live stream: it is followed until
+// stopDownload, which finishes the file. Subtitle targets
 // (vtt, srt, lrc) get the segments merged into one subtitle text.
 //
 // Memory stays flat whatever the segment size: the segment next in order
@@ -38,6 +39,10 @@ private:
     void chooseVariant(const HlsPlaylist &master, QByteArray &url) const;
     bool refreshLive();
     void startWorkers();
+    // With m_mutex held.
+    void addWorkersLocked(int count);
+    // Adds connections while they pay; called by the task's thread.
+    void adjustWorkers();
     void stopWorkers(bool reportDone);
     // After a failed decryption: the file is emptied and a retry starts over.
     void discardOutput();
@@ -88,6 +93,7 @@ private:
     std::condition_variable m_cv;
     HlsPlaylist m_playlist;
     int m_nextFetch = 0;
+    int m_firstFetch = 0;   // the segment next in order when the workers started
     int m_nextWrite = 0;
     std::map<int, Slot> m_slots;
     qint64 m_held = 0;
@@ -96,6 +102,17 @@ private:
     int m_error = 0;
     bool m_stopWorkers = false;
     std::vector<std::thread> m_workers;
+    int m_workerCount = 0;
+    // The last measure of the rate, while connections are added.
+    struct Growth
+    {
+        std::chrono::steady_clock::time_point since{};
+        qint64 bytes = 0;
+        double rate = 0;
+        int workers = 1;
+        bool stopped = false;
+    };
+    Growth m_growth;
     std::atomic<bool> m_undecryptable{false};
     std::vector<qint64> m_workerBytes;
     std::vector<qint64> m_workerReported;

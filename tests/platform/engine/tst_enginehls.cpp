@@ -1,5 +1,7 @@
 // HLS downloads of the real engine library against the local test server:
-// the audio of a master playlist and keys that do not decrypt.
+// the audio of a master playlist, connections added while a capped server
+// pays for them with the file written in order, the first segment asked
+// for first, and keys that do not decrypt.
 #include "enginelibrary.h"
 #include "hlsencryption.h"
 
@@ -8,8 +10,14 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 constexpr int kAudioHls = SPINDRAL_KIND_AUDIO | SPINDRAL_KIND_HLS;
@@ -43,20 +51,16 @@ bool failed(int id)
     return false;
 }
 
-// A media playlist of count segments under prefix, each routed with the
-// given answer; returns the segments joined.
-QByteArray routeSegments(TestHttpServer &server, const QString &prefix, int count, int size, quint32 seed,
-                         const std::function<void(HttpResponse &)> &shape = {})
+// A media playlist of count segments under prefix; returns the segments
+// joined.
+QByteArray routeSegments(TestHttpServer &server, const QString &prefix, int count, int size, quint32 seed)
 {
     QByteArray joined;
     QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
     for (int i = 0; i < count; ++i) {
         const QByteArray segment = randomBytes(size, seed + quint32(i));
         joined += segment;
-        HttpResponse response = HttpResponse::text(segment, "video/mp2t");
-        if (shape)
-            shape(response);
-        server.route(QString("%1/seg%2.ts").arg(prefix).arg(i), response);
+        server.route(QString("%1/seg%2.ts").arg(prefix).arg(i), HttpResponse::text(segment, "video/mp2t"));
         media += "#EXTINF:1.0,\nseg" + QByteArray::number(i) + ".ts\n";
     }
     media += "#EXT-X-ENDLIST\n";
@@ -102,6 +106,128 @@ private slots:
         QVERIFY(testsupport::readFile(target) == english);
         QCOMPARE(m_server.requestCount("/ma/variant/index.m3u8"), 0);
         QVERIFY(variant.size() != english.size());
+    }
+
+    void connectionsRiseOnACappedServerWritingInOrder()
+    {
+        // Each connection is capped, so more of them make it faster. An
+        // answer lasts at least 250 ms at the cap: the requests that begin
+        // within a shorter window are all under way at its end.
+        constexpr int kSegmentBytes = 48 * 1024;
+        constexpr int kCap = 192 * 1024;
+        constexpr qint64 kWindowMs = 200;
+        struct Starts
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> ms;
+        };
+        const auto starts = std::make_shared<Starts>();
+        starts->clock.start();
+        QByteArray joined;
+        QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+        for (int i = 0; i < 64; ++i) {
+            const QByteArray segment = randomBytes(kSegmentBytes, 100 + quint32(i));
+            joined += segment;
+            m_server.route(QString("/capped/seg%1.ts").arg(i), [starts, segment](const RecordedRequest &) {
+                {
+                    QMutexLocker lock(&starts->mutex);
+                    starts->ms << starts->clock.elapsed();
+                }
+                HttpResponse response = HttpResponse::text(segment, "video/mp2t");
+                response.bytesPerSecond = kCap;
+                return response;
+            });
+            media += "#EXTINF:1.0,\nseg" + QByteArray::number(i) + ".ts\n";
+        }
+        media += "#EXT-X-ENDLIST\n";
+        m_server.route("/capped/index.m3u8", HttpResponse::text(media, kPlaylistType));
+        const QString target = m_dir.filePath("capped.ts");
+        const int id = m_engine.downloadFile(m_server.url("/capped/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, kVideoHls, 0, "");
+        bool inOrder = true;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                // What is in the file is always the start of the whole.
+                inOrder = inOrder && joined.startsWith(testsupport::readFile(target));
+                return ended(id);
+            },
+            120000));
+        QVERIFY(finished(id));
+        QVERIFY(inOrder);
+        QVERIFY(testsupport::readFile(target) == joined);
+        int peak = 0;
+        {
+            QMutexLocker lock(&starts->mutex);
+            QCOMPARE(starts->ms.size(), 64);
+            for (int i = 0; i < starts->ms.size(); ++i) {
+                int within = 0;
+                for (int j = i; j < starts->ms.size() && starts->ms.at(j) - starts->ms.at(i) < kWindowMs; ++j)
+                    ++within;
+                peak = qMax(peak, within);
+            }
+        }
+        QVERIFY2(peak > 4 && peak <= 16, qPrintable(QString::number(peak)));
+        // Every connection the task used reports, and ends once.
+        QSet<int> threads;
+        for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::Progress)) {
+            if (e.code >= 1)
+                threads.insert(e.code);
+        }
+        QVERIFY2(threads.size() > 4 && threads.size() <= 16, qPrintable(QString::number(threads.size())));
+        for (const int thread : threads) {
+            int done = 0;
+            for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::Done))
+                done += e.code == thread ? 1 : 0;
+            QCOMPARE(done, 1);
+        }
+    }
+
+    void firstSegmentIsAskedForFirst()
+    {
+        // The first segment answers late; no later one may be asked for
+        // before its bytes are in the file.
+        struct Seen
+        {
+            QMutex mutex;
+            QList<qint64> sizes;
+        };
+        const QString target = m_dir.filePath("first.ts");
+        const auto seen = std::make_shared<Seen>();
+        QByteArray joined;
+        QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray segment = randomBytes(64 * 1024, 300 + quint32(i));
+            joined += segment;
+            m_server.route(QString("/first/seg%1.ts").arg(i), [seen, target, i, segment](const RecordedRequest &) {
+                HttpResponse response = HttpResponse::text(segment, "video/mp2t");
+                if (i == 0) {
+                    response.delayMs = 300;
+                    response.bytesPerSecond = 256 * 1024;
+                } else {
+                    QMutexLocker lock(&seen->mutex);
+                    seen->sizes << QFileInfo(target).size();
+                }
+                return response;
+            });
+            media += "#EXTINF:1.0,\nseg" + QByteArray::number(i) + ".ts\n";
+        }
+        media += "#EXT-X-ENDLIST\n";
+        m_server.route("/first/index.m3u8", HttpResponse::text(media, kPlaylistType));
+        m_server.clearRequests();
+        const int id = m_engine.downloadFile(m_server.url("/first/index.m3u8").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, kVideoHls, 0, "");
+        QVERIFY(EngineLibrary::waitFor([id](const EngineEvent &) { return ended(id); }, 60000));
+        QVERIFY(finished(id));
+        QVERIFY(testsupport::readFile(target) == joined);
+        QStringList asked;
+        for (const RecordedRequest &r : m_server.requests())
+            asked << r.path;
+        QCOMPARE(asked.value(1), QString("/first/seg0.ts"));
+        QMutexLocker lock(&seen->mutex);
+        QCOMPARE(seen->sizes.size(), 7);
+        for (const qint64 size : seen->sizes)
+            QVERIFY2(size > 0, "a later segment was asked for before the first one's bytes came");
     }
 
     void failedDecryptionLeavesNothing_data()
