@@ -8,6 +8,8 @@
 namespace spindral {
 
 namespace {
+constexpr int kStallPeriodMs = 30000;
+constexpr char kStallVariable[] = "SPINDRAL_STALL_MS";
 constexpr char kUserAgent[] =
     "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
@@ -125,6 +127,13 @@ int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 } // namespace
 
+int stallPeriodMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue(kStallVariable, &ok);
+    return ok && ms > 0 ? ms : kStallPeriodMs;
+}
+
 bool isMediaContentType(const QByteArray &contentType)
 {
     return contentType.startsWith("audio/") || contentType.startsWith("video/") || contentType.startsWith("image/");
@@ -137,9 +146,9 @@ void applyCommonOptions(CURL *curl, const ProxySettings &proxy)
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled connection counts as failed after a minute below 1 byte/s.
+    // A stalled connection counts as failed after one stall period below 1 byte/s.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long((stallPeriodMs() + 999) / 1000));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (proxy.isSet()) {
