@@ -26,10 +26,14 @@ namespace {
 // up to kMaxWorkers.
 constexpr int kStartWorkers = 4;
 constexpr int kMaxWorkers = 16;
-constexpr int kGrowWindowMs = 400;
+// Servers that cap a connection often count its bytes by whole seconds
+// (nginx's limit_rate): shorter windows would see bursts, not rates.
+constexpr int kGrowWindowMs = 1000;
 // A doubling paid when the rate rose by this part of what the added
 // connections would bring at the rate of the others.
 constexpr double kGrowthPaid = 0.5;
+// Windows in a row that did not pay before growth ends.
+constexpr int kGrowthMisses = 2;
 // Segments taken ahead of the writer, per connection.
 constexpr int kAheadPerWorker = 2;
 // Bytes held for segments fetched ahead of their turn.
@@ -350,8 +354,9 @@ void HlsTransfer::restartSegment(int index)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Slot &slot = m_slots[index];
-    m_held -= slot.held.size();
+    m_held -= slot.heldBytes;
     slot.held.clear();
+    slot.heldBytes = 0;
     // What an earlier attempt streamed is overwritten from the segment's start.
     if (slot.inFile > 0 && index == m_nextWrite)
         m_headText.clear();
@@ -367,12 +372,13 @@ bool HlsTransfer::deliver(int index, const QByteArray &data)
         Slot &slot = m_slots[index];
         if (index == m_nextWrite && !m_writing) {
             m_writing = true;
-            const QByteArray pending = slot.held + data;
-            m_held -= slot.held.size();
-            slot.held.clear();
-            const qint64 offset = slot.inFile;
+            std::vector<QByteArray> pending;
+            pending.swap(slot.held);
+            m_held -= slot.heldBytes;
+            slot.heldBytes = 0;
+            qint64 offset = slot.inFile;
             lock.unlock();
-            const bool ok = writeHead(pending, offset);
+            const bool ok = writeHeld(pending, data, offset);
             lock.lock();
             m_writing = false;
             m_cv.notify_all();
@@ -380,11 +386,13 @@ bool HlsTransfer::deliver(int index, const QByteArray &data)
                 m_error = kOpenFileError;
                 return false;
             }
-            m_slots[index].inFile += pending.size();
+            m_slots[index].inFile = offset;
             return true;
         }
         if (index != m_nextWrite && m_held + data.size() <= m_budget) {
-            slot.held += data;
+            // A copy of its own: data may lie in the transfer's buffer.
+            slot.held.emplace_back(data.constData(), data.size());
+            slot.heldBytes += data.size();
             m_held += data.size();
             m_peakHeld = qMax(m_peakHeld, m_held);
             return true;
@@ -404,12 +412,13 @@ bool HlsTransfer::complete(int index)
             break;
         m_writing = true;
         const int head = m_nextWrite;
-        const QByteArray pending = it->second.held;
-        const qint64 offset = it->second.inFile;
-        m_held -= pending.size();
-        it->second.held.clear();
+        std::vector<QByteArray> pending;
+        pending.swap(it->second.held);
+        qint64 offset = it->second.inFile;
+        m_held -= it->second.heldBytes;
+        it->second.heldBytes = 0;
         lock.unlock();
-        const bool ok = writeHead(pending, offset);
+        const bool ok = writeHeld(pending, QByteArray(), offset);
         lock.lock();
         m_writing = false;
         if (!ok) {
@@ -417,7 +426,7 @@ bool HlsTransfer::complete(int index)
             m_cv.notify_all();
             return false;
         }
-        m_written += m_slots[head].inFile + pending.size();
+        m_written += offset;
         if (m_textMode) {
             m_text.append(m_headText);
             m_headText.clear();
@@ -428,6 +437,20 @@ bool HlsTransfer::complete(int index)
         wake();
     }
     return m_error == 0 || m_stopWorkers;
+}
+
+bool HlsTransfer::writeHeld(const std::vector<QByteArray> &held, const QByteArray &data, qint64 &offsetInSegment)
+{
+    for (const QByteArray &chunk : held) {
+        if (!writeHead(chunk, offsetInSegment))
+            return false;
+        offsetInSegment += chunk.size();
+    }
+    // Also when there is nothing: a segment's start writes its init section.
+    if (!writeHead(data, offsetInSegment))
+        return false;
+    offsetInSegment += data.size();
+    return true;
 }
 
 bool HlsTransfer::writeHead(const QByteArray &data, qint64 offsetInSegment)
@@ -545,47 +568,48 @@ void HlsTransfer::adjustWorkers()
     const Clock::time_point now = Clock::now();
     std::lock_guard<std::mutex> lock(m_mutex);
     const int unassigned = m_playlist.segments.size() - m_nextFetch;
-    if (m_stopWorkers || m_error != 0 || m_workerCount >= kMaxWorkers || unassigned <= 0)
+    if (m_stopWorkers || m_error != 0 || m_workerCount >= kMaxWorkers || unassigned <= 0 || m_growth.stopped)
         return;
     qint64 received = 0;
     for (const qint64 bytes : m_workerBytes)
         received += bytes;
-    int wanted = m_workerCount;
     if (m_workerCount == 1) {
         const auto first = m_slots.find(m_firstFetch);
         if (m_nextWrite == m_firstFetch && (first == m_slots.end() || first->second.inFile == 0))
             return; // the first segment's bytes are not in the file yet
-        wanted = kStartWorkers;
     } else {
-        if (m_growth.stopped)
-            return;
         const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_growth.since).count();
         if (ms < kGrowWindowMs)
             return;
         const double rate = double(received - m_growth.bytes) * 1000.0 / double(ms);
-        // More connections pay only where the server caps each one; where
-        // the line is full, or the writer is behind, they would only share it.
-        const bool paid = m_growth.rate <= 0
-            || rate >= m_growth.rate * (1.0 + kGrowthPaid * double(m_workerCount - m_growth.workers) / m_growth.workers);
-        m_growth.rate = rate;
-        m_growth.workers = m_workerCount;
         m_growth.since = now;
         m_growth.bytes = received;
-        if (!paid || m_held > m_budget / 2) {
-            m_growth.stopped = true;
-            qCDebug(lcSpindral) << "HLS task" << m_id << "keeps" << m_workerCount << "connections at" << qint64(rate) << "bytes/s";
+        // More connections pay only where the server caps each one; where
+        // the line is full they would only share it. A window that missed
+        // is measured once more before growth ends.
+        const bool paid = m_growth.workers == 0
+            || rate >= m_growth.rate * (1.0 + kGrowthPaid * double(m_workerCount - m_growth.workers) / m_growth.workers);
+        if (!paid) {
+            if (++m_growth.misses >= kGrowthMisses) {
+                m_growth.stopped = true;
+                qCDebug(lcSpindral) << "HLS task" << m_id << "keeps" << m_workerCount << "connections at" << qint64(rate)
+                                    << "bytes/s";
+            }
             return;
         }
-        wanted = 2 * m_workerCount;
+        // Held bytes past half the budget: the writer or the segment next
+        // in order is behind, not the connections.
+        if (m_held > m_budget / 2)
+            return;
+        m_growth.rate = rate;
+        m_growth.workers = m_workerCount;
+        m_growth.misses = 0;
     }
-    wanted = qMin(wanted, m_workerCount + unassigned);
+    const int wanted = qMin(m_workerCount == 1 ? kStartWorkers : 2 * m_workerCount, m_workerCount + unassigned);
     if (wanted <= m_workerCount)
         return;
-    if (m_workerCount == 1) {
-        m_growth.since = now;
-        m_growth.bytes = received;
-        m_growth.workers = 1;
-    }
+    m_growth.since = now;
+    m_growth.bytes = received;
     addWorkersLocked(wanted - m_workerCount);
     qCDebug(lcSpindral) << "HLS task" << m_id << "fetches with" << m_workerCount << "connections";
 }

@@ -58,6 +58,8 @@ private:
     // With the writer role held: the segment's init section, then data at
     // the segment's place in the file.
     bool writeHead(const QByteArray &data, qint64 offsetInSegment);
+    // writeHead for the held pieces, then data; offsetInSegment moves on.
+    bool writeHeld(const std::vector<QByteArray> &held, const QByteArray &data, qint64 &offsetInSegment);
     bool writeAt(qint64 offset, const QByteArray &data);
     TaskOutcome finish();
     void fail(int code);
@@ -83,7 +85,10 @@ private:
     // A segment between its first byte and its place in the file.
     struct Slot
     {
-        QByteArray held;      // fetched ahead of its turn
+        // Fetched ahead of its turn, in the pieces it came in: one growing
+        // buffer would hold up to twice its bytes.
+        std::vector<QByteArray> held;
+        qint64 heldBytes = 0;
         qint64 inFile = 0;    // bytes of it already in the file
         bool complete = false;
     };
@@ -103,13 +108,15 @@ private:
     bool m_stopWorkers = false;
     std::vector<std::thread> m_workers;
     int m_workerCount = 0;
-    // The last measure of the rate, while connections are added.
+    // While connections are added: the window being measured, and the
+    // rate the last doubling has to beat.
     struct Growth
     {
         std::chrono::steady_clock::time_point since{};
         qint64 bytes = 0;
         double rate = 0;
-        int workers = 1;
+        int workers = 0; // 0 before the first measure
+        int misses = 0;
         bool stopped = false;
     };
     Growth m_growth;
