@@ -118,16 +118,24 @@ QVector<int> SearchResultList::releaseHeldItems(int &nextUuid)
     return released;
 }
 
+void SearchResultList::dropRow(QListWidgetItem *item)
+{
+    QWidget *row = listWidget->itemWidget(item);
+    if (!row)
+        return;
+    if (auto *result = qobject_cast<BaseSearchItemObject *>(row))
+        result->forgetListItem();
+    listWidget->removeItemWidget(item);
+    row->deleteLater();
+}
+
 void SearchResultList::removeEdgeRow(bool bottom)
 {
     if (listWidget->count() == 0)
         return;
     const int index = bottom ? listWidget->count() - 1 : 0;
     QListWidgetItem *item = listWidget->item(index);
-    QWidget *row = listWidget->itemWidget(item);
-    listWidget->removeItemWidget(item);
-    if (row)
-        row->deleteLater();
+    dropRow(item);
     delete listWidget->takeItem(index);
 }
 
@@ -135,11 +143,7 @@ void SearchResultList::clear()
 {
     showAllRequested = false;
     while (listWidget->count() > 0) {
-        QListWidgetItem *item = listWidget->item(0);
-        if (QWidget *row = listWidget->itemWidget(item)) {
-            listWidget->removeItemWidget(item);
-            row->deleteLater();
-        }
+        dropRow(listWidget->item(0));
         delete listWidget->takeItem(0);
     }
     listWidget->clear();

@@ -10,6 +10,7 @@
 
 class DownloadBaseListWidget;
 class ListItemPrivateData;
+class QListWidgetItem;
 
 // One result list of a results page: every stored item of one search type
 // as JSON with its item data, and a list widget that shows rows only for a
@@ -67,6 +68,8 @@ public:
 
 private:
     int rowUuid(int row) const;
+    // Takes the row off the entry before the entry is deleted.
+    void dropRow(QListWidgetItem *item);
     // Watches the widget: it is deleted with its parent container.
     QPointer<DownloadBaseListWidget> m_widgetGuard;
 };

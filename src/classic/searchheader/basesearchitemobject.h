@@ -49,6 +49,9 @@ public:
 
     int siteType() const { return m_siteType; }
     QListWidgetItem *listItem() const { return m_listItem; }
+    // The list deletes the entry before the row, whose deletion is queued:
+    // what reaches the row until then must not size a deleted entry.
+    void forgetListItem() { m_listItem = nullptr; }
     ListItemPrivateData *itemData() const { return m_itemData; }
     quint64 state() const { return m_state; }
 

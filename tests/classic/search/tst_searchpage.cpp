@@ -27,6 +27,7 @@
 #include "support/testmain.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -359,6 +360,25 @@ private slots:
         page->handleNextPageResult(reply(QJsonArray()), "Music");
         QVERIFY(!page->isAutoLoading());
         QVERIFY(!Search::instance()->isSearching());
+        page->onBatchClose();
+    }
+
+    // A fresh search clears the list at once but deletes its rows later;
+    // the batch switch that can come first reaches them and must find no
+    // deleted list entry.
+    void clearedRowsLetGoOfTheirEntries()
+    {
+        PageFixture f(SiteYouTube);
+        SearchPage *page = f.page;
+        answer(page, 116, reply(items(1, 3)), "Music");
+        DownloadBaseListWidget *list = page->currentListWidget();
+        QPointer<BaseSearchItemObject> row = qobject_cast<BaseSearchItemObject *>(list->itemWidget(list->item(0)));
+        QVERIFY(row && row->listItem());
+        answer(page, 117, reply(items(4, 3)), "Music");
+        QVERIFY(row);
+        QCOMPARE(row->listItem(), nullptr);
+        page->onShowBatchList(false);
+        QTRY_VERIFY(!row);
         page->onBatchClose();
     }
 
