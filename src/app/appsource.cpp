@@ -3,6 +3,7 @@
 #include "app/brandconfig.h"
 #include "common/jsonutils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
 
@@ -37,7 +38,25 @@ SearchKindList kindsOf(const QJsonArray &list, int siteType, const char *member,
     return kinds;
 }
 
+// The names of the source list that are words, not site names; written
+// here so the extractor puts them in the catalogues.
+const char *const kTranslatedNames[] = {
+    QT_TRANSLATE_NOOP("AppSource", "Music"),     QT_TRANSLATE_NOOP("AppSource", "Videos"),
+    QT_TRANSLATE_NOOP("AppSource", "Shorts"),    QT_TRANSLATE_NOOP("AppSource", "Live"),
+    QT_TRANSLATE_NOOP("AppSource", "Image"),     QT_TRANSLATE_NOOP("AppSource", "Favorites"),
+    QT_TRANSLATE_NOOP("AppSource", "Liked"),
+};
+
 } // namespace
+
+QString AppSource::displayName(const QString &name)
+{
+    for (const char *known : kTranslatedNames) {
+        if (name == QLatin1String(known))
+            return QCoreApplication::translate("AppSource", known);
+    }
+    return name;
+}
 
 QJsonArray &AppSource::instance()
 {

@@ -31,4 +31,8 @@ public:
     static SearchKindList keywordSearchItems(int siteType, QString &defaultKey);
     static SearchKindList urlSearchItems(int siteType);
     static SearchKindList channelItems(int siteType);
+
+    // A kind's name as the interface shows it: the source list's English
+    // names in the language in use; other names (sites) as they are.
+    static QString displayName(const QString &name);
 };

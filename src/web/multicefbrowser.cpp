@@ -26,8 +26,10 @@
 namespace {
 int g_shakeDelayMs = 5000;
 
-const char *const kDownloadTipSource = QT_TR_NOOP("Fast Download button");
-const char *const kCloseTipSource = QT_TR_NOOP("Close");
+// Marked with their class's context: a bare QT_TR_NOOP outside the class
+// is not extracted, so these tool-tips stayed English in every language.
+const char *const kDownloadTipSource = QT_TRANSLATE_NOOP("MultiCefBrowser", "Fast Download button");
+const char *const kCloseTipSource = QT_TRANSLATE_NOOP("MultiCefBrowser", "Close");
 const char kStateProperty[] = "state";
 const char kStateDownload[] = "download";
 const char kStateClose[] = "close";

@@ -93,6 +93,7 @@ private:
     void drawSnapshot(const QString &path);
     void showFavicon(const QString &path);
     bool reportLinkShown() const;
+    void showComposedError();
 
     Ui::DownloadingOperateWd *m_ui;
     LibraryItemPtr m_item;
@@ -105,6 +106,9 @@ private:
     int m_titleTextWidth = 0;
     QString m_link;
     int m_statusCode = 0;
+    // The status line is an error made of the error text and a link word.
+    bool m_composedError = false;
+    QString m_errorText;
     QString m_durationText;
     bool m_snapshotLocked = false;
     RowPictureLoader *m_snapshotLoader;

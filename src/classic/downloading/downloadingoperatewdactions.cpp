@@ -36,6 +36,7 @@ constexpr int kSslConnectError = 35;
 constexpr int kMenuWidth = 186;
 
 const char kContext[] = "DownloadingOperateWd";
+const char kPageContext[] = "DownloadingWd";
 const char kLinkOpen[] = " <a style='text-decoration:underline'>";
 const char kLinkClose[] = "</a> >";
 const char kPlainSheet[] = "QLabel#downloadingStatus{color:#9C9C9C;font-size:12px;}";
@@ -53,6 +54,7 @@ bool isWebAddress(const QString &text)
 
 void DownloadingOperateWd::setStatus(const QString &text, bool isError)
 {
+    m_composedError = false;
     QString shown = text;
     if (engineresult::isLoginCode(m_statusCode) && m_item && m_item->loginWaitMark() == 0) {
         // The first login failure after an automatic restart is the restart
@@ -86,17 +88,23 @@ void DownloadingOperateWd::setStatus(const QString &text, bool isError)
         statusText = QStringLiteral("No access to this content.");
         m_ui->downloadingStatus->setText(tr("No access to this content."));
         break;
-    case kWriteError:
-    case kSslConnectError:
-        statusText = QStringLiteral("Error: %1").arg(m_statusCode) + QLatin1String(kLinkOpen) + tr("Retry")
-                     + QLatin1String(kLinkClose);
-        m_ui->downloadingStatus->setText(statusText);
-        break;
     default:
-        statusText = text.toHtmlEscaped() + QLatin1String(kLinkOpen) + tr("Report") + QLatin1String(kLinkClose);
-        m_ui->downloadingStatus->setText(statusText);
-        break;
+        m_composedError = true;
+        m_errorText = text;
+        showComposedError();
+        return;
     }
+    m_ui->downloadingStatus->setStyleSheet(QLatin1String(kErrorSheet));
+}
+
+void DownloadingOperateWd::showComposedError()
+{
+    if (m_statusCode == kWriteError || m_statusCode == kSslConnectError)
+        statusText = tr("Error: %1").arg(m_statusCode) + QLatin1String(kLinkOpen) + tr("Retry")
+                     + QLatin1String(kLinkClose);
+    else
+        statusText = m_errorText.toHtmlEscaped() + QLatin1String(kLinkOpen) + tr("Report") + QLatin1String(kLinkClose);
+    m_ui->downloadingStatus->setText(statusText);
     m_ui->downloadingStatus->setStyleSheet(QLatin1String(kErrorSheet));
 }
 
@@ -104,7 +112,20 @@ void DownloadingOperateWd::retranslate()
 {
     m_ui->downloading_login_btn->setText(QCoreApplication::translate(kContext, "Login"));
     fitWidgetWidthToText(m_ui->downloading_login_btn->text(), 56, m_ui->downloading_login_btn, 6);
-    m_ui->downloadingStatus->setText(QCoreApplication::translate(kContext, statusText.toUtf8().constData()));
+    if (m_composedError) {
+        // The error line is made of translated pieces, not one phrase: make
+        // it again, its error name read anew from the item.
+        if (m_item && !m_item->isSuccess())
+            m_errorText = m_item->statusText();
+        showComposedError();
+    } else {
+        const QByteArray source = statusText.toUtf8();
+        QString shown = QCoreApplication::translate(kContext, source.constData());
+        // The page's own phrases (conversion, merging) are in its context.
+        if (shown == statusText)
+            shown = QCoreApplication::translate(kPageContext, source.constData());
+        m_ui->downloadingStatus->setText(shown);
+    }
     updateOperateToolTips();
 }
 

@@ -197,6 +197,7 @@ void MusicHomePage::retranslate()
 {
     m_ui->retranslateUi(this);
     m_ui->howToDownloadTip->setText(tr("Get a quick start guide"));
+    retranslateSearchTypeButtons();
     if (Ad::exists())
         Ad::instance()->reloadBroadcasts();
     updateSitesTitle();

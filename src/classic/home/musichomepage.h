@@ -43,6 +43,7 @@ public:
     QString currentSearchType() const;
     void initSearchTypeButtons(int siteType, const QString &unused = QString());
     void clearSearchTypeButtons();
+    void retranslateSearchTypeButtons();
     void showAssociateList(const QString &jsonText, bool isHistory);
     void initWebView();
     void forceWebViewSize();

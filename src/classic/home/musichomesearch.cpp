@@ -31,6 +31,7 @@ constexpr char kTypeButtonSheet[] =
     "QPushButton:checked{font-size: 14px;color:#fff; background:rgba(16, 20, 23, 1);border-radius:8px;}";
 constexpr char kTypeButtonBack[] = "rgba(241, 244, 248, 1)";
 constexpr char kKeyProperty[] = "key";
+constexpr char kNameProperty[] = "kindName";
 constexpr int kFocusPassMs = 100;
 constexpr int kFocusOutCheckMs = 200;
 constexpr int kPickedFocusMs = 500;
@@ -128,8 +129,9 @@ void MusicHomePage::initSearchTypeButtons(int siteType, const QString &)
     const QString sheet = QString::fromLatin1(kTypeButtonSheet).arg(QLatin1String(kTypeButtonBack));
     for (const SearchKind &kind : kinds) {
         auto *button = new QPushButton(m_ui->widget_8);
-        button->setText(kind.second);
+        button->setText(AppSource::displayName(kind.second));
         button->setProperty(kKeyProperty, kind.first);
+        button->setProperty(kNameProperty, kind.second);
         button->setCheckable(true);
         button->setChecked(kind.first == checkedKey);
         button->setMinimumSize(kTypeButtonMinimum);
@@ -186,6 +188,12 @@ void MusicHomePage::onSearchTypeChange(QString searchType)
     const QString event = events.value(searchType);
     if (!event.isEmpty())
         GAnalytics::instance()->sendEventByName(event);
+}
+
+void MusicHomePage::retranslateSearchTypeButtons()
+{
+    for (QPushButton *button : qAsConst(m_searchTypeButtons))
+        button->setText(AppSource::displayName(button->property(kNameProperty).toString()));
 }
 
 void MusicHomePage::onSearchEditFocusIn()

@@ -264,6 +264,8 @@ void WebParseWd::setDuration(const QString &duration)
 
 void WebParseWd::setViews(const QString &views, const QString &date)
 {
+    m_views = views;
+    m_date = date;
     QString text = views + tr(" views");
     if (!date.isEmpty())
         text += tr(" - ") + date;
@@ -331,6 +333,9 @@ void WebParseWd::changeEvent(QEvent *event)
     m_ui->audioTrackLab->setText(tr("Audio Track"));
     m_ui->searchItemChangeBtn->setText(tr("Change"));
     m_ui->mp3BtnIcon_2->setText(tr("Download"));
+    retranslateChoiceDefaults();
+    if (!m_views.isNull())
+        setViews(m_views, m_date);
 }
 
 namespace {

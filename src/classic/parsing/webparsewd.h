@@ -98,6 +98,7 @@ private:
     void buildChoices(const QJsonObject &data);
     void sortSubtitles(const QJsonArray &subtitles);
     void buildSubtitleChoice();
+    void retranslateChoiceDefaults();
     void clearQualityArea();
     void buildAudioSection(const QJsonArray &audios, SectionState &state);
     void buildVideoSection(const QJsonArray &videos, SectionState &state);
@@ -116,6 +117,9 @@ private:
     QString m_thumbnailUrl;
     QString m_title;
     QString m_duration;
+    // The views line's parts, to say it again in another language.
+    QString m_views;
+    QString m_date;
     QString m_sizeText;
     int m_kind = 0;
     QJsonArray m_subtitles;

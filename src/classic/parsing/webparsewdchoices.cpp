@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace searchrowkeys;
@@ -30,8 +31,9 @@ const int kTrackUrlRole = 1235;
 const int kColumnWidth = 250;
 const int kAudioColumnWidth = 230;
 
-const char kNone[] = "None";
-const char kOriginalAudio[] = "Original Audio";
+// Shown translated; the item data keeps the English word the settings store.
+const char kNone[] = QT_TRANSLATE_NOOP("WebParseWd", "None");
+const char kOriginalAudio[] = QT_TRANSLATE_NOOP("WebParseWd", "Original Audio");
 const char kEnglish[] = "english";
 const char kScrollSheet[] = "border: 0; background-color: transparent;";
 
@@ -129,7 +131,7 @@ void WebParseWd::buildSubtitleChoice()
     choice->clear();
     const bool any = !m_subtitles.isEmpty();
     if (any) {
-        choice->addItem(QLatin1String(kNone), QLatin1String(kNone));
+        choice->addItem(tr(kNone), QLatin1String(kNone));
         const QString remembered = Config::instance()->searchSubtitleLanguage();
         int match = -1;
         int english = -1;
@@ -155,6 +157,22 @@ void WebParseWd::buildSubtitleChoice()
     }
     choice->setVisible(any);
     m_ui->subtitleLab->setVisible(any);
+}
+
+void WebParseWd::retranslateChoiceDefaults()
+{
+    const struct
+    {
+        QComboBox *combo;
+        const char *source;
+    } defaults[] = {{m_ui->subtitlesCombo, kNone}, {m_ui->audioTrackCom, kOriginalAudio}};
+    for (const auto &entry : defaults) {
+        if (entry.combo->count() == 0 || entry.combo->itemData(0).toString() != QLatin1String(entry.source))
+            continue;
+        // A new name for the same choice: nothing to store.
+        const QSignalBlocker blocker(entry.combo);
+        entry.combo->setItemText(0, tr(entry.source));
+    }
 }
 
 void WebParseWd::clearQualityArea()
@@ -212,7 +230,7 @@ void WebParseWd::buildAudioSection(const QJsonArray &audios, SectionState &state
     layout->addWidget(new SearchListItemAudioWd(column));
 
     IconDropdown *tracks = m_ui->audioTrackCom;
-    tracks->addItem(QLatin1String(kOriginalAudio), QLatin1String(kOriginalAudio));
+    tracks->addItem(tr(kOriginalAudio), QLatin1String(kOriginalAudio));
     const QString remembered = Config::instance()->searchAudioTrackLanguage();
     int match = -1;
     int original = -1;

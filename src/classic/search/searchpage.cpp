@@ -559,6 +559,7 @@ void SearchPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_form->label->setText(tr("Selected"));
         m_form->retranslateUi(this);
+        retranslateViewsLines();
         return;
     }
     QFrame::changeEvent(event);

@@ -111,6 +111,8 @@ public:
     void layoutList();
     QString playlistTitleFor(const QJsonObject &reply, const QString &searchType) const;
     static QString viewsLine(const QString &creator, const QString &viewCount, const QString &publishedAt);
+    // The rows' views lines in the language now in use.
+    void retranslateViewsLines();
 
     // Paging, failures and login routing.
     void loadNextPage(int delayMs);

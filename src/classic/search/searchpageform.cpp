@@ -135,11 +135,11 @@ void SearchPageForm::setupUi(QFrame *page)
 
 void SearchPageForm::retranslateUi(QFrame *)
 {
-    const char *context = "SearchPage";
-    label->setText(QCoreApplication::translate(context, "Selected"));
-    label_3->setText(QCoreApplication::translate(context, "Some videos fail to load."));
-    trayAgain->setText(QCoreApplication::translate(context, "Try again"));
-    showAll->setText(QCoreApplication::translate(context, "Show all >"));
-    nomoreLabel->setText(QCoreApplication::translate(context, "No more results"));
+    // The context is written out in each call: the extractor reads only literals.
+    label->setText(QCoreApplication::translate("SearchPage", "Selected"));
+    label_3->setText(QCoreApplication::translate("SearchPage", "Some videos fail to load."));
+    trayAgain->setText(QCoreApplication::translate("SearchPage", "Try again"));
+    showAll->setText(QCoreApplication::translate("SearchPage", "Show all >"));
+    nomoreLabel->setText(QCoreApplication::translate("SearchPage", "No more results"));
     label_2->setText(QString());
 }

@@ -246,10 +246,24 @@ QString SearchPage::viewsLine(const QString &creator, const QString &viewCount, 
     QString line = creator.isEmpty() ? QString() : creator + QStringLiteral(" - ");
     line += viewCount;
     if (!viewCount.isEmpty() && !viewCount.contains(QLatin1String("plays")))
-        line += QStringLiteral(" views");
+        line += tr(" views");
     if (!viewCount.isEmpty() && !publishedAt.isEmpty())
         line += QStringLiteral(" - ");
     return line + publishedAt;
+}
+
+void SearchPage::retranslateViewsLines()
+{
+    for (SearchResultList *list : qAsConst(m_resultLists)) {
+        DownloadBaseListWidget *widget = list->listWidget;
+        for (int i = 0; widget && i < widget->count(); ++i) {
+            auto *row = qobject_cast<SearchListItemWd *>(widget->itemWidget(widget->item(i)));
+            if (!row || !list->items.contains(row->uuid()))
+                continue;
+            const QJsonObject item = list->items.value(row->uuid());
+            row->setViews(viewsLine(text(item, "creator"), text(item, "viewCount"), text(item, "publishedAt")));
+        }
+    }
 }
 
 QString SearchPage::currentDownloadFormat() const

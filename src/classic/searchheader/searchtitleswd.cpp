@@ -24,6 +24,7 @@ constexpr char kTabKey[] = "key";
 constexpr char kTabsValue[] = "tabs";
 constexpr char kSiteTypeProperty[] = "searchSiteType";
 constexpr char kSearchTypeProperty[] = "searchType";
+constexpr char kKindNameProperty[] = "kindName";
 constexpr char kVideosSearchType[] = "Videos";
 constexpr char kNoTabsBrand[] = "Sapphel";
 constexpr int kYouTube = 1;
@@ -213,7 +214,8 @@ void SearchTitlesWd::setSearchTypeTabs(int searchSiteType)
         button->setProperty(kTabKey, QLatin1String(kTabsValue));
         button->setProperty(kSiteTypeProperty, searchSiteType);
         button->setProperty(kSearchTypeProperty, kind.first);
-        button->setText(kind.second);
+        button->setText(AppSource::displayName(kind.second));
+        button->setProperty(kKindNameProperty, kind.second);
         button->setMinimumSize(76, 30);
         button->setChecked(kind.first == checkedKey);
         button->show();
@@ -467,6 +469,10 @@ void SearchTitlesWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        if (m_searchTypeGroup) {
+            for (QAbstractButton *button : m_searchTypeGroup->buttons())
+                button->setText(AppSource::displayName(button->property(kKindNameProperty).toString()));
+        }
         fitTexts();
     }
     QWidget::changeEvent(event);

@@ -464,18 +464,18 @@ void SearchListItemWd::changeEvent(QEvent *event)
     if (m_detailUi) {
         const bool open = isLoadingShown() || isRetryShown() || isDetailShown();
         m_ui->downloadBtnTitle->setText(open ? tr("Cancel") : tr("Download"));
-        const auto panelText = [](const char *text) {
-            return QCoreApplication::translate("searchItemDetailInfo", text);
-        };
-        m_detailUi->label_4->setText(panelText("subtitles/lyrics"));
-        m_detailUi->audioTrackLab->setText(panelText("Audio Track"));
-        m_detailUi->label_3->setText(panelText("Loading..."));
-        m_detailUi->label_8->setText(panelText("Parsing failed"));
-        m_detailUi->label_7->setText(panelText("Please try again later."));
-        m_detailUi->label_10->setText(panelText("Please log in to your YouTube account and try again."));
-        m_detailUi->mp3BtnIcon_3->setText(panelText("Retry"));
-        m_detailUi->searchItemChangeBtn->setText(panelText("Change "));
-        m_detailUi->mp3BtnIcon_2->setText(panelText("Download"));
+        // Literal context and texts in each call, so the extractor sees them.
+        m_detailUi->label_4->setText(QCoreApplication::translate("searchItemDetailInfo", "subtitles/lyrics"));
+        m_detailUi->audioTrackLab->setText(QCoreApplication::translate("searchItemDetailInfo", "Audio Track"));
+        m_detailUi->label_3->setText(QCoreApplication::translate("searchItemDetailInfo", "Loading..."));
+        m_detailUi->label_8->setText(QCoreApplication::translate("searchItemDetailInfo", "Parsing failed"));
+        m_detailUi->label_7->setText(QCoreApplication::translate("searchItemDetailInfo", "Please try again later."));
+        m_detailUi->label_10->setText(QCoreApplication::translate(
+            "searchItemDetailInfo", "Please log in to your YouTube account and try again."));
+        m_detailUi->mp3BtnIcon_3->setText(QCoreApplication::translate("searchItemDetailInfo", "Retry"));
+        m_detailUi->searchItemChangeBtn->setText(QCoreApplication::translate("searchItemDetailInfo", "Change "));
+        m_detailUi->mp3BtnIcon_2->setText(QCoreApplication::translate("searchItemDetailInfo", "Download"));
+        retranslateChoiceDefaults();
         setAudioTrackTipText();
     } else {
         m_ui->downloadBtnTitle->setText(tr("Download"));

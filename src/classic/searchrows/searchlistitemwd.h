@@ -141,6 +141,7 @@ private:
     void showFailedToAdd();
     void showLocation(const QString &folder, int width);
     void setAudioTrackTipText();
+    void retranslateChoiceDefaults();
 
     Ui::SearchListItemWd *m_ui;
     Ui::searchItemDetailInfo *m_detailUi = nullptr;

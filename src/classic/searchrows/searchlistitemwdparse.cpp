@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -35,8 +36,9 @@ using namespace searchrowkeys;
 namespace {
 constexpr int kSubtitleUrlRole = 1234;
 constexpr int kTrackUrlRole = 1235;
-constexpr char kNone[] = "None";
-constexpr char kOriginalAudio[] = "Original Audio";
+// Shown translated; the item data keeps the English word the settings store.
+constexpr char kNone[] = QT_TRANSLATE_NOOP("SearchListItemWd", "None");
+constexpr char kOriginalAudio[] = QT_TRANSLATE_NOOP("SearchListItemWd", "Original Audio");
 constexpr char kNoSubtitlesBrand[] = "Sapphel";
 const char *const kVideoFirstBrands[] = {"Culmera", "Grastow"};
 constexpr int kBaseDetailHeight = 90;
@@ -179,7 +181,7 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     if (!m_subtitleList.isEmpty()) {
         IconDropdown *combo = m_detailUi->subtitlesCombo;
         combo->clear();
-        combo->addItem(QLatin1String(kNone), QLatin1String(kNone));
+        combo->addItem(tr(kNone), QLatin1String(kNone));
         const QString saved = Config::instance()->searchSubtitleLanguage();
         int match = -1;
         int english = -1;
@@ -278,7 +280,7 @@ void SearchListItemWd::buildAudioList(const QJsonArray &audios, BuildState &stat
     } else {
         IconDropdown *tracks = m_detailUi->audioTrackCombo;
         tracks->clear();
-        tracks->addItem(QLatin1String(kOriginalAudio), QLatin1String(kOriginalAudio));
+        tracks->addItem(tr(kOriginalAudio), QLatin1String(kOriginalAudio));
         const QString saved = Config::instance()->searchAudioTrackLanguage();
         int position = 1;
         int preferred = 0;
@@ -430,6 +432,22 @@ void SearchListItemWd::onSearchItemChangeBtnClicked()
     if (folder == StoragePath::instance()->globalLocation(false)) {
         m_locationChanged = false;
         m_chosenLocation.clear();
+    }
+}
+
+void SearchListItemWd::retranslateChoiceDefaults()
+{
+    const struct
+    {
+        QComboBox *combo;
+        const char *source;
+    } defaults[] = {{m_detailUi->subtitlesCombo, kNone}, {m_detailUi->audioTrackCombo, kOriginalAudio}};
+    for (const auto &entry : defaults) {
+        if (entry.combo->count() == 0 || entry.combo->itemData(0).toString() != QLatin1String(entry.source))
+            continue;
+        // A new name for the same choice: nothing to store.
+        const QSignalBlocker blocker(entry.combo);
+        entry.combo->setItemText(0, tr(entry.source));
     }
 }
 
