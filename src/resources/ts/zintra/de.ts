@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gefällt mir</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ Monat ändern. Zur Bestätigung ist das Passwort erforderlich.</translation>
     <message>
         <source>Report</source>
         <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ direkt gemäß Ihren Einstellungen herunterzuladen.</translation>
     <message>
         <source>Log in</source>
         <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Schnell-Download-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ Netzwerkverbindung.</translation>
         <source>Change saved Folder</source>
         <translation>Speicherordner ändern</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ Netzwerkverbindung.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>von Favoriten, gelikten und privaten Videos freizuschalten.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Einige Videos konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Alle anzeigen &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Keine weiteren Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>Failed to add.</source>
         <translation>Hinzufügen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Wir aktualisieren unser System mit Hochdruck, um diese Funktion schnellstmöglic
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Untertitel/Songtexte</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Liked</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ month. Password is required for verification.</translation>
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ download directly according to your Settings.</translation>
     <message>
         <source>Log in</source>
         <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Fast Download button</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ connection.</translation>
         <source>Change saved Folder</source>
         <translation>Change saved Folder</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Original Audio</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ connection.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>of Favorites, Liked, and private videos.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Some videos fail to load.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Show all &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>No more results</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Are you sure you want to exit?</translation>
         <source>Failed to add.</source>
         <translation>Failed to add.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Original Audio</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>subtitles/lyrics</translation>
     </message>
 </context>
 <context>

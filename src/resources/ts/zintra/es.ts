@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Me gusta</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ mes. Se requiere la contraseña para la verificación.</translation>
     <message>
         <source>Report</source>
         <translation>Informar</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ descargar directamente según tus Ajustes.</translation>
     <message>
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Botón de descarga rápida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ de red.</translation>
         <source>Change saved Folder</source>
         <translation>Cambiar carpeta de guardado</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio original</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ de red.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>de Favoritos, Me gusta y vídeos privados.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Algunos vídeos no se pudieron cargar.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Mostrar todo &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>No hay más resultados</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Are you sure you want to exit?</source>
         <source>Failed to add.</source>
         <translation>Error al añadir.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio original</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Estamos actualizando nuestro sistema con urgencia para restablecer esta función
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Subtítulos/Letras</translation>
     </message>
 </context>
 <context>

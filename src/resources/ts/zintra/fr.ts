@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>J&apos;aime</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ par mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Report</source>
         <translation>Signaler</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ télécharger directement selon vos Paramètres.</translation>
     <message>
         <source>Log in</source>
         <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Bouton de téléchargement rapide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ réseau.</translation>
         <source>Change saved Folder</source>
         <translation>Modifier le dossier d&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio d&apos;origine</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ réseau.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>des Favoris, des vidéos aimées et des vidéos privées.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Certaines vidéos n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Tout afficher &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Aucun autre résultat</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Failed to add.</source>
         <translation>Échec de l&apos;ajout.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio d&apos;origine</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Nous mettons à jour notre système en urgence pour rétablir cette fonction au 
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Sous-titres/Paroles</translation>
     </message>
 </context>
 <context>

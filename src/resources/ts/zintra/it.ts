@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Dal vivo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Mi piace</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>Report</source>
         <translation>Segnala</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ scaricare direttamente in base alle Impostazioni.</translation>
     <message>
         <source>Log in</source>
         <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Pulsante di download rapido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ di rete.</translation>
         <source>Change saved Folder</source>
         <translation>Cambia cartella di salvataggio</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio originale</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ di rete.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>di Preferiti, video con Mi piace e video privati.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Non è stato possibile caricare alcuni video.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Mostra tutto &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Nessun altro risultato</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Vuoi davvero uscire?</translation>
         <source>Failed to add.</source>
         <translation>Aggiunta non riuscita.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio originale</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Stiamo aggiornando il nostro sistema con urgenza per ripristinare questa funzion
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Sottotitoli/Testi</translation>
     </message>
 </context>
 <context>

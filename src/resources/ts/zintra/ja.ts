@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>ショート</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>いいね</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Report</source>
         <translation>報告</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ download directly according to your Settings.</source>
     <message>
         <source>Log in</source>
         <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>高速ダウンロードボタン</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2414,14 @@ connection.</source>
         <source>Change saved Folder</source>
         <translation>保存先フォルダを変更</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>元の音声</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2496,6 +2547,22 @@ connection.</source>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>お気に入り、いいね、非公開動画もダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>一部の動画を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>すべて表示 &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>これ以上の結果はありません</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3252,14 @@ Are you sure you want to exit?</source>
         <source>Failed to add.</source>
         <translation>追加に失敗しました。</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>元の音声</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3571,6 +3646,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>字幕/歌詞</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>쇼츠</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>좋아요</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Report</source>
         <translation>신고</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ download directly according to your Settings.</source>
     <message>
         <source>Log in</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>빠른 다운로드 버튼</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2414,14 @@ connection.</source>
         <source>Change saved Folder</source>
         <translation>저장 폴더 변경</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2496,6 +2547,22 @@ connection.</source>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>즐겨찾기, 좋아요 표시한 동영상, 비공개 동영상도 다운로드할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>일부 동영상을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>모두 보기 &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>더 이상 결과가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3252,14 @@ Are you sure you want to exit?</source>
         <source>Failed to add.</source>
         <translation>추가하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3571,6 +3646,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>자막/가사</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Vind ik leuk</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     <message>
         <source>Report</source>
         <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ direct te downloaden volgens je instellingen.</translation>
     <message>
         <source>Log in</source>
         <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Knop voor snel downloaden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ netwerkverbinding.</translation>
         <source>Change saved Folder</source>
         <translation>Opslagmap wijzigen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ netwerkverbinding.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>van favorieten, vind-ik-leuks en privévideo&apos;s te ontgrendelen.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Sommige video&apos;s konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Alles weergeven &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Geen resultaten meer</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>Failed to add.</source>
         <translation>Toevoegen mislukt.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ We werken ons systeem met spoed bij om deze functie zo snel mogelijk te herstell
     <message>
         <source>Download</source>
         <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Ondertitels/songteksten</translation>
     </message>
 </context>
 <context>

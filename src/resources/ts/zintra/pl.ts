@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Polubione</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>Report</source>
         <translation>Zgłoś</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ pobrać bezpośrednio zgodnie z ustawieniami.</translation>
     <message>
         <source>Log in</source>
         <translation>Zaloguj się</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Przycisk szybkiego pobierania</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2416,14 @@ sieciowe.</translation>
         <source>Change saved Folder</source>
         <translation>Zmień folder zapisu</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2498,6 +2549,22 @@ sieciowe.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>ulubionych, polubionych i prywatnych filmów.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Nie udało się wczytać niektórych filmów.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Pokaż wszystko &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Brak kolejnych wyników</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3254,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Failed to add.</source>
         <translation>Nie udało się dodać.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3573,6 +3648,10 @@ Pilnie aktualizujemy nasz system, aby jak najszybciej przywrócić tę funkcję.
     <message>
         <source>Download</source>
         <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Napisy/teksty</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Curtidos</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ mês. A senha é necessária para verificação.</translation>
     <message>
         <source>Report</source>
         <translation>Relatar</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ baixar diretamente de acordo com suas Configurações.</translation>
     <message>
         <source>Log in</source>
         <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Botão de download rápido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ de rede.</translation>
         <source>Change saved Folder</source>
         <translation>Alterar pasta de destino</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ de rede.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>de Favoritos, Curtidos e vídeos privados.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Alguns vídeos não puderam ser carregados.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Mostrar tudo &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Não há mais resultados</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Tem certeza de que deseja sair?</translation>
         <source>Failed to add.</source>
         <translation>Falha ao adicionar.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Estamos atualizando nosso sistema com urgência para restaurar este recurso o qu
     <message>
         <source>Download</source>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Legendas/Letras</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gillade</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ månaden. Lösenord krävs för verifiering.</translation>
     <message>
         <source>Report</source>
         <translation>Rapportera</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ ladda ned direkt enligt dina inställningar.</translation>
     <message>
         <source>Log in</source>
         <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>Knapp för snabbnedladdning</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2415,14 @@ nätverksanslutning.</translation>
         <source>Change saved Folder</source>
         <translation>Ändra sparmapp</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2497,6 +2548,22 @@ nätverksanslutning.</translation>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>av favoriter, gillade och privata videor.</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>Vissa videor kunde inte läsas in.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>Visa alla &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>Inga fler resultat</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3253,14 @@ Vill du verkligen avsluta?</translation>
         <source>Failed to add.</source>
         <translation>Det gick inte att lägga till.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3572,6 +3647,10 @@ Vi arbetar för fullt med att uppdatera vårt system för att återställa funkt
     <message>
         <source>Download</source>
         <translation>Ladda ned</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>Undertexter/låttexter</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短视频</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜欢</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Report</source>
         <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ download directly according to your Settings.</source>
     <message>
         <source>Log in</source>
         <translation>登录</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>快速下载按钮</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2414,14 @@ connection.</source>
         <source>Change saved Folder</source>
         <translation>更改保存文件夹</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2496,6 +2547,22 @@ connection.</source>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>收藏、喜欢和私密视频的下载。</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>部分视频加载失败。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>显示全部 &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>没有更多结果了</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3252,14 @@ Are you sure you want to exit?</source>
         <source>Failed to add.</source>
         <translation>添加失败。</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3571,6 +3646,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Download</source>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>字幕/歌词</translation>
     </message>
 </context>
 <context>

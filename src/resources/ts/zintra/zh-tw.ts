@@ -68,6 +68,37 @@
     </message>
 </context>
 <context>
+    <name>AppSource</name>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短片</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜歡</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -590,6 +621,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Report</source>
         <translation>回報</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>錯誤：%1</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1252,14 @@ download directly according to your Settings.</source>
     <message>
         <source>Log in</source>
         <translation>登入</translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation>快速下載按鈕</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2414,14 @@ connection.</source>
         <source>Change saved Folder</source>
         <translation>變更儲存資料夾</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2496,6 +2547,22 @@ connection.</source>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
         <translation>收藏、按讚和私人影片的下載功能。</translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation>部分影片載入失敗。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation>顯示全部 &gt;</translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation>沒有更多結果</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3252,14 @@ Are you sure you want to exit?</source>
         <source>Failed to add.</source>
         <translation>新增失敗。</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
@@ -3571,6 +3646,10 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Download</source>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>subtitles/lyrics</source>
+        <translation>字幕/歌詞</translation>
     </message>
 </context>
 <context>
