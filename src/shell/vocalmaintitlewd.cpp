@@ -173,9 +173,16 @@ void VocalMainTitleWd::onOptBtnClicked()
 {
     qCDebug(lcShell) << "opt btn clicked\n";
     markStoredLanguage();
+    m_optionMenu->popup(optionMenuCorner());
+}
+
+QPoint VocalMainTitleWd::optionMenuCorner() const
+{
     const QRect geometry = m_ui->title_optbtn->geometry();
     const QPoint corner(geometry.bottomLeft().x() + kMenuOffsetX, geometry.bottomLeft().y() + kMenuOffsetY);
-    m_optionMenu->popup(m_ui->title_optbtn->mapToGlobal(corner));
+    // The geometry is in the parent's coordinates; mapped from the button
+    // itself, the button's own offset would count twice.
+    return m_ui->title_optbtn->parentWidget()->mapToGlobal(corner);
 }
 
 void VocalMainTitleWd::onHelpClicked() {}

@@ -25,6 +25,8 @@ public:
     void retranslate() override;
 
     QMenu *optionMenu() const { return m_optionMenu; }
+    // Where the options menu opens, in screen coordinates.
+    QPoint optionMenuCorner() const;
     // Whether the first resize has applied the stored language (once a run).
     static bool isFirstResizePending();
 

@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -34,6 +35,7 @@ private slots:
     void marksTheStoredLanguage();
     void choosingALanguageStoresAndAnnouncesIt();
     void maximiseGoesByTheWindowState();
+    void menuOpensUnderTheButton();
 
 private:
     QWidget m_window;
@@ -122,6 +124,24 @@ void TitleBarTest::choosingALanguageStoresAndAnnouncesIt()
     m_bar->onOptBtnClicked();
     QCOMPARE(markedEntry(m_bar->languageMenu()), QStringLiteral("Deutsch"));
     m_bar->optionMenu()->hide();
+}
+
+// The menu's corner is the button's lower left corner, 140 pixels to the
+// left and 30 down; where the screen leaves room, the menu opens there.
+void TitleBarTest::menuOpensUnderTheButton()
+{
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    auto *button = m_bar->findChild<QPushButton *>("title_optbtn");
+    QVERIFY(button && button->isVisible());
+    const QPoint expected = button->mapToGlobal(QPoint(0, button->height() - 1)) + QPoint(-140, 30);
+    QCOMPARE(m_bar->optionMenuCorner(), expected);
+    m_bar->onOptBtnClicked();
+    QMenu *menu = m_bar->optionMenu();
+    QTRY_VERIFY(menu->isVisible());
+    if (menu->screen()->availableGeometry().contains(QRect(expected, menu->size())))
+        QCOMPARE(menu->pos(), expected);
+    menu->hide();
 }
 
 void TitleBarTest::maximiseGoesByTheWindowState()
