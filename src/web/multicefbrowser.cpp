@@ -30,6 +30,9 @@ int g_shakeDelayMs = 5000;
 // is not extracted, so these tool-tips stayed English in every language.
 const char *const kDownloadTipSource = QT_TRANSLATE_NOOP("MultiCefBrowser", "Fast Download button");
 const char *const kCloseTipSource = QT_TRANSLATE_NOOP("MultiCefBrowser", "Close");
+const char *const kDownloadHintSource = QT_TRANSLATE_NOOP("MultiCefBrowser", "Click here to download music & video");
+const char *const kNothingHintSource =
+    QT_TRANSLATE_NOOP("MultiCefBrowser", "Nothing to parse. Please play videos or audio files first.");
 const char kStateProperty[] = "state";
 const char kStateDownload[] = "download";
 const char kStateClose[] = "close";
@@ -87,7 +90,7 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_tip = new ArrowWidget(host);
     m_tip->setDirection(ArrowWidget::Right);
     m_tip->hide();
-    m_tip->setText(tr("Click here to download music & video"));
+    setTipText(kDownloadHintSource);
 
     m_parsePanel = createParsePanel(host);
     if (m_parsePanel) {
@@ -287,7 +290,7 @@ void MultiCefBrowser::onParseBtnClicked()
     m_tip->hide();
     if (m_parseButton->property(kStateProperty).toString() == QLatin1String(kStateDownload)) {
         if (!isParsablePageUrl(m_address)) {
-            m_tip->setText(tr("Nothing to parse. Please play videos or audio files first."));
+            setTipText(kNothingHintSource);
             m_tip->setCanShow(true);
             layoutParseButton();
             m_tip->show();
@@ -499,7 +502,7 @@ void MultiCefBrowser::onShakeWindow()
         return;
     // By the address asked for: the view may not have reported it yet.
     const bool show = !m_blank && offSite();
-    m_tip->setText(tr("Click here to download music & video"));
+    setTipText(kDownloadHintSource);
     m_tip->setCanShow(Config::instance()->shouldShowDownloadTip());
     m_tip->setVisible(show);
     if (m_pageId != -1)
@@ -534,8 +537,17 @@ void MultiCefBrowser::onBallAnimation()
     m_ball->animation(window.topLeft() + kBallTarget);
 }
 
+void MultiCefBrowser::setTipText(const char *source)
+{
+    m_tipSource = source;
+    m_tip->setText(tr(source));
+}
+
 void MultiCefBrowser::retranslate()
 {
     m_ui->retranslateUi(this);
+    // The tip is said again: it may be up when the language changes.
+    if (m_tip && m_tipSource)
+        m_tip->setText(tr(m_tipSource));
     m_parseButton->setToolTip(toolTipHtml(tr(m_parseTipSource.toLatin1().constData())));
 }

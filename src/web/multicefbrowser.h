@@ -102,6 +102,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setTipText(const char *source);
     bool isMine(int page) const { return page == m_pageId && m_pageId != -1; }
     bool offSite() const;
     void updateNavigation();
@@ -116,6 +117,8 @@ private:
     QPointer<ParsePanel> m_parsePanel;
     QString m_address;
     QString m_parseTipSource;
+    // Source text of what the tip says now.
+    const char *m_tipSource = nullptr;
     bool m_fullScreen = false;
     QRect m_helpButtonRect;
     QRect m_parseButtonRect;

@@ -40,6 +40,7 @@
 #include "web/cefbridge.h"
 #include "web/cefbrowserwidget.h"
 #include "web/multicefbrowser.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"
@@ -220,6 +221,8 @@ private slots:
         MainWindow::setUpdateCheckDelayMs(3600 * 1000);
         MusicHomePage::setFallbackSizeMs(3600 * 1000);
         SearchPage::setDelays(10, 50);
+        // The site page's tip comes up soon, so it is up when languages change.
+        MultiCefBrowser::setShakeDelay(100);
         Config::instance()->setShowSitesDownloadTip(false);
         Config::instance()->setPathTip(true);
         Config::instance()->setPasteUrlNoAutoClipboard(true);
@@ -360,6 +363,7 @@ private slots:
         QVERIFY(site);
         QTRY_VERIFY_WITH_TIMEOUT(site->address().contains("/clip.html"), kLongWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(site->parseButton()->isVisible(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(site->tip()->isVisible(), kLongWaitMs);
         // The browser page's tip closes itself after a few seconds and is
         // not said again in another language while it is up.
         AutoCloseFloatTip::closeBrowserDownloadTip();
