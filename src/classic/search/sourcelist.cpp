@@ -11,6 +11,9 @@
 namespace {
 const char kCheckable[] = ":/image/checkable@2x.png";
 const char kChecked[] = ":/image/checked@2x.png";
+const int kRowMinimumWidth = 144;
+const int kTickLeft = 17;
+const int kTextLeft = 44;
 // The brand whose picker offers only the YouTube and SoundCloud sources.
 const char kShortListBrand[] = "wemble";
 
@@ -52,22 +55,23 @@ SourceList::SourceList(QWidget *parent) : QFrame(parent)
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(spec.button));
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-        button->setMinimumSize(144, 35);
+        button->setMinimumSize(kRowMinimumWidth, 35);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(QStringLiteral("border: 0;"));
         auto *tick = new QLabel(button);
         tick->setObjectName(QLatin1String(spec.tick));
-        tick->setGeometry(17, 9, 16, 16);
+        tick->setGeometry(kTickLeft, 9, 16, 16);
         tick->setScaledContents(true);
         auto *text = new QLabel(button);
         text->setObjectName(QLatin1String(spec.text));
-        text->setGeometry(44, 0, spec.textWidth, 34);
+        text->setGeometry(kTextLeft, 0, spec.textWidth, 34);
         text->setMinimumWidth(spec.textWidth);
         text->setText(tr(spec.label));
         layout->addWidget(button);
         m_rows[spec.index] = {button, tick, text};
     }
+    fitRowsToNames();
     if (QLatin1String(kBrandKey) == QLatin1String(kShortListBrand)) {
         m_rows[1].button->hide();
         m_rows[2].button->hide();
@@ -87,6 +91,24 @@ SourceList::SourceList(QWidget *parent) : QFrame(parent)
     shadow->setOffset(4);
     shadow->setXOffset(2);
     setGraphicsEffect(shadow);
+}
+
+void SourceList::fitRowsToNames()
+{
+    // The names keep the margin after them that the tick has before it,
+    // whatever width the font gives them.
+    int rowWidth = kRowMinimumWidth;
+    for (const Row &row : m_rows) {
+        row.text->ensurePolished();
+        const int need = row.text->fontMetrics().horizontalAdvance(row.text->text());
+        if (need > row.text->width()) {
+            row.text->setMinimumWidth(need);
+            row.text->resize(need, row.text->height());
+        }
+        rowWidth = qMax(rowWidth, kTextLeft + need + kTickLeft);
+    }
+    for (const Row &row : m_rows)
+        row.button->setMinimumWidth(rowWidth);
 }
 
 void SourceList::setSelectedIndex(int index)

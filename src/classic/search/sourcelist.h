@@ -36,6 +36,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void fitRowsToNames();
     struct Row
     {
         QPushButton *button;

@@ -1,6 +1,7 @@
 #include "app/appcolor.h"
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
+#include "app/fontfallbacks.h"
 #include "classic/search/searchtitlewd.h"
 #include "classic/search/sourcelist.h"
 #include "common/ganalytics.h"
@@ -32,6 +33,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(loadBrandConfig());
+        installFontFallbacks();
         GAnalytics::instance()->setSendingEnabled(false);
         QVERIFY(!QPixmap(":/image/button_down_blue@2x.png").isNull());
         QVERIFY(!QPixmap(":/image/search_filter_active@2x.png").isNull());
@@ -183,6 +185,38 @@ private slots:
         picker.setSelectedIndex(index);
         QCOMPARE(picker.selectedIndex(), index);
         QCOMPARE(picker.tickedRow(), row);
+    }
+
+    // Each row shows its whole name inside the picker, as the results page
+    // shows the picker (sized to its rows, at least 160 wide), in the
+    // program's fonts.
+    void pickerRowsShowWholeNames_data()
+    {
+        QTest::addColumn<int>("minimumWidth");
+        QTest::newRow("own size") << 0;
+        QTest::newRow("as the results page shows it") << 160;
+    }
+    void pickerRowsShowWholeNames()
+    {
+        QFETCH(int, minimumWidth);
+        QWidget owner;
+        owner.resize(400, 400);
+        auto *picker = new SourceList(&owner);
+        picker->setMinimumWidth(minimumWidth);
+        owner.show();
+        picker->adjustSize();
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        for (const char *name : {"youtubeBtnText", "ytbMusicBtnText", "jamendoBtnText", "fourSharedBtnText",
+                                 "soundCloudBtnText"}) {
+            auto *text = picker->findChild<QLabel *>(name);
+            QVERIFY(text && text->isVisible());
+            const int need = text->fontMetrics().horizontalAdvance(text->text());
+            const int room = qMin(text->width(), text->parentWidget()->width() - text->x());
+            QVERIFY2(need <= room, qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(text->text()).arg(need).arg(room)));
+            // The row keeps a margin after the name as before the tick.
+            QVERIFY(text->x() + need <= picker->width() - 12);
+        }
     }
 
     void pickerCloses()
