@@ -6,6 +6,7 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
 #include "app/fontfallbacks.h"
+#include "app/startup.h"
 #include "engine/storagepath.h"
 #include "widgets/kitsupport.h"
 
@@ -75,7 +76,11 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "brand configuration missing: run from the build's bin folder\n";
         return 1;
     }
-    installFontFallbacks();
+    // Every set starts in the program's own fonts and style sheet, as the
+    // program does: without the sheet, buttons whose pictures only the
+    // sheet gives (the queue's folder and delete buttons) draw blank.
+    loadStartupFonts();
+    applyBrandStyleSheet();
     const QString language = qEnvironmentVariable("ZINTRA_SHOT_LANG");
     if (!language.isEmpty()) {
         // Stored as well: the live main window applies the stored language

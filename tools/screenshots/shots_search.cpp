@@ -170,6 +170,9 @@ void pageStates()
     shoot(page, "search-page-loading");
     emit search->sSearchResult(true, 0, SiteYouTube, 200, resultsReply(8), "Music", "anna", 7001);
     shoot(page, "search-page-results");
+    page->onShowSourceList(true);
+    shoot(page, "search-page-source-picker");
+    page->onShowSourceList(false);
     page->onShowBatchList(false);
     shoot(page, "search-page-batch");
     page->onBatchClose();

@@ -25,6 +25,7 @@
 #include "app/doveltranslatormanage.h"
 #include "app/fontfallbacks.h"
 #include "app/instanceguard.h"
+#include "app/startup.h"
 #include "classic/player/mediaplayeradapter.h"
 #include "common/ipcclient.h"
 #include "data/playlist.h"
@@ -259,6 +260,44 @@ private slots:
         QCOMPARE(mid()->downloadingCount(), 0);
         QVERIFY(!badge->isVisibleTo(mid()));
         QTRY_VERIFY(finished->libraryItems().isEmpty());
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    // The Downloading page in the classic window, in the program's style
+    // sheet: the delete-all and folder buttons show their pictures (drawn
+    // at half size: a quarter of the picture's stroke pixels, fewer where
+    // smoothing mixes them with the background).
+    void downloadingPageButtonsShowTheirPictures()
+    {
+        QVERIFY(applyBrandStyleSheet());
+        mid()->onSwitchToPage(MainMidWidget::PageDownloading, false);
+        DownloadingWd *queue = mid()->downloadingPage();
+        for (const char *name : {"downloading_emptyAllBtn", "openFileBtn"}) {
+            auto *button = queue->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button && button->isVisible());
+            const QString stem = QLatin1String(name) == QLatin1String("openFileBtn") ? "open_folder" : "delete";
+            const QImage picture =
+                QImage(QStringLiteral(":/image/download_list_widget/%1_%2.png").arg(stem, button->isEnabled() ? "n" : "d"))
+                    .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!picture.isNull());
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) == 255)
+                        ++counts[picture.pixel(x, y)];
+            QRgb stroke = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(stroke))
+                    stroke = it.key();
+            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            int drawn = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    drawn += (shown.pixel(x, y) | 0xff000000) == (stroke | 0xff000000);
+            QVERIFY2(drawn * 16 >= counts.value(stroke),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(name).arg(drawn).arg(counts.value(stroke))));
+        }
+        qApp->setStyleSheet(QString());
         mid()->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 
