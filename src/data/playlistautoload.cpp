@@ -77,6 +77,18 @@ void PlaylistAutoLoad::failItem(int status)
     emit DataManage::instance()->sUpdateLibraryItem(m_item);
 }
 
+void PlaylistAutoLoad::failLaterPage(int status)
+{
+    qCWarning(lcData) << "[PlaylistAutoLoad] a later page failed:" << m_url << status;
+    // The pages so far are downloading, but the earlier pages took the
+    // placeholder out of the lists: it comes back, failed, so the user sees
+    // that the list is not complete.
+    m_item->sourceUrl = m_url;
+    emit DataManage::instance()->sInsertLibraryItem(m_item);
+    failItem(status);
+    finishLoading();
+}
+
 void PlaylistAutoLoad::finishLoading()
 {
     m_running = false;
@@ -109,14 +121,8 @@ void PlaylistAutoLoad::onSearchResult(int searchIndxId, int datetime, int search
     const QJsonObject data = root.value(QStringLiteral("data")).toObject();
     const QJsonArray items = data.value(QStringLiteral("items")).toArray();
     if (!ok) {
-        // A later page failed: the pages so far are downloading, but the
-        // playlist is not complete, and the user must see that.
         const int status = code.toInt() > 0 ? code.toInt() : (httpcode > 0 && httpcode != 200 ? httpcode : kNoItemsStatus);
-        qCWarning(lcData) << "[PlaylistAutoLoad] a later page failed:" << m_url << status;
-        m_item->sourceUrl = m_url;
-        emit DataManage::instance()->sInsertLibraryItem(m_item);
-        failItem(status);
-        finishLoading();
+        failLaterPage(status);
         return;
     }
     if (items.isEmpty()) {
@@ -124,9 +130,8 @@ void PlaylistAutoLoad::onSearchResult(int searchIndxId, int datetime, int search
             failItem(kNoItemsStatus);
             finishLoading();
         } else {
-            // The list ended with an empty page.
-            finishLoading();
-            DataManage::instance()->removeVirtualLibraryItem(m_item);
+            // The engine announced this page and it came back empty.
+            failLaterPage(kNoItemsStatus);
         }
         return;
     }

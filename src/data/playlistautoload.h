@@ -53,6 +53,9 @@ signals:
 private:
     void downloadPageItems(const QJsonArray &items, const QString &playlistTitle, const QString &searchType);
     void failItem(int status);
+    // A page after the first brought nothing to download: the list is not
+    // complete. Ends the loader.
+    void failLaterPage(int status);
     void finishLoading();
 
     QString m_url;

@@ -7,6 +7,7 @@
 
 #include "app/config.h"
 #include "data/database.h"
+#include "data/playlistautoload.h"
 #include "data/playlistloadmananger.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
@@ -21,6 +22,9 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 constexpr int kLongWaitMs = 120000;
@@ -214,6 +218,34 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return !count.isEmpty(); }, kLongWaitMs));
         QCOMPARE(count.first().at(0).toInt(), 20);
         // Announced again after the first page had dropped it.
+        int announced = 0;
+        for (const QList<QVariant> &args : inserted)
+            announced += args.at(0).value<LibraryItemPtr>() == placeholder ? 1 : 0;
+        QCOMPARE(announced, 2);
+        QVERIFY(testsupport::waitUntil([] { return PlaylistLoadMananger::instance()->loaderCount() == 0; }, kLongWaitMs));
+        QVERIFY(testsupport::waitUntil([this] { return !m_dm->isBatchDownloading(); }, kLongWaitMs));
+    }
+
+    void laterEmptyPageFailsVisibly()
+    {
+        // The list shrinks after its first page: the page the engine
+        // announced comes back without entries.
+        auto fetches = std::make_shared<std::atomic<int>>(0);
+        m_server.route("/shrinking-list.html", [fetches](const RecordedRequest &) {
+            return listPage("Shrinking List", (*fetches)++ == 0 ? 25 : 20);
+        });
+        QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);
+        QSignalSpy count(m_dm, &DataManage::sBatchNewItemCount);
+        PlaylistLoadMananger::instance()->addLoader(url("/shrinking-list.html"), false, QPoint(), LibraryItemPtr(),
+                                                    "MP4");
+        const LibraryItemPtr placeholder = inserted.first().at(0).value<LibraryItemPtr>();
+        QVERIFY(testsupport::waitUntil([&] { return placeholder->progressState() == PROGRESS_STATE_FAILED; },
+                                       kLongWaitMs));
+        QCOMPARE(placeholder->statusCode(), int(PlaylistAutoLoad::kNoItemsStatus));
+        QCOMPARE(*fetches, 2);
+        // The first page's entries download all the same.
+        QVERIFY(testsupport::waitUntil([&] { return !count.isEmpty(); }, kLongWaitMs));
+        QCOMPARE(count.first().at(0).toInt(), 20);
         int announced = 0;
         for (const QList<QVariant> &args : inserted)
             announced += args.at(0).value<LibraryItemPtr>() == placeholder ? 1 : 0;
