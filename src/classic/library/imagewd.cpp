@@ -1,5 +1,7 @@
 #include "classic/library/imagewd.h"
 
+#include "engine/storagepath.h"
+
 #include "ui_imagewd.h"
 
 namespace {
@@ -11,6 +13,9 @@ LibraryListPage::Kind imageKind()
     kind.sliding = true;
     // Neither music nor video: the save folder itself.
     kind.folderKind = FILE_TYPE_IMAGE;
+    // The system's viewer opens the file; the row and the library already
+    // show it opened.
+    kind.playAnnouncesOpened = false;
     return kind;
 }
 } // namespace
@@ -66,4 +71,12 @@ QString ImageWd::qualityText(const LibraryItem &item) const
 QString ImageWd::snapshotSource(const LibraryItem &item) const
 {
     return item.filePath;
+}
+
+void ImageWd::ensureKindFolder()
+{
+    // Images are filed in the save folder itself; the video folder beside
+    // them is remade here as the Video list does, so it is there whichever
+    // list sees the location first.
+    StoragePath::instance()->videoLocationDir();
 }

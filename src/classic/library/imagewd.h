@@ -21,6 +21,7 @@ protected:
     int rowFileType(const LibraryItem &item) const override;
     QString qualityText(const LibraryItem &item) const override;
     QString snapshotSource(const LibraryItem &item) const override;
+    void ensureKindFolder() override;
 
 private:
     Ui::image_wdClass *m_ui;

@@ -52,7 +52,8 @@ public:
     // a fresh load or search builds, whether rows slide (one in, one out)
     // or the window only grows, the folder its button opens, whether it
     // follows the music player (row selection, state changes) and gives
-    // play-queue feedback.
+    // play-queue feedback, and whether playing a row announces the opened
+    // state to every list (the new mark itself is stored either way).
     struct Kind
     {
         int countKind = 0;
@@ -62,6 +63,7 @@ public:
         bool followsPlayer = false;
         bool playlistFeedback = false;
         bool playsMusicInPlayer = false;
+        bool playAnnouncesOpened = true;
     };
 
     LibraryListPage(const Kind &kind, QWidget *parent);

@@ -153,7 +153,8 @@ void LibraryListPage::onPlayItem(int fileId)
     // No bridge before start-up made one: nothing to tell the pages.
     if (CefBridge *bridge = CefBridge::instance())
         bridge->sendGtagClientEvent(CLIENT_EVENT_PLAY_VIDEO, QString());
-    DataManage::instance()->changeFileState(fileId, FILE_STATE_OPENED);
+    if (m_kind.playAnnouncesOpened)
+        DataManage::instance()->changeFileState(fileId, FILE_STATE_OPENED);
     if (m_kind.playsMusicInPlayer && item->isMusic()) {
         Playlist::instance()->playMusic(fileId, kPlaylistCategory);
         return;

@@ -12,6 +12,9 @@ LibraryListPage::Kind videoKind()
     kind.pageSize = 15;
     kind.sliding = true;
     kind.folderKind = FILE_TYPE_VIDEO;
+    // The system's player opens the file; the row and the library already
+    // show it opened.
+    kind.playAnnouncesOpened = false;
     return kind;
 }
 } // namespace

@@ -233,6 +233,65 @@ private slots:
         QCOMPARE(Library::storedState(id), int(FILE_STATE_OPENED));
     }
 
+    // The All and Music lists announce a played item's opened state to every
+    // list; the Video and Image lists hand the file to the desktop and store
+    // the state without announcing it.
+    void playAnnouncesTheOpenedStateFromAllAndMusicOnly_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("all") << "all" << int(FILE_TYPE_VIDEO) << "mp4" << true;
+        QTest::newRow("music") << "music" << int(FILE_TYPE_MUSIC) << "mp3" << true;
+        QTest::newRow("video") << "video" << int(FILE_TYPE_VIDEO) << "mp4" << false;
+        QTest::newRow("image") << "image" << int(FILE_TYPE_IMAGE) << "jpg" << false;
+    }
+
+    void playAnnouncesTheOpenedStateFromAllAndMusicOnly()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, mediaLocation);
+        QFETCH(QString, format);
+        QFETCH(bool, announced);
+        const int id = m_library->add("Played", mediaLocation, format);
+        auto page = make(list);
+        page->setLibraryItems(itemsFor(list));
+        UrlCatcher catcher({"file"});
+        QSignalSpy changed(DataManage::instance(), &DataManage::sChangeFileState);
+        emit page->rowAt(false, 0)->sPlayItem(id);
+        QCOMPARE(changed.count(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(changed.first().at(0).toInt(), id);
+        QCOMPARE(Library::storedState(id), int(FILE_STATE_OPENED));
+        QVERIFY(!page->libraryItems().first()->isNewFile());
+        QCOMPARE(catcher.urls.size(), mediaLocation == FILE_TYPE_MUSIC ? 0 : 1);
+    }
+
+    // An applied location gets its video folder back from the Video and the
+    // Image list.
+    void appliedLocationGetsItsVideoFolder_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("video") << "video";
+        QTest::newRow("image") << "image";
+    }
+
+    void appliedLocationGetsItsVideoFolder()
+    {
+        QFETCH(QString, list);
+        StoragePath *storage = StoragePath::instance();
+        const QString before = storage->globalLocation(false);
+        auto restore = qScopeGuard([&] { storage->setGlobalLocation(before); });
+        const QString root = QDir::homePath() + "/location-" + list + "/";
+        storage->setGlobalLocation(root);
+        QVERIFY(QDir(root + "video").removeRecursively());
+        QVERIFY(!QFileInfo::exists(root + "video"));
+        auto page = make(list);
+        emit storage->sUseLocation(storage->locationId(QString()), root);
+        QVERIFY(QFileInfo(root + "video").isDir());
+    }
+
     void musicPlaysInThePlayer()
     {
         const int id = m_library->add("Song", FILE_TYPE_MUSIC, "mp3");
