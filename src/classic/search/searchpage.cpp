@@ -5,6 +5,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "classic/home/howtodownloadforsearch.h"
+#include "classic/mainwindow/mainwindow.h"
 #include "classic/library/downloadbaselistwidget.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchlistnextwd.h"
@@ -29,6 +30,7 @@
 #include "engine/search.h"
 #include "shell/ad.h"
 #include "web/cefbridge.h"
+#include "widgets/kitsupport.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
 
@@ -577,6 +579,9 @@ void SearchPage::showDownloadTip(int siteType)
     if (!Config::instance()->isFirstTimeShowSearchHowToDownloadTooltip() || siteType == SiteInstagram
         || m_photoLayout)
         return;
+    // The search suggestions would lie over the tip.
+    if (auto *window = qobject_cast<MainWindow *>(mainWindowPointer))
+        window->onShowAssociate(false);
     if (!m_currentListWidget || m_currentListWidget->count() == 0)
         return;
     QTimer::singleShot(g_tipDelayMs, this, [this] {

@@ -22,7 +22,8 @@
 #include "common/logging.h"
 #include "engine/search.h"
 #include "widgets/stdlabel.h"
-#include "engine/pages.h"
+#include "settings/settingdialog.h"
+#include "widgets/kitsupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -286,8 +287,11 @@ void SearchPage::onChannelSearchTypeChange(QString searchType, QString url)
 
 void SearchPage::onShowSettings()
 {
-    // The main window owns the settings dialog and opens it.
-    Pages::instance()->showSettingPage();
+    // Opened here, not through the main window's menu path: the tip is about
+    // download settings, and the page may live without the classic window.
+    SettingDialog dialog(mainWindowPointer);
+    dialog.showPage(SettingDialog::DownloadPage);
+    dialog.exec();
 }
 
 void SearchPage::onUpdateRepeatDownState()

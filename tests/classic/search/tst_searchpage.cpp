@@ -1,5 +1,6 @@
 #include "app/brandconfig.h"
 #include "classic/library/downloadbaselistwidget.h"
+#include "classic/home/howtodownloadforsearch.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchlistnextwd.h"
 #include "classic/search/searchloadingwd.h"
@@ -18,12 +19,15 @@
 #include "web/cefcookiesmanage.h"
 #include "common/ganalyticsworker.h"
 #include "engine/search.h"
+#include "settings/settingdialog.h"
 #include "web/cefbridge.h"
+#include "widgets/kitsupport.h"
 #include "widgets/stdlabel.h"
 
 #include "searchpagetestutil.h"
 #include "support/analyticsqueue.h"
 #include "support/logcapture.h"
+#include "support/modalanswer.h"
 #include "support/testmain.h"
 
 #include <QLabel>
@@ -104,6 +108,24 @@ private slots:
         QCOMPARE(stored.value("searchType").toString(), QString("Videos"));
         QCOMPARE(stored.value("row").toInt(), 1);
         QVERIFY(stored.value("uuid").toInt() > 0);
+    }
+
+    // The download tip's settings link opens the settings on the Download
+    // page, also with no classic window around.
+    void downloadTipOpensTheDownloadSettings()
+    {
+        PageFixture f(SiteYouTube);
+        QVERIFY(!mainWindowPointer);
+        bool opened = false;
+        SettingDialog::Page shown = SettingDialog::GeneralPage;
+        whenModal<SettingDialog>(this, [&](SettingDialog *dialog) {
+            opened = true;
+            shown = dialog->currentPage();
+            dialog->onCancelClicked();
+        });
+        emit f.page->downloadTip()->sOpenSettings();
+        QVERIFY(opened);
+        QCOMPARE(shown, SettingDialog::DownloadPage);
     }
 
     void staleOrForeignRepliesChangeNothing()
