@@ -422,6 +422,12 @@ void MainWindow::onShowTrayIcon()
     hide();
 }
 
+QString MainWindow::quitWhileDownloadingQuestion()
+{
+    return tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download or "
+              "retrieve data.</p></html>");
+}
+
 bool MainWindow::confirmQuitWhileDownloading(bool force)
 {
     if (!force && m_downloadsConfirmed)
@@ -431,9 +437,7 @@ bool MainWindow::confirmQuitWhileDownloading(bool force)
         return true;
     }
     m_downloadsConfirmed = true;
-    return StdMessageBox::question(tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files "
-                                      "may fail to download or retrieve data.</p></html>"),
-                                   tr("Yes"), tr("No"), this);
+    return StdMessageBox::question(quitWhileDownloadingQuestion(), tr("Yes"), tr("No"), this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -443,20 +447,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     using mainwindowclose::CloseChoice;
-    CloseChoice choice = mainwindowclose::askAboutRunningBatch(
-        this, tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
-                 "or retrieve data.</p></html>"));
-    if (choice == CloseChoice::Undecided) {
-        // Active downloads are asked about whether or not the reminder shows.
-        if (!confirmQuitWhileDownloading(true)) {
+    // Downloads go on behind the tray, so they are asked about only on the
+    // way out. Desktops without a tray get none; the window then never hides
+    // to it.
+    CloseChoice choice = mainwindowclose::askCloseReminder(this, m_exitWithoutAsking, true);
+    if (choice == CloseChoice::Exit) {
+        choice = mainwindowclose::askAboutRunningBatch(this, quitWhileDownloadingQuestion());
+        if (choice == CloseChoice::Undecided)
+            choice = confirmQuitWhileDownloading(true) ? CloseChoice::Exit : CloseChoice::Stay;
+        // Declined: the next close offers the reminder again.
+        if (choice == CloseChoice::Stay)
             m_exitWithoutAsking = false;
-            choice = CloseChoice::Stay;
-        } else if (m_downloadsConfirmed) {
-            choice = CloseChoice::Exit;
-        } else {
-            // Desktops without a tray get none; the window then never hides to it.
-            choice = mainwindowclose::askCloseReminder(this, m_exitWithoutAsking, true);
-        }
     }
     mainwindowclose::carryOut(choice, event, [this] { startExit(); }, [this] { onShowTrayIcon(); });
 }

@@ -114,6 +114,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static QString quitWhileDownloadingQuestion();
     bool confirmQuitWhileDownloading(bool force);
     void startExit();
     void finishExit();

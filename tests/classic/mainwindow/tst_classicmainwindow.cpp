@@ -5,6 +5,7 @@
 // language menu, socket messages, the wake byte, the close path and an exit
 // that waits for queued library rows.
 #include "classic/downloading/downloadingwd.h"
+#include "classic/home/howtodownloadforsearch.h"
 #include "classic/home/musichomepage.h"
 #include "classic/library/downloadedmainwd.h"
 #include "classic/library/librarylistpage.h"
@@ -55,6 +56,9 @@
 #include "widgets/imagebutton.h"
 #include "widgets/kitsupport.h"
 #include "widgets/menubutton.h"
+#include "widgets/stdmessagebox.h"
+
+#include "desktoptray.h"
 
 #include "../../data/librarytestutil.h"
 #include "../library/libraryfixture.h"
@@ -109,6 +113,7 @@ private:
     QTemporaryDir m_media;
     QByteArray m_clip;
     libraryfixture::Library *m_library = nullptr;
+    DesktopTray m_tray;
     int m_keptSong = 0;
     int m_unfinished = 0;
 
@@ -199,6 +204,11 @@ private slots:
         // The clipboard is the display's, shared with whatever else runs
         // there: only the watch's own test lets it open the paste dialog.
         Config::instance()->setPasteUrlNoAutoClipboard(true);
+        // The display has no tray of its own; a desktop that has one is
+        // what the close path's tray cases need.
+        if (!m_tray.start())
+            QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         m_window = new MainWindow;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -434,6 +444,41 @@ private slots:
         QVERIFY(!list->isVisible());
         QCOMPARE(edit->text(), QStringLiteral("abba"));
         mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    // A results page's first-run download tip hides the suggestions, and the
+    // tip's settings link opens the Download settings over this window.
+    void downloadTipHidesSuggestionsAndOpensDownloadSettings()
+    {
+        auto *list = m_window->findChild<SearchMusicHistoryList *>();
+        QVERIFY(list);
+        FocusLineEdit *edit = m_window->titleBar()->searchEdit();
+        m_window->activateWindow();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText("ab");
+        emit Spindralutil::instance()->sAssociate(1, R"(["abba","abc"])");
+        QTRY_VERIFY(list->isVisible());
+        auto *results = qobject_cast<SearchPages *>(mid()->pageWidget("mid_search_page"));
+        QVERIFY(results);
+        SearchPage *page = results->page(SiteYouTube);
+        QVERIFY(page);
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+        page->showDownloadTip(SiteYouTube);
+        QVERIFY(!list->isVisible());
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(false);
+
+        QWidget *parent = nullptr;
+        SettingDialog::Page shown = SettingDialog::GeneralPage;
+        whenModal<SettingDialog>(this, [&](SettingDialog *dialog) {
+            parent = dialog->parentWidget();
+            shown = dialog->currentPage();
+            dialog->onCancelClicked();
+        });
+        emit page->downloadTip()->sOpenSettings();
+        QCOMPARE(parent, static_cast<QWidget *>(m_window));
+        QCOMPARE(shown, SettingDialog::DownloadPage);
+        edit->clear();
     }
 
     // Links for the site browser from the pages, the sign-in cycle, the hub
@@ -901,8 +946,9 @@ private slots:
         bool asked = false;
         QString otherDialog;
         // Any other question would leave the close waiting: it is declined
-        // and named.
-        whenModal<QDialog>(this, [&](QDialog *dialog) {
+        // and named. The watch ends with the case.
+        QObject answers;
+        whenModal<QDialog>(&answers, [&](QDialog *dialog) {
             auto *reminder = qobject_cast<CloseTipDialog *>(dialog);
             if (!reminder) {
                 otherDialog = QString::fromLatin1(dialog->metaObject()->className());
@@ -922,6 +968,91 @@ private slots:
         QCOMPARE(asked, !hideReminder);
         QCOMPARE(m_window->isVisible(), stillVisible);
         QVERIFY(!m_window->isExiting());
+        m_window->show();
+    }
+
+    // With a download running, a close to the tray hides the window and
+    // the download goes on; only a close that quits asks about it, and "No"
+    // keeps the window and offers the reminder at the next close.
+    void runningDownloadsAskedAboutOnlyWhenQuitting_data()
+    {
+        QTest::addColumn<bool>("hideReminder");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("reminderPicksTray");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("tray setting, no reminder") << true << true << false << false;
+        QTest::newRow("reminder picks the tray") << false << false << true << false;
+        QTest::newRow("reminder picks quitting") << false << true << false << true;
+        QTest::newRow("quit setting, no reminder") << true << false << false << true;
+    }
+    void runningDownloadsAskedAboutOnlyWhenQuitting()
+    {
+        QFETCH(bool, hideReminder);
+        QFETCH(bool, tray);
+        QFETCH(bool, reminderPicksTray);
+        QFETCH(bool, asked);
+        // A download that trickles for far longer than the case runs.
+        HttpResponse trickle = HttpResponse::text(QByteArray(8 << 20, 'v'), "video/mp4");
+        trickle.bytesPerSecond = 4096;
+        m_server.route("/endless.mp4", trickle);
+        DataManage *downloads = DataManage::instance();
+        QSignalSpy inserted(downloads, &DataManage::sInsertLibraryItem);
+        const QJsonObject video{{"link", m_server.url("/endless.mp4").toString()}, {"quality", 120}};
+        downloads->addDownloadTask(QJsonObject{{"ext", "mp4"}, {"name", "Endless"},
+                                               {"downloadInfo", QJsonObject{{"bit", 2}, {"video", video}}}},
+                                   false);
+        QCOMPARE(inserted.count(), 1);
+        const LibraryItemPtr item = inserted.first().at(0).value<LibraryItemPtr>();
+        auto removeDownload = qScopeGuard([&] {
+            downloads->removeDownloadingItems({item->fileId});
+            QTRY_VERIFY_WITH_TIMEOUT(!downloads->hasActiveDownloads(), 30000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(downloads->hasActiveDownloads(), 30000);
+
+        Config::instance()->setHideCloseTipDialog(hideReminder);
+        Config::instance()->setUseSystemTrayWhenClose(tray);
+        m_window->show();
+        bool reminded = false;
+        QString question;
+        QStringList others;
+        // The watches end with the case.
+        QObject answers;
+        // The question about downloads, when it comes, is declined.
+        const auto answerQuestion = [&](QDialog *dialog) {
+            if (auto *box = qobject_cast<StdMessageBox *>(dialog)) {
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    question += label->text();
+                box->reject();
+                return;
+            }
+            others << QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        };
+        whenModal<QDialog>(&answers, [&](QDialog *dialog) {
+            auto *reminder = qobject_cast<CloseTipDialog *>(dialog);
+            if (!reminder) {
+                answerQuestion(dialog);
+                return;
+            }
+            reminded = true;
+            if (!reminderPicksTray)
+                whenModal<QDialog>(&answers, answerQuestion, 5000);
+            reminder->findChild<QAbstractButton *>(reminderPicksTray ? "trayCheckBtn" : "exitCheckBtn")
+                ->setChecked(true);
+            reminder->findChild<QAbstractButton *>("okBtn")->click();
+        }, hideReminder && !asked ? 500 : 5000);
+        QVERIFY(!m_window->close());
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+        QCOMPARE(reminded, !hideReminder);
+        QCOMPARE(!question.isEmpty(), asked);
+        if (asked)
+            QVERIFY2(question.contains("Download in progress."), qPrintable(question));
+        QCOMPARE(m_window->isVisible(), asked);
+        QVERIFY(!m_window->isExiting());
+        QVERIFY(!m_window->isExitWithoutAsking());
+        // Behind the tray the download goes on.
+        QVERIFY(!item->isPaused());
+        QVERIFY(downloads->hasActiveDownloads());
         m_window->show();
     }
 
