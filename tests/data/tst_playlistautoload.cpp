@@ -165,7 +165,10 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(int, status);
         QFETCH(bool, login);
-        const QString url = m_server.url("/slow-failing").toString();
+        // No web address: the engine refuses it at once, so no search of
+        // this case is left running for the later ones to wait behind. Its
+        // own answer is queued and comes after the case's answers.
+        const QString url = QStringLiteral("ftp://127.0.0.1/failing-list");
         const LibraryItemPtr item = placeholder(url);
         item->setReparseId(55);
         PlaylistAutoLoad loader(url, false, QPoint(), item, nullptr);
