@@ -10,6 +10,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -224,7 +225,7 @@ private slots:
     void queueNeverWaitsOnAStoppedLoader()
     {
         PlaylistLoadMananger *manager = PlaylistLoadMananger::instance();
-        QSignalSpy replies(Spindralutil::instance(), &Spindralutil::sSearchResult);
+        QueuedSignalSpy replies(Spindralutil::instance(), &Spindralutil::sSearchResult);
         const LibraryItemPtr first = placeholder(m_server.url("/slow-first").toString());
         const LibraryItemPtr second = placeholder(m_server.url("/slow-second").toString());
         manager->addLoader(first->title, false, QPoint(), first, "MP4");

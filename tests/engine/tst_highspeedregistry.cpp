@@ -4,10 +4,10 @@
 #include "engine/highspeedregistry.h"
 #include "engine/spindralutil.h"
 
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using Calls = QList<QPair<int, bool>>;
@@ -72,8 +72,8 @@ private slots:
         slow.bytesPerSecond = 1024 * 1024;
         server.route("/big.bin", slow);
         QTemporaryDir dir;
-        QSignalSpy progress(bridge, &Spindralutil::sDownloading);
-        QSignalSpy done(bridge, &Spindralutil::sDownloadDone);
+        QueuedSignalSpy progress(bridge, &Spindralutil::sDownloading);
+        QueuedSignalSpy done(bridge, &Spindralutil::sDownloadDone);
 
         const int id = bridge->downloadFile(server.url("/big.bin").toString(), dir.filePath("big.bin"), QString(),
                                             false, 0, 0);
@@ -92,10 +92,16 @@ private slots:
         QVERIFY(ranged);
 
         QTRY_VERIFY_WITH_TIMEOUT(!bridge->highSpeedDownloads().contains(id), 30000);
-        bool wholeDone = false;
-        for (const QList<QVariant> &args : done)
-            wholeDone = wholeDone || (args.at(0).toInt() == id && args.at(1).toInt() == -1);
-        QVERIFY(wholeDone);
+        // The bridge leaves the set before it reports the end, which reaches
+        // this thread a little later.
+        auto wholeDone = [&] {
+            for (const QList<QVariant> &args : qAsConst(done)) {
+                if (args.at(0).toInt() == id && args.at(1).toInt() == -1)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(wholeDone(), 10000);
         bridge->setHighSpeedMode(false);
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -197,7 +198,7 @@ void SearchTest::linkHelpers()
 void SearchTest::keywordWithoutSearchIsRefused()
 {
     QSignalSpy sources(m_search, &Search::sToSource);
-    QSignalSpy engine(Spindralutil::instance(), &Spindralutil::sSearchResult);
+    QueuedSignalSpy engine(Spindralutil::instance(), &Spindralutil::sSearchResult);
     QSignalSpy cleared(m_search, &Search::sClearFilter);
     m_search->startSearch("cats", SiteInstagram, "Videos");
     QCOMPARE(cleared.size(), 1);
@@ -280,7 +281,7 @@ void SearchTest::repeatWhilePendingAndForce()
     m_server.route("/slow.html", slow);
     m_server.clearRequests();
     QSignalSpy results(m_search, &Search::sSearchResult);
-    QSignalSpy engine(Spindralutil::instance(), &Spindralutil::sSearchResult);
+    QueuedSignalSpy engine(Spindralutil::instance(), &Spindralutil::sSearchResult);
     const QString page = link("/slow.html");
 
     const int first = m_search->searchUrl(page, false, false, false, 0, "Videos", false);
@@ -332,8 +333,8 @@ void SearchTest::thumbnailIsCached()
 {
     m_server.route("/thumb.png", HttpResponse::text(testmedia::imageBytes(QSize(8, 6), Qt::red), "image/png"));
     const QString url = link("/thumb.png");
-    QSignalSpy images(m_search, &Search::sUpdateImage);
-    QSignalSpy paths(m_search, &Search::sUpdateImageV2);
+    QueuedSignalSpy images(m_search, &Search::sUpdateImage);
+    QueuedSignalSpy paths(m_search, &Search::sUpdateImageV2);
     const int first = m_search->requestImage(url);
     QVERIFY(paths.wait(20000));
     QCOMPARE(images.size(), 1);
@@ -367,7 +368,7 @@ void SearchTest::thumbnailIsCached()
 void SearchTest::missingThumbnailTriedTenTimes()
 {
     const QString url = link("/missing.png");
-    QSignalSpy paths(m_search, &Search::sUpdateImageV2);
+    QueuedSignalSpy paths(m_search, &Search::sUpdateImageV2);
     const int id = m_search->requestImage(url);
     QVERIFY(m_server.waitForRequests(Search::kMaxImageAttempts, 30000, "/missing.png"));
     QTest::qWait(400);
@@ -380,7 +381,7 @@ void SearchTest::nonPictureDeliversNothing()
 {
     m_server.route("/fake.png", HttpResponse::text("<html>not a picture</html>", "image/png"));
     const QString url = link("/fake.png");
-    QSignalSpy images(m_search, &Search::sUpdateImage);
+    QueuedSignalSpy images(m_search, &Search::sUpdateImage);
     m_search->requestImage(url);
     QVERIFY(m_server.waitForRequests(Search::kMaxImageAttempts, 30000, "/fake.png"));
     QTest::qWait(400);

@@ -6,6 +6,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/logcapture.h"
+#include "support/queuedsignalspy.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
 #include "web/cookiesmanage.h"
@@ -149,12 +150,12 @@ void CookiesManageTest::loginUrlsFromEngine()
 
 void CookiesManageTest::repeatRequestReachesEngineBridge()
 {
-    QSignalSpy reparse(Spindralutil::instance(), &Spindralutil::sReparseDownloadItem);
-    QSignalSpy all(Spindralutil::instance(), &Spindralutil::sReparseAllItems);
+    QueuedSignalSpy reparse(Spindralutil::instance(), &Spindralutil::sReparseDownloadItem);
+    QueuedSignalSpy all(Spindralutil::instance(), &Spindralutil::sReparseAllItems);
     emit CefCookiesManage::instance()->toSpindralOpearate("", "", CookiesManageBase::SpindralReparseItem, "123", -1);
-    QCOMPARE(reparse.size(), 1);
+    QTRY_COMPARE(reparse.size(), 1);
     QCOMPARE(reparse.at(0).at(0).toInt(), 123);
-    QCOMPARE(all.size(), 1);
+    QTRY_COMPARE(all.size(), 1);
 }
 
 void CookiesManageTest::browserManagerWithoutBrowser()

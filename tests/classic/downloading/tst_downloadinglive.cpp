@@ -14,6 +14,7 @@
 
 #include "queuetestutil.h"
 #include "support/modalanswer.h"
+#include "support/queuedsignalspy.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using queuetest::child;
@@ -61,7 +61,7 @@ class DownloadingLiveTest : public QObject
     // Starts a live download and returns its row once the row shows it live.
     DownloadingOperateWd *startLive(DownloadingWd &page, LibraryItemPtr *item)
     {
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QueuedSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         const QJsonObject request{
             {"ext", "m3u8"},
             {"name", "Harbour live"},
@@ -161,7 +161,7 @@ private slots:
         const int transfer = item->callbackId();
         QVERIFY(transfer >= 0);
         QPointer<StopDownloadMessageBox> question;
-        QSignalSpy doneReports(Spindralutil::instance(), &Spindralutil::sDownloadDone);
+        QueuedSignalSpy doneReports(Spindralutil::instance(), &Spindralutil::sDownloadDone);
         whenModal<StopDownloadMessageBox>(this, [&](StopDownloadMessageBox *box) {
             question = box;
             emit child<StdWidget>(box, "dontRemindMeAgain")->sClicked();

@@ -7,6 +7,7 @@
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 #include "support/mediafiles.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -44,7 +45,7 @@ private slots:
     {
         BatchListItemWd row;
         const QImage placeholder = pixmapOf(row, "batchItemSnapshot");
-        QSignalSpy pictures(Search::instance(), &Search::sUpdateImage);
+        QueuedSignalSpy pictures(Search::instance(), &Search::sUpdateImage);
         row.setThumbnail(m_server.url("/green.png").toString());
         const int first = row.thumbnailRequestId();
         row.setThumbnail(m_server.url("/blue.png").toString());

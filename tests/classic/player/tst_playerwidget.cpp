@@ -7,6 +7,7 @@
 #include "playertestutil.h"
 #include "scriptedmediaplayer.h"
 #include "engine/search.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "widgets/autoclosefailedbox.h"
@@ -548,7 +549,7 @@ private slots:
         const int a = m_lib->addTrack("A", "a.mp3", "00:01", server.baseUrl() + "/cover.png");
         Playlist::instance()->addMusic(a, 1);
         makeBar();
-        QSignalSpy answers(Search::instance(), &Search::sUpdateImage);
+        QueuedSignalSpy answers(Search::instance(), &Search::sUpdateImage);
         Playlist::instance()->setCurrentMediaPlaying(a, true);
         QLabel *thumbnail = child<QLabel>("thumbnailLab");
         QTRY_VERIFY_WITH_TIMEOUT(!thumbnail->pixmap(Qt::ReturnByValue).isNull(), 20000);
@@ -560,7 +561,7 @@ private slots:
         QCOMPARE(shown.pixelColor(24, 24), QColor(Qt::blue));
 
         // An answer to another request leaves the picture alone.
-        QVERIFY(!answers.isEmpty());
+        QTRY_VERIFY(!answers.isEmpty());
         m_bar->onUpdateImage(answers.last().at(0).toInt() + 1000, QImage());
         QVERIFY(!thumbnail->pixmap(Qt::ReturnByValue).isNull());
         // A failed load of the own request clears it.

@@ -3,6 +3,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
+#include "support/queuedsignalspy.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -37,10 +38,9 @@ class TestSearchMusicHistoryList : public QObject
     QStringList engineHistory()
     {
         Spindralutil *engine = Spindralutil::instance();
-        QSignalSpy spy(engine, &Spindralutil::sAssociateHistory);
+        QueuedSignalSpy spy(engine, &Spindralutil::sAssociateHistory);
         engine->associateHistory();
-        // The engine may answer from its thread before a wait would start.
-        if (!testsupport::waitUntil([&] { return spy.count() > 0; }))
+        if (!spy.wait(10000))
             return {"no answer"};
         QStringList texts;
         for (const QJsonValue &value : QJsonDocument::fromJson(spy.at(0).at(1).toString().toUtf8()).array())

@@ -15,6 +15,7 @@
 #include "engine/search.h"
 
 #include "support/mediafiles.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -383,7 +384,7 @@ private slots:
         m_server.route("/old-avatar.png", HttpResponse::text(testmedia::imageBytes(avatar, Qt::blue), "image/png"));
         m_server.route("/new-avatar.png", HttpResponse::text(testmedia::imageBytes(avatar, Qt::green), "image/png"));
         SearchTitlesWd header;
-        QSignalSpy arrived(Search::instance(), &Search::sUpdateImage);
+        QueuedSignalSpy arrived(Search::instance(), &Search::sUpdateImage);
         header.setCollectionInfo(false, "Channel", m_server.url("/old-avatar.png").toString(), "1");
         header.setCollectionInfo(false, "Channel", m_server.url("/new-avatar.png").toString(), "1");
         QVERIFY(QTest::qWaitFor([&] { return arrived.count() >= 2; }, 30000));

@@ -23,6 +23,7 @@
 #include "ui_searchitemdetailinfo.h"
 
 #include "rowtestutil.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -64,7 +65,7 @@ class SearchListItemWdTest : public QObject
 
     TestHttpServer m_server;
     int m_slowParses = 0;
-    QSignalSpy *m_engineReplies = nullptr;
+    QueuedSignalSpy *m_engineReplies = nullptr;
 
     // A row whose page the engine takes a while to answer, so the reply the
     // test feeds arrives first.
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(loadBrandConfig());
         CefBridge::init(this);
         QVERIFY(Spindralutil::instance()->isLoaded());
-        m_engineReplies = new QSignalSpy(Spindralutil::instance(), &Spindralutil::sParseUtubedlUrl);
+        m_engineReplies = new QueuedSignalSpy(Spindralutil::instance(), &Spindralutil::sParseUtubedlUrl);
         HttpResponse slow = HttpResponse::text("<html><body>slow</body></html>", "text/html");
         slow.delayMs = 3000;
         m_server.route("/slow.html", slow);
