@@ -156,6 +156,18 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
         order << QStringLiteral("parse %1 %2 %3").arg(id == newId ? "new" : "other").arg(page).arg(index);
     });
 
+    // Every signed-in page load completes, most with nothing pending (the
+    // earlier cases' sites may still have one due); only a completion that
+    // carries an operation repeats anything.
+    auto operations = [&repeats] {
+        QList<QVariantList> carried;
+        for (const QVariantList &repeat : qAsConst(repeats)) {
+            if (repeat.at(2).value<CookiesManageBase::SpindralOperate>() != CookiesManageBase::SpindralNone)
+                carried << repeat;
+        }
+        return carried;
+    };
+
     QSignalSpy finished(m_view, &CefViewWidget::sLoadFinished);
     QString param;
     CookiesManageBase::appendParamNumber(0, param);
@@ -165,14 +177,14 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
     QVERIFY(finished.wait(30000));
     // Not signed in yet: nothing is repeated. A repeat made before the
     // sign-in would be the first one below, without the login cookie.
-    QCOMPARE(repeats.size(), 0);
+    QCOMPARE(operations().size(), 0);
 
     // The user signs in; the page that sets the login cookie ends the cycle.
     m_view->runJavaScript("location.href = '/log_in/done'");
-    QVERIFY(repeats.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!operations().isEmpty(), 30000);
     disconnect(shows);
-    QCOMPARE(repeats.size(), 1);
-    const QVariantList repeat = repeats.takeFirst();
+    QCOMPARE(operations().size(), 1);
+    const QVariantList repeat = operations().first();
     QCOMPARE(repeat.at(0).toString(), QStringLiteral("http://vimeo.com/clip.mp4"));
     QVERIFY(repeat.at(1).toString().contains(QStringLiteral("vimeo=") + kLoginValue));
     QCOMPARE(repeat.at(2).value<CookiesManageBase::SpindralOperate>(), CookiesManageBase::SpindralParsePanel);
@@ -194,7 +206,9 @@ void SiteLoginCookiesTest::loginCycleRepeatsEngineParse()
     repeats.clear();
     QVERIFY(load("http://vimeo.com/log_in"));
     QVERIFY(repeats.wait(10000));
+    QCOMPARE(repeats.at(0).at(0).toString(), QString());
     QCOMPARE(repeats.at(0).at(2).value<CookiesManageBase::SpindralOperate>(), CookiesManageBase::SpindralNone);
+    QVERIFY(operations().isEmpty());
     QCOMPARE(pages.size(), 1);
 }
 
