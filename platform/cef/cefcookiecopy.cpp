@@ -98,6 +98,12 @@ QList<QNetworkCookie> CefCookieCopy::cookiesForUrl(const QUrl &url, const QDateT
     return out;
 }
 
+QList<QNetworkCookie> CefCookieCopy::all() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cookies;
+}
+
 QList<QNetworkCookie> CefCookieCopy::cookiesForDomain(const QString &key, const QDateTime &now) const
 {
     QList<QNetworkCookie> out;

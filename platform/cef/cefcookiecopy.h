@@ -19,6 +19,7 @@ public:
     void remove(const QNetworkCookie &cookie);
     void clear();
     int size() const;
+    QList<QNetworkCookie> all() const;
 
     // What a browser would send to url: domain and path match, secure cookies
     // only over https, expired ones left out; longer paths first.

@@ -150,6 +150,19 @@ QString QCefContext::getUrlCookiesCache(const QString &key)
     return CefCookieCopy::cookieText(m_cookies->cookiesForDomain(key));
 }
 
+int QCefContext::deleteCookies(const std::function<bool(const QNetworkCookie &)> &match)
+{
+    QWebEngineCookieStore *store = profile()->cookieStore();
+    int asked = 0;
+    for (const QNetworkCookie &cookie : m_cookies->all()) {
+        if (!match(cookie))
+            continue;
+        store->deleteCookie(cookie);
+        ++asked;
+    }
+    return asked;
+}
+
 void QCefContext::onCookieAdded(const QNetworkCookie &cookie)
 {
     m_cookies->add(cookie);

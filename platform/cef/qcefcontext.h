@@ -41,6 +41,10 @@ public:
     // Cookie text ("a=1; b=2") of the cookies of a domain and its
     // sub-domains; key is a domain such as ".example.com". Thread-safe.
     QString getUrlCookiesCache(const QString &key);
+    // Has the browser delete every cookie that match accepts, from its store
+    // and its cookie file; the copy follows through cookieRemoved. GUI
+    // thread. Returns how many were asked to go.
+    int deleteCookies(const std::function<bool(const QNetworkCookie &)> &match);
 
 signals:
     void sGetUrlCookiesComplete(const QString &url, const QString &cookies);

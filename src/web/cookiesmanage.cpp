@@ -49,7 +49,7 @@ bool CookiesManage::getSiteLoginCookies(const QString &url, QString &cookies)
     // "site.com.evil" are other sites).
     const QString domain = record->domain;
     QStringList pairs;
-    const bool read = withCookieFile([&](QSqlDatabase &db) {
+    const bool read = readCookieFile([&](QSqlDatabase &db) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("SELECT name,value,host_key from cookies where host_key like ?;"));
         query.addBindValue(QLatin1Char('%') + domain + QLatin1Char('%'));

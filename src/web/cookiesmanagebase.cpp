@@ -1,11 +1,14 @@
 #include "web/cookiesmanagebase.h"
 
 #include "app/appurl.h"
+#include "cef/qcefcontext.h"
 #include "common/logging.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -15,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +31,42 @@ const char kVideoSiteDomain[] = "youtube.com";
 const char kSecureIdCookie[] = "SAPISID";
 const QLatin1String kWww("www.");
 const char kCookieConnection[] = "cookies";
+const char kJournalSuffix[] = "-journal";
+// A browser's cookie file holds thousands of rows at most; far bigger is no
+// cookie file.
+const qint64 kMaxCookieFileBytes = 64 * 1024 * 1024;
+// The browser writes its file about twice a minute, each write a few
+// milliseconds: a copy taken between writes needs a retry or two at most.
+const int kSnapshotAttempts = 40;
+const int kSnapshotRetryMs = 25;
+
+// What tells that a file and its journal changed while they were copied.
+struct FileState
+{
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    qint64 journalSize = 0;
+    QDateTime journalModified;
+
+    static FileState of(const QString &path, const QString &journal)
+    {
+        const QFileInfo file(path);
+        const QFileInfo side(journal);
+        FileState state;
+        state.exists = file.exists();
+        state.size = file.size();
+        state.modified = file.lastModified();
+        state.journalSize = side.exists() ? side.size() : 0;
+        state.journalModified = side.exists() ? side.lastModified() : QDateTime();
+        return state;
+    }
+    bool operator==(const FileState &o) const
+    {
+        return exists == o.exists && size == o.size && modified == o.modified && journalSize == o.journalSize
+            && journalModified == o.journalModified;
+    }
+};
 
 const int kSearchPage = 2;
 const int kBrowserPage = 4;
@@ -142,15 +182,17 @@ bool CookiesManageBase::hasCookie(const QNetworkCookie &cookie)
     return false;
 }
 
-bool CookiesManageBase::withCookieFile(const std::function<void(QSqlDatabase &db)> &work)
+bool CookiesManageBase::readCookieFile(const std::function<void(QSqlDatabase &db)> &work)
 {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("Cookies"));
+    if (!folder.isValid() || !snapshotCookieFile(StoragePath::webCookiesFile(), copy))
+        return false;
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCookieConnection));
-        db.setDatabaseName(StoragePath::webCookiesFile());
-        // The browser may be writing; wait for its lock rather than fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        opened = QFileInfo::exists(db.databaseName()) && db.open();
+        db.setDatabaseName(copy);
+        opened = db.open();
         if (opened)
             work(db);
         else
@@ -161,15 +203,64 @@ bool CookiesManageBase::withCookieFile(const std::function<void(QSqlDatabase &db
     return opened;
 }
 
+bool CookiesManageBase::snapshotCookieFile(const QString &path, const QString &copy)
+{
+    const QString journal = path + QLatin1String(kJournalSuffix);
+    const QString copyJournal = copy + QLatin1String(kJournalSuffix);
+    for (int attempt = 0; attempt < kSnapshotAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(kSnapshotRetryMs);
+        const FileState before = FileState::of(path, journal);
+        if (!before.exists) {
+            qCWarning(lcWeb) << "[CookiesManage] no cookie file";
+            return false;
+        }
+        if (before.size + before.journalSize > kMaxCookieFileBytes) {
+            qCWarning(lcWeb) << "[CookiesManage] cookie file larger than" << kMaxCookieFileBytes << "bytes; not read";
+            return false;
+        }
+        QFile::remove(copy);
+        QFile::remove(copyJournal);
+        // The journal of a write in progress comes along: SQLite then rolls
+        // the copy back to the last finished write.
+        if (before.journalSize > 0 && !QFile::copy(journal, copyJournal))
+            continue;
+        if (!QFile::copy(path, copy))
+            continue;
+        if (FileState::of(path, journal) == before)
+            return true;
+    }
+    qCWarning(lcWeb) << "[CookiesManage] cookie file kept changing; not read";
+    return false;
+}
+
 void CookiesManageBase::clearSignInCookies()
 {
-    withCookieFile([](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("DELETE from cookies where host_key like ?;"));
-        query.addBindValue(QLatin1Char('%') + QLatin1String(kSignInCookieDomain) + QLatin1Char('%'));
-        if (!query.exec())
-            qCWarning(lcWeb) << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
-    });
+    const QString signIn = QLatin1String(kSignInCookieDomain);
+    // The browser owns the file while it runs; it deletes them there itself.
+    if (QCefContext *context = QCefContext::instance()) {
+        context->deleteCookies([&signIn](const QNetworkCookie &cookie) { return cookie.domain().contains(signIn); });
+        return;
+    }
+    const QString path = StoragePath::webCookiesFile();
+    if (!QFileInfo::exists(path))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCookieConnection));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("DELETE from cookies where host_key like ?;"));
+            query.addBindValue(QLatin1Char('%') + signIn + QLatin1Char('%'));
+            if (!query.exec())
+                qCWarning(lcWeb) << "[CookiesManage] clearSignInCookies:" << query.lastError().text();
+        } else {
+            qCWarning(lcWeb) << "[CookiesManage] cookie file not writable:" << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(kCookieConnection));
 }
 
 void CookiesManageBase::requestWebLogin(const QString &loginUrl, const QString &webUrl, const QString &param,

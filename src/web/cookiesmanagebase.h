@@ -51,7 +51,8 @@ public:
     QSharedPointer<CookieInfo> getCookieInfo(const QString &site);
     bool isSiteLoggedIn(const QString &url);
     bool hasCookie(const QNetworkCookie &cookie);
-    // Deletes the sign-in provider's cookies from the browser's cookie file.
+    // Deletes the sign-in provider's cookies from the browser's cookie file:
+    // through the browser while it runs in this process, else in the file.
     void clearSignInCookies();
     // Records the operation on the domains of loginUrl and webUrl, then asks
     // for the login page.
@@ -85,13 +86,20 @@ protected:
     // The whole cookie text of a site, for an operation whose page is not on
     // the domain where the login was seen.
     virtual QString ownCookieText(const QString &url) = 0;
-    // Runs work on the browser's cookie file and closes it again. The file
-    // is never held open: the browser writes it from its own copy of SQLite
-    // in this process, and a connection kept open here stops it from ever
-    // saving its cookies. False when the file cannot be opened.
-    bool withCookieFile(const std::function<void(QSqlDatabase &db)> &work);
+    // Runs a read on a private copy of the browser's cookie file. The browser
+    // writes the file from its own copy of SQLite in this process, and POSIX
+    // locks do not keep two SQLite libraries of one process apart: a
+    // connection here would take the browser's unfinished write for a
+    // crashed one and roll it back, and its cookies would be lost from disk.
+    // False when no consistent copy can be had (too big, missing, or written
+    // all the while).
+    bool readCookieFile(const std::function<void(QSqlDatabase &db)> &work);
 
 private:
+    // Copies the cookie file (and the journal of a write in progress) to
+    // copy, retrying while the browser writes; false when that fails.
+    static bool snapshotCookieFile(const QString &path, const QString &copy);
+
     QMutex m_mutex;
     QMap<QString, QSharedPointer<CookieInfo>> m_domains;
     QMap<QString, QString> m_loginUrls;

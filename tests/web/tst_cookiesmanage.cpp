@@ -54,6 +54,50 @@ void writeCookieFile(const QList<QStringList> &rows)
     }
     QSqlDatabase::removeDatabase("fixture");
 }
+
+// The browser's cookie file caught in the middle of a write: the rows of
+// `pending` are on their way in, the file's journal beside it holds what it
+// was before. Made by copying the pair while a transaction that spilled its
+// pages to the file is still open.
+void writeCookieFileMidWrite(const QList<QStringList> &committed, const QList<QStringList> &pending)
+{
+    const QString path = StoragePath::webCookiesFile();
+    const QString work = path + ".work";
+    QFile::remove(work);
+    QFile::remove(work + "-journal");
+    writeCookieFile(committed);
+    QVERIFY(QFile::rename(path, work));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        db.setDatabaseName(work);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA cache_size=1"));
+        QVERIFY(q.exec("BEGIN"));
+        int n = 1000;
+        for (const QStringList &row : pending) {
+            q.prepare("INSERT INTO cookies VALUES (?, ?, ?, ?, '/', 0, 0, 0, '')");
+            q.addBindValue(++n);
+            q.addBindValue(row.at(0));
+            q.addBindValue(row.at(1));
+            q.addBindValue(row.at(2));
+            QVERIFY(q.exec());
+        }
+        // Enough to spill changed pages into the file itself.
+        for (int i = 0; i < 200; ++i) {
+            q.prepare("INSERT INTO cookies VALUES (?, 'filler.example', ?, ?, '/', 0, 0, 0, '')");
+            q.addBindValue(++n);
+            q.addBindValue(QString::number(i));
+            q.addBindValue(QString(200, 'f'));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(QFile::copy(work, path));
+        QVERIFY(QFile::copy(work + "-journal", path + "-journal"));
+        QVERIFY(q.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("writer");
+    QFile::remove(work);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(CookiesManageBase::SpindralOperate)
@@ -73,6 +117,7 @@ private slots:
 
     void fileReadStaysOnSite();
     void fileReadWithoutHost();
+    void fileReadLeavesBrowserWriteAlone();
     void clearSignInCookies();
     void classicLoginCycle();
     void otherSiteKeepsItsCookies();
@@ -205,6 +250,25 @@ void CookiesManageTest::fileReadWithoutHost()
     QVERIFY(cookies.isEmpty());
     QString table;
     QVERIFY(!CookiesManage::instance()->getCookieInfo("")->cookieString(table));
+}
+
+void CookiesManageTest::fileReadLeavesBrowserWriteAlone()
+{
+    // The browser writes the file from its own SQLite in this process, whose
+    // locks ours cannot see: a read must take what was last written and
+    // leave the half-done write and its journal as they are.
+    writeCookieFileMidWrite({{".bilibili.com", "SESSDATA", "written"}}, {{".bilibili.com", "bili_jct", "on-its-way"}});
+    const QString path = StoragePath::webCookiesFile();
+    const QByteArray file = testsupport::readFile(path);
+    const QByteArray journal = testsupport::readFile(path + "-journal");
+    QVERIFY(!journal.isEmpty());
+
+    QString cookies;
+    QVERIFY(CookiesManage::instance()->getSiteLoginCookies("https://www.bilibili.com/video/1", cookies));
+    QCOMPARE(cookies, QStringLiteral("SESSDATA=written"));
+    QVERIFY(testsupport::readFile(path) == file);
+    QVERIFY(testsupport::readFile(path + "-journal") == journal);
+    QFile::remove(path + "-journal");
 }
 
 void CookiesManageTest::clearSignInCookies()

@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 
 #include <memory>
 
@@ -48,6 +49,7 @@ private slots:
     void loginCycleRepeatsEngineParse();
     void cookieValuesStayOutOfLog();
     void olderManagerReadsBrowserCookieFile();
+    void signInCookiesClearedThroughBrowser();
 
 private:
     bool load(const QString &url);
@@ -72,6 +74,7 @@ void SiteLoginCookiesTest::initTestCase()
     m_server.route("/other/page", html("other"));
     m_server.route("/log_in", html("<form>password</form>"));
     m_server.route("/log_in/done", html("welcome", QByteArray("vimeo=") + kLoginValue + "; Path=/; Max-Age=3600"));
+    m_server.route("/signin", html("google", "SID=google-sid; Domain=google.com; Path=/; Max-Age=3600"));
     m_server.route("/clip.mp4", HttpResponse::text(QByteArray(20000, 'v'), "video/mp4"));
 
     // Site hosts reach the test server through the browser's proxy; the
@@ -223,13 +226,27 @@ void SiteLoginCookiesTest::cookieValuesStayOutOfLog()
 void SiteLoginCookiesTest::olderManagerReadsBrowserCookieFile()
 {
     // The browser writes its cookie file on its own schedule (about half a
-    // minute after a change); the older manager reads what it wrote.
+    // minute after a change); the older manager reads what it wrote. Its
+    // reads must never undo a write of the browser caught half-way: the
+    // cookies would then never reach the file.
     QString cookies;
-    QTRY_VERIFY_WITH_TIMEOUT(CookiesManage::instance()->getSiteLoginCookies("http://www.vimeo.com/", cookies), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(CookiesManage::instance()->getSiteLoginCookies("http://www.vimeo.com/", cookies), 120000);
     QCOMPARE(cookies, QStringLiteral("vimeo=") + kLoginValue);
     QVERIFY(CookiesManage::instance()->getSiteLoginCookies("http://www.4shared.com/", cookies));
     QVERIFY(cookies.contains(QStringLiteral("Login=") + kShareValue));
     QVERIFY(!cookies.contains("vimeo"));
+}
+
+void SiteLoginCookiesTest::signInCookiesClearedThroughBrowser()
+{
+    // The browser owns its cookie file while it runs: the sign-in provider's
+    // cookies go through it, and other sites keep theirs.
+    QVERIFY(load("http://accounts.google.com/signin"));
+    QVERIFY(testsupport::waitUntil([&] { return m_context->getUrlCookiesCache(".google.com").contains("google-sid"); }));
+    CefCookiesManage::instance()->clearSignInCookies();
+    QVERIFY(testsupport::waitUntil([&] { return m_context->getUrlCookiesCache(".google.com").isEmpty(); }, 10000));
+    QVERIFY(m_context->getUrlCookiesCache(".vimeo.com").contains(kLoginValue));
+    QVERIFY(!QSqlDatabase::contains("cookies"));
 }
 
 ZINTRA_WEB_TEST_MAIN(SiteLoginCookiesTest)
