@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <functional>
 #include <memory>
 
 using playertest::Library;
@@ -80,10 +81,14 @@ class PlayerWidgetTest : public QObject
     std::unique_ptr<PlayerWidget> m_bar;
     ScriptedMediaPlayer *m_player = nullptr;
 
-    PlayerWidget *makeBar()
+    // made runs before the event loop does, so a spy made there sees what
+    // the bar's start-up timers send.
+    PlayerWidget *makeBar(const std::function<void(PlayerWidget *)> &made = {})
     {
         m_player = new ScriptedMediaPlayer;
         m_bar.reset(new PlayerWidget(nullptr, m_player));
+        if (made)
+            made(m_bar.get());
         m_bar->playList()->setStepDelayMs(10);
         m_bar->resize(1000, 66);
         m_bar->show();
@@ -233,8 +238,9 @@ private slots:
         const int second = m_lib->queueTrack("Second", "second.mp3");
         writeStateFile(stateBytes(second, 61000, 185000, 2, 0));
         QSignalSpy reported(Playlist::instance(), &Playlist::sMediaStateChanged);
-        makeBar();
-        QSignalSpy history(m_bar.get(), &PlayerWidget::notifyHistoryVolume);
+        std::unique_ptr<QSignalSpy> spy;
+        makeBar([&spy](PlayerWidget *bar) { spy = std::make_unique<QSignalSpy>(bar, &PlayerWidget::notifyHistoryVolume); });
+        QSignalSpy &history = *spy;
 
         QCOMPARE(title()->text(), QStringLiteral("Second"));
         QCOMPARE(m_player->mediaSet, (QList<QUrl>{urlOf(*m_lib, "second.mp3")}));
