@@ -19,6 +19,7 @@
 #include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/mediafiles.h"
+#include "support/queuedsignalspy.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
@@ -125,6 +126,10 @@ private slots:
         m_server.route("/forbidden.html", HttpResponse::text("<html><head><title>Locked</title></head><body>"
                                                              "<video src=\"forbidden.mp4\"></video></body></html>",
                                                              "text/html"));
+        // The pages served here are read by the engine's own handling of
+        // media tags; a yt-dlp run for each re-parse took minutes on a busy
+        // machine.
+        qputenv("SPINDRAL_YTDLP", "none");
         StoragePath::instance()->setAnnounceDelayMs(10);
         m_lib = QDir::homePath() + QStringLiteral("/lib/");
         QDir().mkpath(m_lib);
@@ -395,14 +400,15 @@ private slots:
         trickle.bytesPerSecond = 2048;
         m_server.route("/slow.mp4", trickle);
         DownloadingWd page;
-        QSignalSpy complete(DataManage::instance(), &DataManage::sAllTaskComplete);
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QueuedSignalSpy complete(DataManage::instance(), &DataManage::sAllTaskComplete);
+        QueuedSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QJsonObject request{{"ext", "mp4"},
                             {"name", "Slow clip"},
                             {"downloadInfo",
                              QJsonObject{{"bit", 2}, {"video", QJsonObject{{"link", url("/slow.mp4")}, {"quality", 120}}}}}};
         DataManage::instance()->addDownloadTask(request, true);
         QTRY_VERIFY_WITH_TIMEOUT(page.listedCount() == 1, kLongWaitMs);
+        QTRY_VERIFY(!inserted.isEmpty());
         const LibraryItemPtr item = inserted.last().at(0).value<LibraryItemPtr>();
         QCOMPARE(page.shownCount(), 1);
         DownloadingOperateWd *row = page.rowWidget(0);
@@ -432,7 +438,7 @@ private slots:
     void aSourceThatKeepsRefusingIsRestartedFourTimesThenReported()
     {
         DownloadingWd page;
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QueuedSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         const int before = m_server.requestCount("/forbidden.mp4");
         QJsonObject request{{"ext", "mp4"},
                             {"name", "Locked"},
@@ -445,10 +451,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.listedCount() == 1 && page.rowWidget(0)->statusCode() == 403
                                      && statusOf(page.rowWidget(0)).contains("Report"),
                                  kLongWaitMs);
-        QSet<int> ids;
-        for (const QList<QVariant> &args : inserted)
-            ids << args.at(0).value<LibraryItemPtr>()->fileId;
-        QCOMPARE(ids.size(), 1 + DownloadingWd::kMax403Restarts);
+        auto ids = [&inserted] {
+            QSet<int> fileIds;
+            for (const QList<QVariant> &args : qAsConst(inserted))
+                fileIds << args.at(0).value<LibraryItemPtr>()->fileId;
+            return fileIds;
+        };
+        QTRY_COMPARE(ids().size(), 1 + DownloadingWd::kMax403Restarts);
         QVERIFY(m_server.requestCount("/forbidden.mp4") - before >= 1 + DownloadingWd::kMax403Restarts);
         QCOMPARE(page.recordCount(), 1);
         QCOMPARE(page.shownCount(), 1);
