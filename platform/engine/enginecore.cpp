@@ -55,7 +55,7 @@ Engine &Engine::instance()
 }
 
 Engine::Engine()
-    : m_parsePool(new JobPool(kParseThreads)), m_workPool(new JobPool(kWorkThreads)),
+    : m_parsePool(new JobPool(kParseThreads, "spindral-parse")), m_workPool(new JobPool(kWorkThreads, "spindral-work")),
       m_transfers(new TransferManager)
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -2,6 +2,8 @@
 
 #include "enginecore.h"
 
+#include <pthread.h>
+
 namespace spindral {
 
 void Latch::open()
@@ -17,7 +19,7 @@ void Latch::wait()
     m_cv.wait(lock, [this] { return m_open; });
 }
 
-JobPool::JobPool(int maxThreads) : m_maxThreads(maxThreads) {}
+JobPool::JobPool(int maxThreads, const char *name) : m_maxThreads(maxThreads), m_name(name) {}
 
 void JobPool::submit(int id, bool batch, std::shared_ptr<Latch> latch, std::function<void(const Cancelled &)> work)
 {
@@ -89,6 +91,7 @@ void JobPool::shutdown()
 
 void JobPool::threadMain()
 {
+    ::pthread_setname_np(::pthread_self(), m_name);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         ++m_idle;

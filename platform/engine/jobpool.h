@@ -47,7 +47,9 @@ private:
 class JobPool
 {
 public:
-    explicit JobPool(int maxThreads);
+    // name: the threads' name (at most 15 characters), so crash reports and
+    // debuggers tell them apart.
+    JobPool(int maxThreads, const char *name);
 
     // batch marks the work clearBatchParse may drop.
     void submit(int id, bool batch, std::shared_ptr<Latch> latch, std::function<void(const Cancelled &)> work);
@@ -69,6 +71,7 @@ private:
     void threadMain();
 
     const int m_maxThreads;
+    const char *m_name;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_queue;

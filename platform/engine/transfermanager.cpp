@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <pthread.h>
 #include <thread>
 
 namespace spindral {
@@ -73,6 +74,7 @@ void TransferManager::scheduleLocked()
 
 void TransferManager::taskThread(int id, std::shared_ptr<TransferTask> task, std::shared_ptr<Latch> latch, bool resume)
 {
+    ::pthread_setname_np(::pthread_self(), "spindral-xfer");
     latch->wait();
     const TaskOutcome outcome = task->run(resume);
     bool reportPause = false;

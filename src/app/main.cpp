@@ -11,6 +11,7 @@
 #include "app/instanceguard.h"
 #include "app/locationlookup.h"
 #include "app/startup.h"
+#include "app/testseams.h"
 #include "cef/qcefconfig.h"
 #include "cef/qcefcontext.h"
 #include "classic/downloading/reportanissue.h"
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     installCrashHandler(true);
 
     GlobalApplication app(argc, argv);
+    // The report's local time and working folder stay current while the program runs.
+    keepCrashHandlerCurrent(&app);
     const QStringList arguments = QCoreApplication::arguments();
 
     if (!loadBrandConfig()) {
@@ -95,6 +98,7 @@ int main(int argc, char *argv[])
     } else {
         window.show();
     }
+    startAllocatingThreadIfAsked();
     qCInfo(lcApp) << "[Startup] ready" << (isAutoStartLaunch(arguments) ? "hidden" : "shown");
     const int code = app.exec();
     // Here a segment outlives its processes unless the last one lets go.

@@ -2,8 +2,9 @@
 // X display, with a private home whose deployment file points every service
 // at the local test server: start-up, the frameless window and title bar,
 // the page from the page server, the language menu, the close paths, the exit
-// page and its page message, the single-instance wake-up, "-m", a crash
-// report, and the network error page for an unreachable page server.
+// page and its page message, the single-instance wake-up, "-m", crash
+// reports from the GUI thread, a thread inside the allocator and an engine
+// worker, and the network error page for an unreachable page server.
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "x11windows.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray kAppPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>app</title><script>
@@ -42,6 +45,17 @@ bool near(QRgb pixel, const QColor &colour)
 {
     return qAbs(qRed(pixel) - colour.red()) < 12 && qAbs(qGreen(pixel) - colour.green()) < 12
            && qAbs(qBlue(pixel) - colour.blue()) < 12;
+}
+
+// The thread of pid named `name`, or 0.
+qint64 threadNamed(qint64 pid, const QString &name)
+{
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    for (const QString &entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (testsupport::readFile(tasks + "/" + entry + "/comm").trimmed() == name.toUtf8())
+            return entry.toLongLong();
+    }
+    return 0;
 }
 
 // The process whose command line is exactly `arguments`, or 0.
@@ -99,6 +113,12 @@ public:
     {
         return QTest::qWaitFor([&] { return !running(); }, timeoutMs);
     }
+    void setEnvironmentValue(const QString &name, const QString &value)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.insert(name, value);
+        m_process.setProcessEnvironment(env);
+    }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_process.processId(); }
     QString output() const { return QString::fromLocal8Bit(m_output); }
@@ -121,6 +141,7 @@ private slots:
     void exitPageClosesOnItsMessage();
     void trayHideAndSecondStart();
     void autostartLaunchStaysHidden();
+    void crashWritesReport_data();
     void crashWritesReport();
     void unreachablePageServerShowsErrorPage();
 
@@ -141,7 +162,7 @@ private:
 
 void ProgramTest::initTestCase()
 {
-    if (!x11::available())
+    if (!x11::holdDisplay())
         QSKIP("needs an X display (run under xvfb-run)");
     QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/zintra"), "build the program first");
     QVERIFY(QStandardPaths::findExecutable("xdotool").size() > 0);
@@ -428,35 +449,59 @@ void ProgramTest::autostartLaunchStaysHidden()
     QVERIFY(shown.waitForExit());
 }
 
+void ProgramTest::crashWritesReport_data()
+{
+    QTest::addColumn<QString>("threadName");
+    QTest::addColumn<int>("sig");
+    QTest::newRow("GUI thread") << "" << int(SIGSEGV);
+    QTest::newRow("thread inside the allocator") << "zt-allocator" << int(SIGSEGV);
+    QTest::newRow("engine worker") << "spindral-work" << int(SIGBUS);
+}
+
 void ProgramTest::crashWritesReport()
 {
-    Program program(m_home->path(), m_work);
-    program.start();
-    QVERIFY2(program.waitForOutput("[Startup] ready"), qPrintable(program.output()));
-    ::kill(pid_t(program.pid()), SIGSEGV);
-    QVERIFY(program.waitForExit());
-    QCOMPARE(program.process().exitStatus(), QProcess::CrashExit);
-    const QStringList reports = QDir(m_work).entryList({"*.dmp"}, QDir::Files);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(QRegularExpression("^\\d{8}_\\d{6}\\.dmp$").match(reports.first()).hasMatch());
-    const QString report = QString::fromUtf8(testsupport::readFile(m_work + "/" + reports.first()));
-    QVERIFY(report.contains("SIGSEGV"));
-    QVERIFY(report.contains("backtrace:"));
-    QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + m_work + "/"
-                                      + reports.first()));
+    QFETCH(QString, threadName);
+    QFETCH(int, sig);
+    // Twice in a row: a crashed run must not keep the next one out.
+    for (int run = 0; run < 2; ++run) {
+        const QString work = m_work + QString("/crash-%1").arg(run);
+        QVERIFY(QDir().mkpath(work));
+        Program program(m_home->path(), work);
+        // The test seam: a thread that allocates and frees without pause.
+        program.setEnvironmentValue("ZINTRA_TEST_ALLOCATING_THREAD", "1");
+        program.start();
+        QVERIFY2(program.waitForOutput("[Startup] ready"), qPrintable(program.output()));
+        QVERIFY(waitForWindow(program).id);
+        qint64 tid = program.pid();
+        if (!threadName.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT((tid = threadNamed(program.pid(), threadName)) != 0, 20000);
+        QCOMPARE(::syscall(SYS_tgkill, pid_t(program.pid()), pid_t(tid), sig), 0L);
+        QVERIFY2(program.waitForExit(), "the crashed program did not end");
+        QCOMPARE(program.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(program.process().exitCode(), sig);
 
-    // The message also shows in a window of the program started again for it.
-    const QStringList messageRun{QCoreApplication::applicationDirPath() + "/zintra", "--crash-message",
-                                 m_work + "/" + reports.first()};
-    qint64 messagePid = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((messagePid = processWithArguments(messageRun)) != 0, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(x11::findViewable(messagePid).id != 0, 20000);
-    ::kill(pid_t(messagePid), SIGTERM);
+        const QStringList reports = QDir(work).entryList({"*.dmp"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(QRegularExpression("^\\d{8}_\\d{6}\\.dmp$").match(reports.first()).hasMatch());
+        const QString path = work + "/" + reports.first();
+        const QString report = QString::fromUtf8(testsupport::readFile(path));
+        QVERIFY2(report.contains(QString("signal: %1 ").arg(sig)), qPrintable(report));
+        QVERIFY2(report.contains(QString("thread: %1 ").arg(tid)), qPrintable(report));
+        QVERIFY(report.contains("backtrace:"));
+        QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + path));
 
-    // The crashed run's instance segment does not keep the next start out.
+        // The message also shows in a window of the program started again for it.
+        const QStringList messageRun{QCoreApplication::applicationDirPath() + "/zintra", "--crash-message", path};
+        qint64 messagePid = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((messagePid = processWithArguments(messageRun)) != 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(x11::findViewable(messagePid).id != 0, 20000);
+        ::kill(pid_t(messagePid), SIGTERM);
+    }
+
     Program next(m_home->path(), m_work);
     next.start();
     QVERIFY2(next.waitForOutput("[Startup] ready"), qPrintable(next.output()));
+    QVERIFY(waitForWindow(next).id);
     ::kill(pid_t(next.pid()), SIGTERM);
     QVERIFY(next.waitForExit());
     QCOMPARE(next.process().exitCode(), 0);

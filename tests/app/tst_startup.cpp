@@ -34,7 +34,9 @@ private slots:
     void unusableDeploymentFilesChangeNothing_data();
     void unusableDeploymentFilesChangeNothing();
     void singleInstanceSegment();
+    void crashReportNameAndMessage_data();
     void crashReportNameAndMessage();
+    void crashReportNameMatchesTheCalendar();
     void analyticsPostsToTheBrandsHost();
 
 private:
@@ -181,11 +183,41 @@ void StartupTest::singleInstanceSegment()
     QVERIFY(claimInstance(&next));
 }
 
+void StartupTest::crashReportNameAndMessage_data()
+{
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("name");
+    const QTime midnight(0, 0, 0);
+    QTest::newRow("new year") << QDateTime(QDate(2026, 1, 1), midnight) << "20260101_000000.dmp";
+    QTest::newRow("morning") << QDateTime(QDate(2025, 12, 26), QTime(9, 30, 5)) << "20251226_093005.dmp";
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)) << "20240229_235959.dmp";
+    QTest::newRow("century leap day") << QDateTime(QDate(2000, 2, 29), QTime(12, 0, 0)) << "20000229_120000.dmp";
+    QTest::newRow("no leap day in 2100") << QDateTime(QDate(2100, 3, 1), midnight) << "21000301_000000.dmp";
+    QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(23, 0, 1), Qt::UTC) << "19691231_230001.dmp";
+    QTest::newRow("east of UTC") << QDateTime(QDate(2026, 1, 1), QTime(0, 30, 0), Qt::OffsetFromUTC, 5 * 3600 + 45 * 60)
+                                 << "20260101_003000.dmp";
+    QTest::newRow("west of UTC") << QDateTime(QDate(2025, 12, 31), QTime(13, 0, 0), Qt::OffsetFromUTC, -11 * 3600)
+                                 << "20251231_130000.dmp";
+}
+
 void StartupTest::crashReportNameAndMessage()
 {
-    QCOMPARE(crashDumpFileName(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))), QStringLiteral("20260101_000000.dmp"));
-    QCOMPARE(crashDumpFileName(QDateTime(QDate(2025, 12, 26), QTime(9, 30, 5))), QStringLiteral("20251226_093005.dmp"));
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, name);
+    QCOMPARE(crashDumpFileName(moment), name);
     QCOMPARE(crashMessage("/w/x.dmp"), QStringLiteral("I'm so sorry, but the program crashed.\r\ndump file : /w/x.dmp"));
+}
+
+void StartupTest::crashReportNameMatchesTheCalendar()
+{
+    // Every 13 hours and a bit across two centuries, against Qt's calendar.
+    const QDateTime first(QDate(1970, 1, 1), QTime(0, 0, 0), Qt::UTC);
+    for (qint64 seconds = 0; seconds < 4102444800LL; seconds += 13 * 3600 + 17 * 60 + 11) {
+        const QDateTime moment = first.addSecs(seconds);
+        const QString expected = moment.toString("yyyyMMdd_hhmmss") + ".dmp";
+        if (crashDumpFileName(moment) != expected)
+            QFAIL(qPrintable(moment.toString(Qt::ISODate) + ": " + crashDumpFileName(moment)));
+    }
 }
 
 void StartupTest::analyticsPostsToTheBrandsHost()

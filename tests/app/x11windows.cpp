@@ -100,6 +100,12 @@ bool available()
     return conn.c != nullptr;
 }
 
+bool holdDisplay()
+{
+    static Connection held;
+    return held.c != nullptr;
+}
+
 QList<Window> windowsOf(qint64 pid)
 {
     Connection conn;

@@ -19,6 +19,10 @@ struct Window
 };
 
 bool available();
+// Keeps a connection open for the rest of the process. Xvfb resets itself
+// when its last client leaves, and a program starting during the reset cannot
+// connect; a test whose own windows are offscreen must hold the display.
+bool holdDisplay();
 // Top-level windows (children of the root) whose _NET_WM_PID is pid,
 // bottom to top.
 QList<Window> windowsOf(qint64 pid);

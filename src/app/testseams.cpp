@@ -1,0 +1,44 @@
+#include "app/testseams.h"
+
+#include "common/logging.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdlib>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+constexpr int kLiveBlocks = 64;
+// Sizes past the per-thread cache and below the mmap threshold, so the
+// calls take the arena's lock.
+constexpr std::uint32_t kMinBlock = 2048;
+constexpr std::uint32_t kBlockSpread = 60 * 1024;
+
+[[noreturn]] void allocateForever()
+{
+    ::pthread_setname_np(::pthread_self(), kAllocatingThreadName);
+    void *blocks[kLiveBlocks] = {};
+    std::uint32_t state = 0x9e3779b9u;
+    for (int slot = 0;; slot = (slot + 7) % kLiveBlocks) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        std::free(blocks[slot]);
+        auto *block = static_cast<volatile char *>(std::malloc(kMinBlock + state % kBlockSpread));
+        if (block)
+            block[0] = char(state);
+        blocks[slot] = const_cast<char *>(block);
+    }
+}
+} // namespace
+
+bool startAllocatingThreadIfAsked()
+{
+    if (qEnvironmentVariableIsEmpty(kAllocatingThreadVariable))
+        return false;
+    std::thread(allocateForever).detach();
+    qCInfo(lcApp) << "[Test] allocating thread started";
+    return true;
+}
