@@ -1,20 +1,13 @@
 #include "app/instanceguard.h"
 
+#include "app/instancesegment.h"
 #include "common/logging.h"
-
-#include <QSharedMemory>
 
 #include <unistd.h>
 
 namespace {
-bool writeByte(QSharedMemory *segment, char value)
-{
-    if (!segment->lock())
-        return false;
-    *static_cast<char *>(segment->data()) = value;
-    segment->unlock();
-    return true;
-}
+// The owner polls twice a second; it never waits long for its own byte.
+constexpr int kPollLockWaitMs = 100;
 } // namespace
 
 QString instanceKey(const QString &appName)
@@ -22,56 +15,50 @@ QString instanceKey(const QString &appName)
     return appName + QLatin1Char('-') + QString::number(::getuid());
 }
 
-QSharedMemory *instanceSegment(const QString &key)
+InstanceSegment *instanceSegment(const QString &key)
 {
-    static QSharedMemory *segment = new QSharedMemory(key);
+    static InstanceSegment *segment = new InstanceSegment(key);
     return segment;
 }
 
-namespace {
-// Detaching the last attachment removes a segment, so one left behind by a
-// crashed owner goes away here while a live owner keeps its own.
-void dropStaleSegment(const QString &key)
+bool claimInstance(InstanceSegment *segment)
 {
-    QSharedMemory stale(key);
-    if (stale.attach(QSharedMemory::ReadWrite))
-        stale.detach();
-}
-} // namespace
-
-bool claimInstance(QSharedMemory *segment)
-{
-    dropStaleSegment(segment->key());
-    bool created = segment->create(1, QSharedMemory::ReadWrite);
-    if (!created && segment->error() == QSharedMemory::AlreadyExists) {
-        // The segment can outlive its key file (a cleaned temporary folder);
-        // the failed create has made the file again, so it can be reached now.
-        dropStaleSegment(segment->key());
-        created = segment->create(1, QSharedMemory::ReadWrite);
+    if (!segment->create()) {
+        if (segment->error() == InstanceSegment::AlreadyOwned)
+            return false;
+        qCWarning(lcApp) << "[Instance] starting without the single-instance guard:" << segment->errorString()
+                         << segment->filePath();
+        return true;
     }
-    return created && writeByte(segment, kInstanceCreated);
+    // A request left by a start that met a dead owner is void.
+    const bool locked = segment->lock();
+    if (!locked)
+        qCWarning(lcApp) << "[Instance] key lock stayed taken; writing the byte without it";
+    segment->setByte(kInstanceCreated);
+    if (locked)
+        segment->unlock();
+    return true;
 }
 
 bool requestRunningInstanceShow(const QString &key)
 {
-    QSharedMemory running(key);
-    if (!running.attach(QSharedMemory::ReadWrite)) {
+    InstanceSegment running(key);
+    if (!running.attach() || !running.lock()) {
         qCWarning(lcApp) << "[Instance] running instance not reachable:" << running.errorString();
         return false;
     }
-    const bool written = writeByte(&running, kInstanceShowRequest);
-    running.detach();
+    const bool written = running.setByte(kInstanceShowRequest);
+    running.unlock();
     return written;
 }
 
-bool takeShowRequest(QSharedMemory *segment)
+bool takeShowRequest(InstanceSegment *segment)
 {
-    if (!segment || !segment->isAttached() || !segment->lock())
+    if (!segment || !segment->isOwner() || !segment->lock(kPollLockWaitMs))
         return false;
-    char *byte = static_cast<char *>(segment->data());
-    const bool requested = *byte == kInstanceShowRequest;
+    const bool requested = segment->byte() == kInstanceShowRequest;
     if (requested)
-        *byte = kInstanceCreated;
+        segment->setByte(kInstanceCreated);
     segment->unlock();
     return requested;
 }

@@ -9,6 +9,7 @@
 #include "app/doveltranslatormanage.h"
 #include "app/globalapplication.h"
 #include "app/instanceguard.h"
+#include "app/instancesegment.h"
 #include "app/locationlookup.h"
 #include "app/startup.h"
 #include "app/testseams.h"
@@ -23,7 +24,6 @@
 #include "web/cefbridge.h"
 
 #include <QMessageBox>
-#include <QSharedMemory>
 #include <QShortcut>
 
 int main(int argc, char *argv[])
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     applyDeploymentOverrides();
 
     const QString key = instanceKey(AppInfo::instance()->appName());
-    QSharedMemory *segment = instanceSegment(key);
+    InstanceSegment *segment = instanceSegment(key);
     if (!claimInstance(segment)) {
         // The running window takes the request up and comes to the front.
         requestRunningInstanceShow(key);
@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     startAllocatingThreadIfAsked();
     qCInfo(lcApp) << "[Startup] ready" << (isAutoStartLaunch(arguments) ? "hidden" : "shown");
     const int code = app.exec();
-    // Here a segment outlives its processes unless the last one lets go.
+    // The next start may own the instance from here on.
     segment->detach();
     return code;
 }

@@ -161,7 +161,7 @@ void RurazEvezadMainWindow::retryPage()
     m_loadWatchdog->start(s_pageLoadTimeoutMs);
 }
 
-void RurazEvezadMainWindow::setInstanceSegment(QSharedMemory *segment)
+void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
 {
     m_instanceSegment = segment;
     if (!m_instanceTimer) {

@@ -12,7 +12,7 @@ class CefViewWidget;
 class NetworkError;
 class QCloseEvent;
 class QMenu;
-class QSharedMemory;
+class InstanceSegment;
 class QTimer;
 
 // The program's window of pages that the dialogs all over the program use as
@@ -42,8 +42,8 @@ public:
     void setStartHidden(bool hidden) { m_startHidden = hidden; }
     bool isStartHidden() const { return m_startHidden; }
     // The single-instance segment; the window answers show requests in it.
-    void setInstanceSegment(QSharedMemory *segment);
-    QSharedMemory *instanceSegment() const { return m_instanceSegment; }
+    void setInstanceSegment(InstanceSegment *segment);
+    InstanceSegment *instanceSegment() const { return m_instanceSegment; }
     // Whether the exit shows the "Exit" banner page (off for an end
     // requested by the session).
     void setExitBannerEnabled(bool enabled) { m_exitBannerEnabled = enabled; }
@@ -101,6 +101,6 @@ private:
     bool m_startHidden = false;
     bool m_exitBannerEnabled = true;
     bool m_exiting = false;
-    QSharedMemory *m_instanceSegment = nullptr;
+    InstanceSegment *m_instanceSegment = nullptr;
     QTimer *m_instanceTimer = nullptr;
 };

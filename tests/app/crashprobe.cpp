@@ -10,12 +10,12 @@
 // (--later-tz <TZ>).
 #include "app/crashmessage.h"
 #include "app/instanceguard.h"
+#include "app/instancesegment.h"
 #include "app/startup.h"
 #include "app/testseams.h"
 #include "os/crashhandler.h"
 
 #include <QApplication>
-#include <QSharedMemory>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     keepCrashHandlerCurrent(&app);
     const QStringList arguments = QCoreApplication::arguments();
 
-    QSharedMemory *segment = instanceSegment(instanceKey(QLatin1String(kProbeKey)));
+    InstanceSegment *segment = instanceSegment(instanceKey(QLatin1String(kProbeKey)));
     if (!claimInstance(segment)) {
         std::fprintf(stderr, "already running\n");
         return -1;

@@ -2,7 +2,8 @@
 // X display, with a private home whose deployment file points every service
 // at the local test server: start-up, the frameless window and title bar,
 // the page from the page server, the language menu, the close paths, the exit
-// page and its page message, the single-instance wake-up, "-m", crash
+// page and its page message, the single-instance wake-up (also among files
+// others planted under the key's names), "-m", crash
 // reports from the GUI thread, a thread inside the allocator and an engine
 // worker, and the network error page for an unreachable page server.
 #include "support/testhttpserver.h"
@@ -15,12 +16,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -82,7 +85,8 @@ public:
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_DATA_HOME", home + "/data");
         env.insert("XDG_CACHE_HOME", home + "/cache");
-        // The single-instance key file and crash fallback stay private.
+        // The single-instance key and the crash fallback stay private.
+        env.insert("XDG_RUNTIME_DIR", home + "/run");
         env.insert("TMPDIR", home + "/tmp");
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -144,6 +148,8 @@ private slots:
     void crashWritesReport_data();
     void crashWritesReport();
     void unreachablePageServerShowsErrorPage();
+    void othersFilesDoNotKeepTheProgramOut_data();
+    void othersFilesDoNotKeepTheProgramOut();
 
 private:
     void writeDeployment(const QJsonObject &values);
@@ -177,8 +183,9 @@ void ProgramTest::init()
 {
     m_home.reset(new QTemporaryDir);
     QVERIFY(m_home->isValid());
-    for (const char *folder : {"config/zintra", "data", "cache", "tmp", "work"})
+    for (const char *folder : {"config/zintra", "data", "cache", "tmp", "work", "run"})
         QVERIFY(QDir().mkpath(m_home->path() + "/" + folder));
+    QVERIFY(QFile::setPermissions(m_home->path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_work = m_home->path() + "/work";
     const QString base = m_server.baseUrl();
     writeDeployment({{"pageServer", base},
@@ -529,6 +536,74 @@ void ProgramTest::unreachablePageServerShowsErrorPage()
     ::kill(pid_t(program.pid()), SIGTERM);
     QVERIFY(program.waitForExit());
     QCOMPARE(program.process().exitCode(), 0);
+}
+
+void ProgramTest::othersFilesDoNotKeepTheProgramOut_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::newRow("old key names in the shared temporary folder, held and locked") << "old";
+    QTest::newRow("stale key of a killed owner") << "killed";
+    QTest::newRow("runtime folder open to everyone, a pipe at the key's name") << "open";
+    QTest::newRow("runtime folder of another user") << "foreign";
+}
+
+void ProgramTest::othersFilesDoNotKeepTheProgramOut()
+{
+    QFETCH(QString, plant);
+    const QString key = QString(kAppName) + "-" + QString::number(::getuid());
+    const QString tmp = m_home->path() + "/tmp";
+    QString runtime = m_home->path() + "/run";
+    QScopedPointer<QSharedMemory> oldSegment;
+    if (plant == "old") {
+        // The older scheme's System V segment and semaphore, keyed by files in
+        // the temporary folder: held and locked, they made a start end at
+        // once or hang before any window.
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        oldSegment.reset(new QSharedMemory(key));
+        const bool made = oldSegment->create(1) || oldSegment->attach();
+        const bool locked = made && oldSegment->lock();
+        qputenv("TMPDIR", savedTmp);
+        QVERIFY2(locked, qPrintable(oldSegment->errorString()));
+        QVERIFY(!QDir(tmp).entryList({"qipc_*"}, QDir::Files).isEmpty());
+    } else if (plant == "killed") {
+        Program owner(m_home->path(), m_work);
+        owner.start({"-m"});
+        QVERIFY2(owner.waitForOutput("[Startup] ready"), qPrintable(owner.output()));
+        ::kill(pid_t(owner.pid()), SIGKILL);
+        QVERIFY(owner.waitForExit());
+        QVERIFY(QFile::exists(runtime + "/" + key + ".instance"));
+    } else {
+        runtime = tmp + "/" + plant + "-runtime";
+        QVERIFY(QDir().mkpath(runtime));
+        QCOMPARE(::mkfifo(QFile::encodeName(runtime + "/" + key + ".instance").constData(), 0666), 0);
+        if (plant == "open") {
+            QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("making a folder of another user needs root");
+            QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+            QCOMPARE(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        }
+    }
+
+    Program first(m_home->path(), m_work);
+    first.setEnvironmentValue("XDG_RUNTIME_DIR", runtime);
+    first.start();
+    QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
+    QVERIFY(waitForWindow(first).id);
+
+    // A second real start still finds the first and wakes it.
+    Program second(m_home->path(), m_work);
+    second.setEnvironmentValue("XDG_RUNTIME_DIR", runtime);
+    second.start();
+    QVERIFY2(second.waitForExit(60000), qPrintable(second.output()));
+    QCOMPARE(second.process().exitCode(), 255);
+    QVERIFY2(first.waitForOutput("[Instance] another start asked for the window"), qPrintable(first.output()));
+
+    ::kill(pid_t(first.pid()), SIGTERM);
+    QVERIFY(first.waitForExit());
+    QCOMPARE(first.process().exitCode(), 0);
 }
 
 ZINTRA_TEST_MAIN(ProgramTest)

@@ -1,10 +1,12 @@
 // Start-up pieces: the autostart argument, resource paths, deployment values
-// over the URL configuration, the single-instance segment and the crash
-// report's name and message, and where analytics posts.
+// over the URL configuration, the single-instance segment in the private
+// runtime folder, the crash report's name and message, and where analytics
+// posts.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/deploymentoverrides.h"
 #include "app/instanceguard.h"
+#include "app/instancesegment.h"
 #include "app/startup.h"
 #include "common/ganalytics.h"
 #include "os/crashhandler.h"
@@ -16,9 +18,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSharedMemory>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUuid>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class StartupTest : public QObject
@@ -34,6 +38,11 @@ private slots:
     void unusableDeploymentFilesChangeNothing_data();
     void unusableDeploymentFilesChangeNothing();
     void singleInstanceSegment();
+    void instanceByteLockWaitsWithABound();
+    void instanceFolderIsPrivate_data();
+    void instanceFolderIsPrivate();
+    void strayEntriesAtTheKeysName_data();
+    void strayEntriesAtTheKeysName();
     void crashReportNameAndMessage_data();
     void crashReportNameAndMessage();
     void crashReportNameMatchesTheCalendar();
@@ -164,23 +173,131 @@ void StartupTest::singleInstanceSegment()
 {
     const QString key = instanceKey("ZintraTest-" + QUuid::createUuid().toString(QUuid::Id128));
     QVERIFY(key.endsWith("-" + QString::number(::getuid())));
-    QSharedMemory owner(key);
+    InstanceSegment owner(key);
+    QVERIFY(owner.filePath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/"));
     QVERIFY(claimInstance(&owner));
+    QVERIFY(owner.isOwner());
     QVERIFY(!takeShowRequest(&owner));
+    QCOMPARE(QFileInfo(owner.filePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     // A later start cannot claim it; it leaves a show request instead.
-    QSharedMemory later(key);
+    InstanceSegment later(key);
     QVERIFY(!claimInstance(&later));
+    QCOMPARE(later.error(), InstanceSegment::AlreadyOwned);
     QVERIFY(owner.isAttached());
     QVERIFY(requestRunningInstanceShow(key));
     QVERIFY(takeShowRequest(&owner));
     QVERIFY(!takeShowRequest(&owner));
 
-    // Once the owner is gone the next start owns it.
+    // A request left behind when the owner goes is void for the next one.
+    QVERIFY(requestRunningInstanceShow(key));
     owner.detach();
     QVERIFY(!requestRunningInstanceShow(key));
-    QSharedMemory next(key);
+    InstanceSegment next(key);
     QVERIFY(claimInstance(&next));
+    QVERIFY(!takeShowRequest(&next));
+}
+
+void StartupTest::instanceByteLockWaitsWithABound()
+{
+    const QString key = instanceKey("ZintraLock-" + QUuid::createUuid().toString(QUuid::Id128));
+    InstanceSegment owner(key);
+    QVERIFY(claimInstance(&owner));
+    // Another start of ours that took the byte's lock and stopped there.
+    InstanceSegment stuck(key);
+    QVERIFY(stuck.attach());
+    QVERIFY(stuck.lock());
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!requestRunningInstanceShow(key));
+    QVERIFY(waited.elapsed() < 30000);
+    QVERIFY(!takeShowRequest(&owner));
+    stuck.unlock();
+    QVERIFY(requestRunningInstanceShow(key));
+    QVERIFY(takeShowRequest(&owner));
+}
+
+void StartupTest::instanceFolderIsPrivate_data()
+{
+    QTest::addColumn<QString>("runtimeMode");
+    QTest::addColumn<bool>("runtimeUsed");
+    QTest::newRow("private runtime folder") << "0700" << true;
+    QTest::newRow("runtime folder open to everyone") << "0777" << false;
+    QTest::newRow("runtime folder readable by the group") << "0750" << false;
+    QTest::newRow("runtime folder is a link") << "link" << false;
+    QTest::newRow("no runtime folder") << "" << false;
+}
+
+void StartupTest::instanceFolderIsPrivate()
+{
+    QFETCH(QString, runtimeMode);
+    QFETCH(bool, runtimeUsed);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString runtime = base.path() + "/runtime";
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    if (runtimeMode == "link") {
+        QVERIFY(QDir().mkdir(base.path() + "/target"));
+        QVERIFY(QFile::setPermissions(base.path() + "/target", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::link(base.path() + "/target", runtime));
+    } else if (!runtimeMode.isEmpty()) {
+        QVERIFY(QDir().mkdir(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), mode_t(runtimeMode.toUInt(nullptr, 8))) == 0);
+    }
+    if (runtimeMode.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString folder = InstanceSegment::privateFolder();
+    qputenv("XDG_RUNTIME_DIR", saved);
+
+    QVERIFY(!folder.isEmpty());
+    if (runtimeUsed) {
+        QCOMPARE(folder, runtime);
+        return;
+    }
+    QVERIFY(!folder.startsWith(base.path()));
+    QFileInfo info(folder);
+    QVERIFY(info.isDir() && !info.isSymLink());
+    QCOMPARE(info.ownerId(), uint(::geteuid()));
+    QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                   | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+}
+
+void StartupTest::strayEntriesAtTheKeysName_data()
+{
+    QTest::addColumn<QString>("stray");
+    QTest::newRow("file with an old request, no owner") << "file";
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("link to another file") << "link";
+}
+
+void StartupTest::strayEntriesAtTheKeysName()
+{
+    QFETCH(QString, stray);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString key = instanceKey("ZintraStray");
+    const QString victim = folder.path() + "/victim";
+    QVERIFY(testsupport::writeFile(victim, "keep"));
+    InstanceSegment probe(key, folder.path());
+    const QByteArray path = QFile::encodeName(probe.filePath());
+    if (stray == "file")
+        QVERIFY(testsupport::writeFile(probe.filePath(), QByteArray("\0\0o", 3)));
+    else if (stray == "fifo")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(victim, probe.filePath()));
+
+    // No live owner: a later start finds nobody to wake, and the next one owns the key.
+    QVERIFY(!requestRunningInstanceShow(key));
+    InstanceSegment owner(key, folder.path());
+    QVERIFY(claimInstance(&owner));
+    QVERIFY(owner.isOwner());
+    QVERIFY(!takeShowRequest(&owner));
+    QVERIFY(QFileInfo(probe.filePath()).isFile() && !QFileInfo(probe.filePath()).isSymLink());
+    QCOMPARE(testsupport::readFile(victim), QByteArray("keep"));
 }
 
 void StartupTest::crashReportNameAndMessage_data()

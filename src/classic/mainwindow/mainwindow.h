@@ -16,7 +16,7 @@ class PlayerWidget;
 class PlaylistWd;
 class VolumeWd;
 class QMenu;
-class QSharedMemory;
+class InstanceSegment;
 class SearchMusicHistoryList;
 
 // The classic shell's top-level window: title bar, middle area and player
@@ -37,7 +37,7 @@ public:
     ~MainWindow() override;
 
     // The start-up code's single-instance segment, polled for wake requests.
-    void setInstanceSegment(QSharedMemory *segment) { m_instanceSegment = segment; }
+    void setInstanceSegment(InstanceSegment *segment) { m_instanceSegment = segment; }
     MainTitleWd *titleBar() const;
     MainMidWidget *midWidget() const;
     QWidget *playerRow() const;
@@ -127,7 +127,7 @@ private:
     void buildTray();
     int shadowMarginNow() const;
 
-    QSharedMemory *m_instanceSegment = nullptr;
+    InstanceSegment *m_instanceSegment = nullptr;
     Ui::MainWindow *m_ui;
     SearchMusicHistoryList *m_associateList = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;

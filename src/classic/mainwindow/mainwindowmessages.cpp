@@ -40,7 +40,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>

@@ -26,6 +26,7 @@
 #include "app/doveltranslatormanage.h"
 #include "app/fontfallbacks.h"
 #include "app/instanceguard.h"
+#include "app/instancesegment.h"
 #include "app/startup.h"
 #include "classic/player/mediaplayeradapter.h"
 #include "common/ipcclient.h"
@@ -74,8 +75,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSharedMemory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QTranslator>
 
@@ -897,22 +898,18 @@ private slots:
         m_window->onDataReceived("not json");
         QVERIFY(m_window->isVisible());
 
-        // System V keys come from file inodes and can collide between
-        // processes; another name is as good.
-        QSharedMemory segment;
-        for (int attempt = 0; attempt < 8 && !segment.isAttached(); ++attempt) {
-            segment.setKey(QStringLiteral("zintra-classic-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(attempt));
-            segment.create(1);
-        }
-        QVERIFY2(segment.isAttached(), qPrintable(segment.errorString()));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        InstanceSegment segment(QStringLiteral("zintra-classic-test"), folder.path());
+        QVERIFY2(segment.create(), qPrintable(segment.errorString()));
         auto byte = [&segment]() {
             segment.lock();
-            const char value = *static_cast<const char *>(segment.constData());
+            const char value = segment.byte();
             segment.unlock();
             return value;
         };
         segment.lock();
-        *static_cast<char *>(segment.data()) = 'o';
+        segment.setByte('o');
         segment.unlock();
         m_window->setInstanceSegment(&segment);
         m_window->hide();

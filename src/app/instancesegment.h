@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+// The single-instance segment: one byte shared by every start of the program
+// for this user, kept in a file of the user's private runtime folder, never
+// in the shared temporary folder, where another user could plant its name
+// and keep the program from starting or make it hang.
+//
+// Whoever holds the file's owner lock owns the instance. The kernel lets go
+// of that lock when its process ends in any way, so a crashed or killed
+// owner never keeps the next start out. The byte is read and written only
+// under a second lock, waited for at most the given time.
+class InstanceSegment
+{
+public:
+    enum Error {
+        NoError,
+        AlreadyOwned, // create: a live process owns the key
+        NotRunning,   // attach: no live owner
+        Unavailable,  // no private folder, or its file cannot be used
+        LockTimeout,  // the byte's lock stayed taken
+    };
+    // Longest wait for the byte's lock: a holder that never lets go cannot
+    // hang a start.
+    static constexpr int kLockWaitMs = 2000;
+
+    // An empty folder means privateFolder(), looked up here.
+    explicit InstanceSegment(const QString &key, const QString &folder = QString());
+    ~InstanceSegment();
+    InstanceSegment(const InstanceSegment &) = delete;
+    InstanceSegment &operator=(const InstanceSegment &) = delete;
+
+    QString key() const { return m_key; }
+    // The key's file; empty when there is no private folder.
+    QString filePath() const;
+
+    // Takes the owner lock; false (AlreadyOwned) while a live process has it.
+    bool create();
+    // Opens the key of a live owner; false (NotRunning) when there is none.
+    bool attach();
+    // Closes the file; an owner lets go of the instance.
+    void detach();
+    bool isAttached() const { return m_fd >= 0; }
+    bool isOwner() const { return m_owner; }
+
+    bool lock(int timeoutMs = kLockWaitMs);
+    void unlock();
+    // The byte (0 when never written); call between lock and unlock.
+    char byte() const;
+    bool setByte(char value);
+
+    Error error() const { return m_error; }
+    QString errorString() const;
+
+    // XDG_RUNTIME_DIR when it is a folder of this user's that nobody else may
+    // enter; otherwise a 0700 folder of our own in the user's cache folder.
+    // Empty when neither can be had.
+    static QString privateFolder();
+
+private:
+    int openFile(bool create);
+
+    QString m_key;
+    QString m_folder;
+    int m_fd = -1;
+    bool m_owner = false;
+    bool m_locked = false;
+    Error m_error = NoError;
+};
