@@ -17,6 +17,7 @@
 #include "cef/qcefcontext.h"
 #include "classic/downloading/reportanissue.h"
 #include "common/logging.h"
+#include "data/database.h"
 #include "engine/storagepath.h"
 #include "os/crashhandler.h"
 #include "os/terminationrequest.h"
@@ -25,6 +26,23 @@
 
 #include <QMessageBox>
 #include <QShortcut>
+
+namespace {
+// Test seam (see app/testseams.h): with ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N, N
+// library rows are queued when the session asks the program to end, so a
+// test can see them reach the library before the process ends.
+constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";
+
+void queueLibraryRows(int count)
+{
+    Database *db = Database::instance();
+    for (int i = 0; i < count; ++i)
+        db->libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, QStringLiteral("queued at the end %1").arg(i), 0,
+                                      QStringLiteral("mp3"), QString(), 1, 1, QStringLiteral("r"), QString(), QString(),
+                                      QStringLiteral("src"), 0, 3, QString());
+    qCInfo(lcApp) << "[Test]" << count << "library rows queued";
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -90,7 +108,12 @@ int main(int argc, char *argv[])
     window.setInstanceSegment(segment);
     // A session's end request takes the ordinary exit path, so queued
     // library rows and running transfers are wound up, not cut.
-    installTerminationRequestHandler(&window, [&window] { window.quitApplication(nullptr); });
+    const int rowsAtTheEnd = qEnvironmentVariableIntValue(kQueueRowsVariable);
+    installTerminationRequestHandler(&window, [&window, rowsAtTheEnd] {
+        if (rowsAtTheEnd > 0)
+            queueLibraryRows(rowsAtTheEnd);
+        window.endForSession();
+    });
 
     if (isAutoStartLaunch(arguments)) {
         window.setStartHidden(true);

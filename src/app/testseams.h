@@ -12,3 +12,7 @@ inline constexpr char kAllocatingThreadName[] = "zt-allocator";
 
 // Starts the thread when the variable is set; returns whether it did.
 bool startAllocatingThreadIfAsked();
+
+// main() keeps one more, since it reaches the library: with
+// ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N it queues N library rows when the session
+// asks the program to end.

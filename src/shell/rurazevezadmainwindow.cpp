@@ -12,11 +12,13 @@
 #include "engine/pages.h"
 #include "shell/aboutdialog.h"
 #include "shell/boundedexit.h"
+#include "shell/fullframewebview.h"
 #include "shell/mainwindowclose.h"
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/pagetype.h"
+#include "widgets/kitsupport.h"
 #include "widgets/networkerror.h"
 
 #include <QApplication>
@@ -76,10 +78,16 @@ RurazEvezadMainWindow::RurazEvezadMainWindow(QWidget *parent)
     buildWebView();
     buildTray();
     mainWindowWidget = this;
+    // Floating tips and the update notices anchor to this window too.
+    mainWindowPointer = this;
 }
 
 RurazEvezadMainWindow::~RurazEvezadMainWindow()
 {
+    if (mainWindowPointer == this)
+        mainWindowPointer = nullptr;
+    if (mainWindowWidget == this)
+        mainWindowWidget = nullptr;
     delete m_ui;
 }
 
@@ -303,6 +311,15 @@ void RurazEvezadMainWindow::quitApplication(QCloseEvent *event)
         if (self)
             self->exitStep();
     });
+}
+
+void RurazEvezadMainWindow::endForSession()
+{
+    qCInfo(lcShell) << "[MainWindow] the session asks the program to end";
+    m_exitBannerEnabled = false;
+    for (FullFrameWebview *banner : findChildren<FullFrameWebview *>())
+        banner->close();
+    quitApplication(nullptr);
 }
 
 void RurazEvezadMainWindow::exitStep()

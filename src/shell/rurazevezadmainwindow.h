@@ -16,7 +16,8 @@ class InstanceSegment;
 class QTimer;
 
 // The program's window of pages that the dialogs all over the program use as
-// their parent; null until the main window is built, never reset.
+// their parent; null until the main window is built. Like the widget kit's
+// mainWindowPointer, it is cleared when that window goes.
 extern QWidget *mainWindowWidget;
 
 // The top-level window: a frameless window with the title bar on top and one
@@ -62,6 +63,10 @@ public:
     void onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
                       QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings);
     void quitApplication(QCloseEvent *event);
+    // An end asked for by the session (log-out, SIGTERM): the ordinary exit,
+    // queued library rows written, but without the exit page, which waits
+    // for a user who is leaving; one already on screen is closed.
+    void endForSession();
 
 public slots:
     void onTrayClose();

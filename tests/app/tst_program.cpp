@@ -2,7 +2,7 @@
 // X display, with a private home whose deployment file points every service
 // at the local test server: start-up, the frameless window and title bar,
 // the page from the page server, the language menu, the close paths, the exit
-// page and its page message, the single-instance wake-up (also among files
+// page and its page message, a session's end that skips the exit page, the single-instance wake-up (also among files
 // others planted under the key's names), "-m", crash
 // reports from the GUI thread, a thread inside the allocator and an engine
 // worker, and the network error page for an unreachable page server.
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,11 @@ fetch('/seen/exit').then(function () {
 });
 </script></head><body style="background:#ffcc00">goodbye</body></html>)";
 
+// An exit page that stays until someone closes it.
+const QByteArray kStayingExitPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
+fetch('/seen/staying');
+</script></head><body style="background:#ffcc00">please stay</body></html>)";
+
 const QColor kPageColour(0x2a, 0x6d, 0xf4);
 const QColor kTitleColour(22, 21, 23);
 const char kAppName[] = "Zintra";
@@ -59,6 +65,21 @@ qint64 threadNamed(qint64 pid, const QString &name)
             return entry.toLongLong();
     }
     return 0;
+}
+
+// The settings value of one "Exit" banner showing the page at url.
+QString exitBannerSetting(const QString &url)
+{
+    const QJsonArray broadcasts{QJsonObject{
+        {"Broadcasts", QJsonArray{QJsonObject{{"Picture", ""},
+                                              {"Text", "bye"},
+                                              {"Behavior", QJsonObject{{"ClickType", "browse"}, {"Url", url}}}}}},
+        {"BroadcastRect", QJsonObject{{"Bar", "Exit"},
+                                      {"Width", "match-parent"},
+                                      {"Height", "match-parent"},
+                                      {"Pos", QJsonObject{{"Direction", "LeftTop"},
+                                                          {"Point", QJsonObject{{"X", 0}, {"Y", 0}}}}}}}}};
+    return QString::fromUtf8(QJsonDocument(broadcasts).toJson());
 }
 
 // The process whose command line is exactly `arguments`, or 0.
@@ -143,6 +164,8 @@ private slots:
     void startsAndShowsThePage();
     void languageMenuReloadsThePage();
     void exitPageClosesOnItsMessage();
+    void sessionEndSkipsTheExitPage_data();
+    void sessionEndSkipsTheExitPage();
     void trayHideAndSecondStart();
     void autostartLaunchStaysHidden();
     void crashWritesReport_data();
@@ -156,6 +179,7 @@ private:
     QString databaseFile() const;
     bool setSetting(const QString &param, const QString &value);
     QString setting(const QString &param);
+    int libraryRows(const QString &titlePattern);
     x11::Window waitForWindow(Program &program);
     void raise(const x11::Window &window);
     void clickAt(const x11::Window &window, int x, int y);
@@ -176,6 +200,7 @@ void ProgramTest::initTestCase()
     m_server.route("/vocal-remover/*", HttpResponse::text(kAppPage, "text/html"));
     m_server.route("/de/vocal-remover/*", HttpResponse::text(kAppPage, "text/html"));
     m_server.route("/exit-page.html", HttpResponse::text(kExitPage, "text/html"));
+    m_server.route("/exit-stays.html", HttpResponse::text(kStayingExitPage, "text/html"));
     m_server.route("/seen/*", HttpResponse::text("ok"));
 }
 
@@ -251,6 +276,24 @@ QString ProgramTest::setting(const QString &param)
     }
     QSqlDatabase::removeDatabase("program-settings");
     return value;
+}
+
+int ProgramTest::libraryRows(const QString &titlePattern)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-library");
+        db.setDatabaseName(databaseFile());
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare("SELECT count(*) FROM library WHERE title LIKE ?");
+            query.addBindValue(titlePattern);
+            if (query.exec() && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase("program-library");
+    return count;
 }
 
 x11::Window ProgramTest::waitForWindow(Program &program)
@@ -368,17 +411,7 @@ void ProgramTest::exitPageClosesOnItsMessage()
         ::kill(pid_t(first.pid()), SIGTERM);
         QVERIFY(first.waitForExit());
     }
-    const QJsonArray broadcasts{QJsonObject{
-        {"Broadcasts", QJsonArray{QJsonObject{{"Picture", ""},
-                                              {"Text", "bye"},
-                                              {"Behavior", QJsonObject{{"ClickType", "browse"},
-                                                                       {"Url", m_server.baseUrl() + "/exit-page.html"}}}}}},
-        {"BroadcastRect", QJsonObject{{"Bar", "Exit"},
-                                      {"Width", "match-parent"},
-                                      {"Height", "match-parent"},
-                                      {"Pos", QJsonObject{{"Direction", "LeftTop"},
-                                                          {"Point", QJsonObject{{"X", 0}, {"Y", 0}}}}}}}}};
-    QVERIFY(setSetting("ad_data", QString::fromUtf8(QJsonDocument(broadcasts).toJson())));
+    QVERIFY(setSetting("ad_data", exitBannerSetting(m_server.baseUrl() + "/exit-page.html")));
     QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
     QVERIFY(setSetting("settings_use_system_tray_when_close", "0"));
 
@@ -393,6 +426,66 @@ void ProgramTest::exitPageClosesOnItsMessage()
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
+}
+
+void ProgramTest::sessionEndSkipsTheExitPage_data()
+{
+    QTest::addColumn<bool>("pageShowing");
+    QTest::newRow("exit page stored") << false;
+    QTest::newRow("exit page on screen") << true;
+}
+
+void ProgramTest::sessionEndSkipsTheExitPage()
+{
+    QFETCH(bool, pageShowing);
+    {
+        // A first run lays out the settings store.
+        Program first(m_home->path(), m_work);
+        first.start({"-m"});
+        QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
+        ::kill(pid_t(first.pid()), SIGTERM);
+        QVERIFY(first.waitForExit());
+    }
+    QVERIFY(setSetting("ad_data", exitBannerSetting(m_server.baseUrl() + "/exit-stays.html")));
+    QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
+    QVERIFY(setSetting("settings_use_system_tray_when_close", "0"));
+
+    Program program(m_home->path(), m_work);
+    // The test seam: library rows queued as the session's end request arrives.
+    program.setEnvironmentValue("ZINTRA_TEST_QUEUE_LIBRARY_ROWS", "300");
+    program.start();
+    QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
+    const x11::Window window = waitForWindow(program);
+    QVERIFY(window.id);
+    if (pageShowing) {
+        clickAt(window, 1280 - 16 - 12, 24);
+        QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/staying"), qPrintable(program.output()));
+    }
+
+    // The library's writer is held up (a slow disk), so the rows stay queued
+    // for a while after the request.
+    QString file = databaseFile();
+    QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "program-holder");
+    holder.setDatabaseName(file);
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec("BEGIN IMMEDIATE"));
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(pid_t(program.pid()), SIGTERM);
+    QVERIFY2(program.waitForOutput("[Test] 300 library rows queued", 5000), qPrintable(program.output()));
+    QTest::qWait(300);
+    QVERIFY(QSqlQuery(holder).exec("COMMIT"));
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase("program-holder");
+
+    QVERIFY2(program.waitForExit(10000), qPrintable(program.output()));
+    const qint64 took = ending.elapsed();
+    qInfo() << "ended" << took << "ms after the request";
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+    QCOMPARE(libraryRows("queued at the end %"), 300);
 }
 
 void ProgramTest::trayHideAndSecondStart()

@@ -1,20 +1,26 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
 // reloads, the network error page and its Retry, pop-up windows only for web
-// pages, the tray choice of the close path, and an exit that waits for the
-// library rows still queued.
+// pages, the tray choice of the close path, an exit that waits for the
+// library rows still queued, and the update notice and floating tips placed
+// over the window.
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
 #include "data/database.h"
 #include "shell/rurazevezadmainwindow.h"
+#include "shell/updatehooks.h"
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
+#include "update/updatetimings.h"
+#include "update/upgradelatestversion.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
+#include "widgets/autoclosefloattip.h"
+#include "widgets/kitsupport.h"
 #include "widgets/networkerror.h"
 
 #include "../data/librarytestutil.h"
@@ -23,6 +29,8 @@
 #include <QAtomicInt>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QJsonDocument>
+#include <QWindow>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -47,6 +55,8 @@ private slots:
     void newWindowsOnlyForWebPages_data();
     void newWindowsOnlyForWebPages();
     void closeHidesToTrayWhenChosen();
+    void upToDateNoticeAndTipsSitOverTheWindow();
+    // Last: the exit quits the application, and no modal loop runs after it.
     void exitWaitsForQueuedLibraryRows();
 
 private:
@@ -93,8 +103,13 @@ void MainWindowTest::usePageServer(const QString &origin)
 
 void MainWindowTest::frameAndTitle()
 {
+    {
+        RurazEvezadMainWindow window;
+        QCOMPARE(mainWindowWidget, &window);
+        QCOMPARE(mainWindowPointer, static_cast<QWidget *>(&window));
+    }
+    QCOMPARE(mainWindowPointer, nullptr);
     RurazEvezadMainWindow window;
-    QCOMPARE(mainWindowWidget, &window);
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window.minimumSize(), QSize(1280, 720));
     QCOMPARE(window.windowTitle(), AppInfo::instance()->appName());
@@ -231,6 +246,59 @@ void MainWindowTest::exitWaitsForQueuedLibraryRows()
     blocker.reset();
     QTRY_COMPARE_WITH_TIMEOUT(exiting.count(), 1, 15000);
     QVERIFY(rowAtExit);
+}
+
+void MainWindowTest::upToDateNoticeAndTipsSitOverTheWindow()
+{
+    const char manifestRoute[] = "/updates/zintra-linux.json";
+    QJsonObject urls = appUrlJson();
+    urls.insert("upgradeJsonLinux", manifestRoute);
+    setAppUrlJson(urls);
+    const QJsonObject manifest{{"forceUpdate", false}, {"version", AppInfo::instance()->version()},
+                               {"date", "2026/01/15"}, {"remark", "Nothing new."}};
+    m_server.route(manifestRoute, HttpResponse::json(QJsonDocument(manifest).toJson()));
+    UpdateTimings::current().manifestReadDelayMs = 50;
+    UpdateTimings::current().checkingTickMs = 20;
+
+    RurazEvezadMainWindow window;
+    // Away from the screen's centre, so centring on the screen shows.
+    window.move(30, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+
+    QRect notice;
+    QString heading;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *latest = qobject_cast<UpgradeLatestVersion *>(QApplication::activeModalWidget());
+        if (latest && latest->isVisible()) {
+            notice = latest->frameGeometry();
+            heading = latest->headingText();
+            latest->close();
+        }
+    });
+    watch.start(20);
+    QTimer::singleShot(20000, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    runUpdateCheckFromMenu(&window);
+    watch.stop();
+    QCOMPARE(heading, QStringLiteral("You're up to date!"));
+    QVERIFY2(qAbs(notice.center().x() - area.center().x()) <= 1 && qAbs(notice.center().y() - area.center().y()) <= 1,
+             qPrintable(QString("notice %1,%2 window centre %3,%4").arg(notice.center().x()).arg(notice.center().y())
+                            .arg(area.center().x()).arg(area.center().y())));
+
+    // A floating tip belongs to the window, so it stays over it.
+    AutoCloseFloatTip::showSelectTip(area.topLeft() + QPoint(400, 300));
+    QPointer<AutoCloseFloatTip> tip = AutoCloseFloatTip::selectTip();
+    QVERIFY(tip);
+    QCOMPARE(tip->parentWidget(), static_cast<QWidget *>(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QCOMPARE(tip->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(area.contains(tip->frameGeometry()));
+    AutoCloseFloatTip::closeSelectTip();
 }
 
 ZINTRA_WEB_TEST_MAIN(MainWindowTest)
