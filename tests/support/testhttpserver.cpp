@@ -230,7 +230,8 @@ private:
             head += h.first + ": " + h.second + "\r\n";
         if (response.rangeSupport && !hasHeader(response.headers, "Accept-Ranges"))
             head += "Accept-Ranges: bytes\r\n";
-        head += "Content-Length: " + QByteArray::number(qMax<qint64>(0, to - from + 1)) + "\r\n";
+        const qint64 promised = response.status == 416 ? 0 : response.declaredExtraBytes;
+        head += "Content-Length: " + QByteArray::number(qMax<qint64>(0, to - from + 1) + promised) + "\r\n";
         if (m_closeAfter)
             head += "Connection: close\r\n";
         head += "\r\n";
@@ -247,6 +248,10 @@ private:
         }
         m_rate = response.bytesPerSecond;
         m_cutAfter = response.cutAfterBytes;
+        m_stallAfter = response.stallAfterBytes;
+        // A promise beyond the body is never kept: silence after the last byte.
+        if (promised > 0)
+            m_stallAfter = m_stallAfter >= 0 ? qMin(m_stallAfter, remaining()) : remaining();
         m_clock.start();
         m_sentSinceStart = 0;
         pump();
@@ -259,7 +264,12 @@ private:
     {
         if (!m_busy || m_waitingForTimer)
             return;
+        // Silent for good: the client has to give up on this connection.
+        if (m_stallAfter >= 0 && m_sentSinceStart >= m_stallAfter)
+            return;
         while (remaining() > 0 && m_socket->bytesToWrite() < 256 * 1024) {
+            if (m_stallAfter >= 0 && m_sentSinceStart >= m_stallAfter)
+                return;
             if (m_cutAfter >= 0 && m_sentSinceStart >= m_cutAfter) {
                 m_socket->flush();
                 m_socket->disconnectFromHost(); // sends what was queued, then closes
@@ -268,6 +278,8 @@ private:
             qint64 chunk = qMin<qint64>(64 * 1024, remaining());
             if (m_cutAfter >= 0)
                 chunk = qMin(chunk, m_cutAfter - m_sentSinceStart);
+            if (m_stallAfter >= 0)
+                chunk = qMin(chunk, m_stallAfter - m_sentSinceStart);
             if (m_rate > 0) {
                 const qint64 allowed = m_rate * qMax<qint64>(1, m_clock.elapsed()) / 1000 - m_sentSinceStart;
                 if (allowed <= 0) {
@@ -322,6 +334,7 @@ private:
     qint64 m_fileRemaining = 0;
     qint64 m_rate = 0;
     qint64 m_cutAfter = -1;
+    qint64 m_stallAfter = -1;
     qint64 m_sentSinceStart = 0;
     QElapsedTimer m_clock;
 };

@@ -40,6 +40,8 @@ struct HttpResponse
     bool rangeSupport = true;      // honour "Range: bytes=a-b" with 206
     bool dropConnection = false;   // close the socket without answering
     qint64 cutAfterBytes = -1;     // close the socket after this many body bytes
+    qint64 stallAfterBytes = -1;   // go silent after this many body bytes, socket left open
+    qint64 declaredExtraBytes = 0; // Content-Length promises this many more bytes than are sent
 
     static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
                              int status = 200);
