@@ -3,12 +3,15 @@
 #include "callbacks.h"
 #include "enginecore.h"
 #include "enginelog.h"
+#include "httpclient.h"
 #include "postprocess.h"
 #include "rangefetcher.h"
 
 #include <QFile>
 
 #include <curl/curl.h>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,13 +20,36 @@
 namespace spindral {
 
 namespace {
+// Normal mode: a few large ranges.
 constexpr qint64 kSplitMinimum = 16LL * 1024 * 1024;
 constexpr qint64 kMinChunk = 4LL * 1024 * 1024;
 constexpr int kMaxConnections = 4;
-// High-speed mode: more and smaller ranges.
-constexpr qint64 kFastMinChunk = 2LL * 1024 * 1024;
-constexpr int kFastMaxConnections = 8;
+// High-speed mode: as many connections to the host for one file as a fast
+// download manager opens, on pieces no smaller than this; a server that caps
+// each connection then gives that many times its cap.
+constexpr int kHighSpeedConnectionsPerHost = 16;
+constexpr qint64 kHighSpeedMinPiece = 1LL * 1024 * 1024;
+// More connections pay only where the server holds each one back. Servers
+// that cap connections do so well below this; where each connection runs
+// faster, the line or this machine is the limit, and more connections only
+// cost CPU and turns at the one file's write lock. The normal count runs
+// this long before its rate is judged.
+constexpr qint64 kFastConnectionRate = 40LL * 1024 * 1024;
+constexpr int kRampCheckMs = 150;
+constexpr int kRampTickMs = 50;
+// Far slower: below a quarter of the median rate of the other connections.
+// Rates are taken over windows of up to kRateWindowMs; a connection is
+// judged on at least kJudgeMs of its own, and one that ended counts with
+// what it did in at least kEndedMs. A run gives up only so many ranges, so a
+// server that slows down everywhere is not asked round and round.
+constexpr int kSlowRatio = 4;
+constexpr int kRateWindowMs = 2000;
+constexpr int kJudgeMs = 1000;
+constexpr int kEndedMs = 100;
+constexpr int kMaxGiveUps = 16;
+// Retries in a row that gain no byte; one that gains bytes starts afresh.
 constexpr int kMaxRetries = 5;
+constexpr int kRetryDelayMs = 500;
 // A server that mishandles ranges again after the fall-back to one
 // connection is not asked forever.
 constexpr int kMaxRestarts = 3;
@@ -66,10 +92,17 @@ TaskOutcome FileTransfer::run(bool resume)
 {
     m_resumed = resume;
     m_begunThisRun = false;
-    for (auto &entry : m_state)
+    for (auto &entry : m_state) {
         entry.second.retries = 0;
-    for (Part &part : m_parts)
+        entry.second.stalled = false;
+        entry.second.rate = -1;
+        entry.second.windowStart = {};
+    }
+    for (Part &part : m_parts) {
         part.restarts = 0;
+        part.giveUps = 0;
+        part.rampStart = {};
+    }
     m_lastReport = Clock::now();
     m_lastReportBytes = 0;
     for (const Part &part : m_parts)
@@ -105,6 +138,10 @@ void FileTransfer::launch(Part &part, RangeFetcher &fetcher)
     FetchState &state = m_state[fetcher.index()];
     state.active = true;
     state.lastPos = fetcher.position();
+    state.launchPos = fetcher.position();
+    state.givingUp = false;
+    qCDebug(lcSpindral) << "task" << m_id << "connection" << fetcher.index() << "asks for bytes" << fetcher.position()
+                         << "to" << fetcher.end();
     fetcher.setExpectedTotal(part.probed ? part.total : -1);
     fetcher.launch(part.target.url, part.fd, [this] { wake(); });
 }
@@ -146,7 +183,7 @@ TaskOutcome FileTransfer::runPart(Part &part)
             stopAll(part);
             return interruptedOutcome();
         }
-        sleepFor(250);
+        sleepFor(highSpeed() && !part.ramped ? kRampTickMs : 250);
 
         // The begin report comes before any progress or done of the run.
         if (!part.probed && part.resuming) {
@@ -180,7 +217,13 @@ TaskOutcome FileTransfer::runPart(Part &part)
         }
         if (highSpeed() != m_highSpeedApplied && part.probed) {
             m_highSpeedApplied = highSpeed();
+            part.ramped = false;
+            part.rampStart = {};
             addConnections(part);
+        }
+        if (part.probed) {
+            checkRamp(part);
+            checkRates(part);
         }
         bool allComplete = true;
         for (size_t i = 0; i < part.fetchers.size(); ++i) {
@@ -200,6 +243,7 @@ TaskOutcome FileTransfer::runPart(Part &part)
             if (!state.active && !state.doneReported && state.retryAt != Clock::time_point{}
                 && Clock::now() >= state.retryAt && !interrupted()) {
                 state.retryAt = {};
+                state.windowStart = {}; // the wait is not the connection's rate
                 launch(part, fetcher);
             }
             if (!state.doneReported)
@@ -246,6 +290,11 @@ bool FileTransfer::prepareResume(Part &part)
         }
     }
     bool unfinished = false;
+    // Bytes outside every recorded range were written before.
+    part.retired = record.total;
+    for (const ResumeRecord::Range &range : record.ranges)
+        part.retired -= (range.end >= 0 ? range.end : record.total - 1) - range.start + 1;
+    part.retired = qMax<qint64>(0, part.retired);
     for (const ResumeRecord::Range &range : record.ranges) {
         auto fetcher = std::make_unique<RangeFetcher>(m_nextIndex++, range.start, range.end);
         fetcher->restartFrom(range.pos);
@@ -312,8 +361,12 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
     FetchState &state = m_state[fetcher.index()];
     fetcher.join();
     state.active = false;
+    measure(state, fetcher, kEndedMs);
     if (fetcher.complete()) {
+        state.stalled = false;
         if (!state.doneReported) {
+            if (takeOver(part, fetcher))
+                return true;
             state.doneReported = true;
             reportProgress(true);
             Callbacks::instance().done(m_id, fetcher.index());
@@ -322,6 +375,10 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
     }
     if (fetcher.shouldAbort())
         return true; // a pause or cancel is on its way
+    if (fetcher.gaveUp()) {
+        handOver(part, fetcher);
+        return true;
+    }
     if (part.resuming && fetcher.headersSeen())
         return true; // the first answer of a continued file decides (acceptResumed)
     if (fetcher.rangeIgnored() || fetcher.rangeMismatch()) {
@@ -340,16 +397,29 @@ bool FileTransfer::settle(Part &part, RangeFetcher &fetcher, bool &restructured)
         fail(fetcher.status(), qMax<qint64>(0, fetcher.resourceSize()));
         return false;
     }
-    // A network error: try again from where the connection stopped. A host
-    // that cannot be reached at all is not worth waiting for.
+    // A network error or a stall: try again from where the connection
+    // stopped. A host that cannot be reached at all is not worth waiting for.
     const int code = fetcher.curlCode();
     const bool unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT
         || code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_COULDNT_RESOLVE_PROXY;
-    if ((unreachable && !part.probed) || ++state.retries > kMaxRetries) {
-        fail(fetcher.curlCode() != 0 ? fetcher.curlCode() : int(CURLE_RECV_ERROR), knownTotal());
+    // A server that breaks every connection off but still sends something
+    // each time gets there in the end.
+    const bool gained = fetcher.position() > state.launchPos;
+    if (gained)
+        state.retries = 0;
+    // Two stall periods in a row without a byte: the server promised more
+    // than it has, or sends nothing any more.
+    const bool silentAgain = fetcher.stalled() && state.stalled && !gained;
+    state.stalled = fetcher.stalled();
+    if ((unreachable && !part.probed) || silentAgain || ++state.retries > kMaxRetries) {
+        const int reported = fetcher.stalled() ? int(CURLE_OPERATION_TIMEDOUT) : code;
+        fail(reported != 0 ? reported : int(CURLE_RECV_ERROR), knownTotal());
         return false;
     }
-    state.retryAt = Clock::now() + std::chrono::milliseconds(500 * state.retries);
+    if (fetcher.stalled())
+        qCDebug(lcSpindral) << "task" << m_id << "connection" << fetcher.index() << "received nothing for"
+                             << stallPeriodMs() << "ms; again from byte" << fetcher.position();
+    state.retryAt = Clock::now() + std::chrono::milliseconds(kRetryDelayMs * state.retries);
     return true;
 }
 
@@ -359,6 +429,7 @@ bool FileTransfer::restartSingle(Part &part)
     for (auto &fetcher : part.fetchers)
         m_state.erase(fetcher->index());
     part.fetchers.clear();
+    part.retired = 0;
     if (++part.restarts > kMaxRestarts) {
         fail(CURLE_RANGE_ERROR, knownTotal());
         return false;
@@ -379,40 +450,168 @@ bool FileTransfer::restartSingle(Part &part)
     return true;
 }
 
+RangeFetcher *FileTransfer::largestRunning(Part &part, qint64 *left)
+{
+    RangeFetcher *largest = nullptr;
+    *left = 0;
+    for (auto &fetcher : part.fetchers) {
+        const FetchState &state = m_state[fetcher->index()];
+        // Only a running connection can be cut short safely.
+        if (state.doneReported || !state.active || !fetcher->isRunning())
+            continue;
+        const qint64 rest = lastByte(part, *fetcher) - fetcher->position() + 1;
+        if (rest > *left) {
+            largest = fetcher.get();
+            *left = rest;
+        }
+    }
+    return largest;
+}
+
 void FileTransfer::addConnections(Part &part)
 {
     const bool fast = highSpeed();
-    const int wanted = fast ? kFastMaxConnections : kMaxConnections;
-    const qint64 minChunk = fast ? kFastMinChunk : kMinChunk;
-    if (part.singleConnection || !part.rangesOk || part.total < (fast ? 2 * kFastMinChunk : kSplitMinimum))
+    const int wanted = fast && part.ramped ? kHighSpeedConnectionsPerHost : kMaxConnections;
+    const qint64 minChunk = fast ? kHighSpeedMinPiece : kMinChunk;
+    if (part.singleConnection || !part.rangesOk || part.total < (fast ? 2 * kHighSpeedMinPiece : kSplitMinimum))
         return;
     for (;;) {
         int open = 0;
-        RangeFetcher *largest = nullptr;
-        qint64 largestLeft = 0;
-        for (auto &fetcher : part.fetchers) {
-            const FetchState &state = m_state[fetcher->index()];
-            if (state.doneReported)
-                continue;
-            ++open;
-            // Only a running connection can be cut short safely.
-            if (!state.active || !fetcher->isRunning())
-                continue;
-            const qint64 last = fetcher->end() >= 0 ? fetcher->end() : part.total - 1;
-            const qint64 left = last - fetcher->position() + 1;
-            if (left > largestLeft) {
-                largest = fetcher.get();
-                largestLeft = left;
-            }
-        }
-        if (open >= wanted || !largest || largestLeft < 2 * minChunk)
+        for (auto &fetcher : part.fetchers)
+            open += m_state[fetcher->index()].doneReported ? 0 : 1;
+        qint64 left = 0;
+        RangeFetcher *largest = largestRunning(part, &left);
+        if (open >= wanted || !largest || left < 2 * minChunk)
             return;
-        const qint64 last = largest->end() >= 0 ? largest->end() : part.total - 1;
-        const qint64 middle = largest->position() + largestLeft / 2;
+        const qint64 last = lastByte(part, *largest);
+        const qint64 middle = largest->position() + left / 2;
         largest->setEnd(middle - 1);
         part.fetchers.push_back(std::make_unique<RangeFetcher>(m_nextIndex++, middle, last));
         launch(part, *part.fetchers.back());
     }
+}
+
+bool FileTransfer::takeOver(Part &part, RangeFetcher &idle)
+{
+    if (!highSpeed() || !part.probed || part.singleConnection || !part.rangesOk || part.total <= 0)
+        return false;
+    qint64 left = 0;
+    RangeFetcher *largest = largestRunning(part, &left);
+    if (!largest || left < 2 * kHighSpeedMinPiece)
+        return false;
+    const qint64 last = lastByte(part, *largest);
+    const qint64 middle = largest->position() + left / 2;
+    largest->setEnd(middle - 1);
+    qCDebug(lcSpindral) << "task" << m_id << "connection" << idle.index() << "takes over bytes" << middle << "to"
+                         << last << "from connection" << largest->index();
+    FetchState &state = m_state[idle.index()];
+    const qint64 finished = fetchedBytes(idle);
+    state.earlier += finished;
+    state.retries = 0;
+    part.retired += finished;
+    idle.assign(middle, last);
+    launch(part, idle);
+    return true;
+}
+
+void FileTransfer::checkRamp(Part &part)
+{
+    if (!highSpeed() || part.ramped)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (part.rampStart == Clock::time_point{}) {
+        part.rampStart = now;
+        part.rampBytes = partBytes(part);
+        return;
+    }
+    const qint64 elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - part.rampStart).count();
+    int running = 0;
+    for (auto &fetcher : part.fetchers)
+        running += m_state[fetcher->index()].active && fetcher->isRunning() ? 1 : 0;
+    if (elapsedMs < kRampCheckMs || running == 0)
+        return;
+    const qint64 perConnection = (partBytes(part) - part.rampBytes) * 1000 / elapsedMs / running;
+    if (perConnection >= kFastConnectionRate)
+        return;
+    qCDebug(lcSpindral) << "task" << m_id << "connections at" << perConnection << "bytes/s each; up to"
+                         << kHighSpeedConnectionsPerHost;
+    part.ramped = true;
+    addConnections(part);
+}
+
+void FileTransfer::measure(FetchState &state, const RangeFetcher &fetcher, qint64 minimumMs)
+{
+    const Clock::time_point now = Clock::now();
+    const qint64 bytes = state.earlier + fetchedBytes(fetcher);
+    if (state.windowStart == Clock::time_point{}) {
+        state.windowStart = now;
+        state.windowBytes = bytes;
+        return;
+    }
+    const qint64 elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - state.windowStart).count();
+    if (elapsedMs < minimumMs || elapsedMs <= 0)
+        return;
+    state.rate = qMax<qint64>(0, bytes - state.windowBytes) * 1000 / elapsedMs;
+    state.rateSpanMs = elapsedMs;
+    if (elapsedMs >= kRateWindowMs) {
+        state.windowStart = now;
+        state.windowBytes = bytes;
+    }
+}
+
+void FileTransfer::checkRates(Part &part)
+{
+    for (auto &fetcher : part.fetchers) {
+        FetchState &state = m_state[fetcher->index()];
+        if (state.active && fetcher->isRunning())
+            measure(state, *fetcher, kJudgeMs);
+    }
+    if (!highSpeed() || part.singleConnection || !part.rangesOk || part.total <= 0 || part.giveUps >= kMaxGiveUps)
+        return;
+    for (auto &fetcher : part.fetchers) {
+        FetchState &state = m_state[fetcher->index()];
+        if (!state.active || !fetcher->isRunning() || state.givingUp || state.rate < 0 || state.rateSpanMs < kJudgeMs)
+            continue;
+        // Connections that ended keep their last rate, so the last one
+        // running is still measured against the others.
+        std::vector<qint64> others;
+        for (auto &other : part.fetchers) {
+            const qint64 rate = m_state[other->index()].rate;
+            if (other != fetcher && rate >= 0)
+                others.push_back(rate);
+        }
+        if (others.empty())
+            continue;
+        std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+        const qint64 median = others[others.size() / 2];
+        const qint64 left = lastByte(part, *fetcher) - fetcher->position() + 1;
+        // Worth it only when the rest would keep it busy past another window.
+        if (state.rate * kSlowRatio < median && left * 1000 > state.rate * kRateWindowMs) {
+            qCDebug(lcSpindral) << "task" << m_id << "connection" << fetcher->index() << "at" << state.rate
+                                 << "bytes/s against" << median << "gives up bytes" << fetcher->position() << "to"
+                                 << lastByte(part, *fetcher);
+            fetcher->giveUp();
+            state.givingUp = true;
+            if (++part.giveUps >= kMaxGiveUps)
+                return;
+        }
+    }
+}
+
+void FileTransfer::handOver(Part &part, RangeFetcher &slow)
+{
+    // The rest goes to a new connection, which connections that finish may
+    // then split as any other; the old one's rate says nothing about it.
+    FetchState &state = m_state[slow.index()];
+    const qint64 finished = fetchedBytes(slow);
+    state.earlier += finished;
+    state.rate = -1;
+    state.rateSpanMs = 0;
+    state.windowStart = {};
+    state.stalled = false;
+    part.retired += finished;
+    slow.assign(slow.position(), lastByte(part, slow));
+    launch(part, slow);
 }
 
 void FileTransfer::fail(int code, qint64 total)
@@ -441,11 +640,16 @@ qint64 FileTransfer::fetchedBytes(const RangeFetcher &fetcher) const
     return end >= 0 ? qMin(fetched, end - fetcher.start() + 1) : fetched;
 }
 
+qint64 FileTransfer::lastByte(const Part &part, const RangeFetcher &fetcher) const
+{
+    return fetcher.end() >= 0 ? fetcher.end() : part.total - 1;
+}
+
 qint64 FileTransfer::partBytes(const Part &part) const
 {
     if (part.complete && part.total >= 0)
         return part.total;
-    qint64 bytes = 0;
+    qint64 bytes = part.retired;
     for (const auto &fetcher : part.fetchers)
         bytes += fetchedBytes(*fetcher);
     return bytes;

@@ -6,18 +6,53 @@
 #include <curl/curl.h>
 
 #include <cerrno>
+#include <chrono>
 #include <unistd.h>
 
 namespace spindral {
 
 namespace {
 constexpr long kBufferSize = 512 * 1024;
+// curl hands a body over in pieces of 16 KiB; a write for each takes the
+// file's lock as often, and the connections of one file queue for it. They
+// are gathered up to this size, or this age so progress keeps moving.
+constexpr qint64 kFlushBytes = 512 * 1024;
+constexpr qint64 kFlushAgeMs = 100;
 
-int onFetchProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+qint64 nowMs()
 {
-    return static_cast<RangeFetcher *>(user)->shouldAbort() ? 1 : 0;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 } // namespace
+
+// curl calls this about once a second also while nothing arrives.
+int onFetchProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<RangeFetcher *>(user)->keepGoing() ? 0 : 1;
+}
+
+bool RangeFetcher::keepGoing()
+{
+    if (!m_pending.empty() && nowMs() - m_pendingSinceMs >= kFlushAgeMs && !flush())
+        return false;
+    if (shouldAbort())
+        return false;
+    if (m_giveUp) {
+        m_gaveUp = true;
+        return false;
+    }
+    if (nowMs() - m_lastByteMs.load() >= m_stallMs) {
+        m_stalled = true;
+        return false;
+    }
+    return true;
+}
+
+void RangeFetcher::touch()
+{
+    m_lastByteMs = nowMs();
+}
 
 RangeFetcher::RangeFetcher(int index, qint64 start, qint64 end) : m_index(index), m_start(start), m_end(end), m_pos(start)
 {
@@ -35,11 +70,24 @@ void RangeFetcher::join()
         m_thread.join();
 }
 
+void RangeFetcher::assign(qint64 start, qint64 end)
+{
+    join();
+    m_start = start;
+    m_pos = start;
+    m_end = end;
+}
+
 void RangeFetcher::launch(const QByteArray &url, int fd, std::function<void()> notify)
 {
     join();
     m_notify = notify;
     m_abort = false;
+    m_giveUp = false;
+    m_stalled = false;
+    m_gaveUp = false;
+    m_stallMs = stallPeriodMs();
+    touch();
     m_running = true;
     m_headersSeen = false;
     m_status = 0;
@@ -66,6 +114,7 @@ size_t RangeFetcher::onHeader(char *data, size_t size, size_t count, void *user)
 {
     auto *self = static_cast<RangeFetcher *>(user);
     const size_t bytes = size * count;
+    self->touch();
     const QByteArray line = QByteArray(data, int(bytes)).trimmed();
     if (line.startsWith("HTTP/")) {
         // A new response (after a redirect): forget the previous headers.
@@ -136,38 +185,53 @@ size_t RangeFetcher::onBody(char *data, size_t size, size_t count, void *user)
 {
     auto *self = static_cast<RangeFetcher *>(user);
     const size_t bytes = size * count;
+    self->touch();
     if (!self->m_bodyChecked && !self->checkResponse())
         return 0;
     if (self->m_abort)
         return 0;
-    qint64 pos = self->m_pos.load();
+    const qint64 pos = self->m_pos.load() + qint64(self->m_pending.size());
     qint64 wanted = qint64(bytes);
     const qint64 end = self->m_end.load();
-    if (end >= 0) {
-        const qint64 allowed = end - pos + 1;
-        if (allowed <= 0) {
-            self->m_reachedEnd = true;
-            return 0;
-        }
-        wanted = qMin(wanted, allowed);
+    if (end >= 0)
+        wanted = qMax<qint64>(0, qMin(wanted, end - pos + 1));
+    if (self->m_pending.empty())
+        self->m_pendingSinceMs = nowMs();
+    self->m_pending.insert(self->m_pending.end(), data, data + wanted);
+    if (wanted < qint64(bytes))
+        self->m_reachedEnd = true;
+    const bool due = self->m_reachedEnd || qint64(self->m_pending.size()) >= kFlushBytes
+        || nowMs() - self->m_pendingSinceMs >= kFlushAgeMs;
+    if (due && !self->flush())
+        return 0;
+    return self->m_reachedEnd ? 0 : bytes;
+}
+
+bool RangeFetcher::flush()
+{
+    const qint64 pos = m_pos.load();
+    qint64 length = qint64(m_pending.size());
+    // The end may have come closer since the bytes arrived.
+    const qint64 end = m_end.load();
+    if (end >= 0 && pos + length > end) {
+        length = qMax<qint64>(0, end - pos + 1);
+        m_reachedEnd = true;
     }
     qint64 written = 0;
-    while (written < wanted) {
-        const ssize_t n = ::pwrite(self->m_fd, data + written, size_t(wanted - written), pos + written);
+    while (written < length) {
+        const ssize_t n = ::pwrite(m_fd, m_pending.data() + written, size_t(length - written), pos + written);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            self->m_ioError = errno;
-            return 0;
+            m_ioError = errno;
+            m_pending.clear();
+            return false;
         }
         written += n;
     }
-    self->m_pos = pos + written;
-    if (wanted < qint64(bytes)) {
-        self->m_reachedEnd = true;
-        return size_t(wanted);
-    }
-    return bytes;
+    m_pos = pos + written;
+    m_pending.clear();
+    return true;
 }
 
 bool RangeFetcher::shouldAbort() const
@@ -187,6 +251,7 @@ void RangeFetcher::runConnection(QByteArray url, int fd)
     applyCommonOptions(curl, Engine::instance().proxy());
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
+    m_pending.reserve(size_t(kFlushBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &RangeFetcher::onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &RangeFetcher::onBody);
@@ -211,6 +276,10 @@ void RangeFetcher::runConnection(QByteArray url, int fd)
     const CURLcode code = curl_easy_perform(curl);
     if (!m_bodyChecked)
         checkResponse(); // empty bodies never reach onBody
+    // Whatever ended the connection, the bytes it brought belong where they go.
+    if (!m_pending.empty())
+        flush();
+    std::vector<char>().swap(m_pending);
     m_curl = nullptr;
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);

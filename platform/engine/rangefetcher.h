@@ -5,12 +5,14 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace spindral {
 
 // Fetches one byte range of a URL into an open file with pwrite, on a thread
-// of its own. The end may be lowered while it runs (the first connection of
-// a file is cut short when the rest is split across more connections).
+// of its own. The end may be lowered while it runs (a connection's range is
+// cut short when part of it goes to another connection). A connection that
+// receives no byte for one stall period ends, as stalled.
 class RangeFetcher
 {
 public:
@@ -23,6 +25,8 @@ public:
     void setEnd(qint64 end) { m_end = end; }
     qint64 position() const { return m_pos.load(); }
     void restartFrom(qint64 pos) { m_pos = pos; }
+    // Gives an ended fetcher a new range, for its next connection.
+    void assign(qint64 start, qint64 end);
 
     // Sent as If-Range with the next connections, so a server whose file
     // changed answers with the whole new file instead of a range of it.
@@ -36,6 +40,11 @@ public:
     void launch(const QByteArray &url, int fd, std::function<void()> notify);
     void abort() { m_abort = true; }
     bool shouldAbort() const;
+    // Ends the connection so another one can take the rest of its range.
+    void giveUp() { m_giveUp = true; }
+    // Asked on the fetch thread while the connection runs; false ends it (a
+    // pause, a give-up or a stall).
+    bool keepGoing();
     void join();
     bool isRunning() const { return m_running.load(); }
 
@@ -55,18 +64,33 @@ public:
     // The range is complete: the end was reached, or a response of unknown
     // length ended cleanly.
     bool complete() const { return m_complete; }
+    // No byte came for a stall period; the connection was ended.
+    bool stalled() const { return m_stalled; }
+    bool gaveUp() const { return m_gaveUp; }
 
 private:
     static size_t onHeader(char *data, size_t size, size_t count, void *user);
     static size_t onBody(char *data, size_t size, size_t count, void *user);
+    void touch();
     void runConnection(QByteArray url, int fd);
+    // Writes the bytes gathered so far; false on a write error.
+    bool flush();
     bool checkResponse();
 
     const int m_index;
-    const qint64 m_start;
+    qint64 m_start;
     std::atomic<qint64> m_end;
     std::atomic<qint64> m_pos;
     std::atomic<bool> m_abort{false};
+    std::atomic<bool> m_giveUp{false};
+    // Steady-clock time of the last byte received, in ms.
+    std::atomic<qint64> m_lastByteMs{0};
+    qint64 m_stallMs = 0;
+    bool m_stalled = false;
+    bool m_gaveUp = false;
+    // Received and not yet written; they go at position().
+    std::vector<char> m_pending;
+    qint64 m_pendingSinceMs = 0;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_headersSeen{false};
     std::atomic<int> m_status{0};

@@ -4,11 +4,16 @@
 #include "enginelibrary.h"
 #include "hlsencryption.h"
 
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 int countDone(int id, int threadIdx)
@@ -124,7 +129,7 @@ private slots:
     {
         QFETCH(int, when);
         HttpResponse slow = HttpResponse::file(m_dir.filePath("large.bin"));
-        slow.bytesPerSecond = 2 * 1024 * 1024;
+        slow.bytesPerSecond = 1024 * 1024;
         m_server.route("/large-slow.bin", slow);
         m_server.clearRequests();
         const QString target = m_dir.filePath(QString("speed%1.bin").arg(when));
@@ -143,12 +148,63 @@ private slots:
         for (const EngineEvent &e : EngineLibrary::events(id, EngineEvent::Done))
             threads.insert(e.code);
         threads.remove(-1);
+        // A connection may go on with another range: more requests than
+        // connections then.
         const int connections = m_server.requestCount("/large-slow.bin");
-        QCOMPARE(threads.size(), connections);
-        if (when == 0)
+        QVERIFY(connections >= threads.size());
+        if (when == 0) {
             QCOMPARE(connections, 4);
-        else
-            QVERIFY2(connections >= 6, qPrintable(QString::number(connections)));
+            QCOMPARE(threads.size(), 4);
+        } else {
+            // Each connection capped far below what one takes uncapped: up
+            // to sixteen at once.
+            QVERIFY2(threads.size() > 8 && threads.size() <= 16, qPrintable(QString::number(threads.size())));
+        }
+    }
+
+    void highSpeedMovesWorkOffASlowConnection()
+    {
+        // The first connection to ask for a range gets it at 64 KiB/s, all
+        // others at 8 MiB/s. Connections that finish take half of its range
+        // while it is large; then it gives the rest up to a new connection.
+        const QByteArray data = randomBytes(48 * 1024 * 1024, 3);
+        QVERIFY(testsupport::writeFile(m_dir.filePath("split.bin"), data));
+        auto slowStart = std::make_shared<std::atomic<qint64>>(-1);
+        m_server.route("/split.bin", [this, slowStart](const RecordedRequest &request) {
+            HttpResponse response = HttpResponse::file(m_dir.filePath("split.bin"));
+            response.bytesPerSecond = 8 * 1024 * 1024;
+            const QByteArray range = request.header("Range");
+            qint64 none = -1;
+            if (range.startsWith("bytes=")
+                && slowStart->compare_exchange_strong(none, range.mid(6, range.indexOf('-') - 6).toLongLong()))
+                response.bytesPerSecond = 64 * 1024;
+            return response;
+        });
+        LogCapture log;
+        const QString target = m_dir.filePath("split-out.bin");
+        const int id = m_engine.downloadFile(m_server.url("/split.bin").toEncoded().constData(),
+                                             QFile::encodeName(target).constData(), false, 2, 720, "");
+        QVERIFY(id > 0);
+        m_engine.setHightSpeedDownload(id, true);
+        // At 64 KiB/s alone the slow range would take minutes.
+        QVERIFY(EngineLibrary::waitFor(
+            [id](const EngineEvent &e) { return e.id == id && e.type == EngineEvent::Done && e.code == -1; }, 90000));
+        QCOMPARE(testsupport::readFile(target), data);
+
+        QVERIFY(slowStart->load() > 0);
+        const QString task = QString("task %1 connection ").arg(id);
+        const QRegularExpression asks(QRegularExpression::escape(task) + "(\\d+) asks for bytes "
+                                      + QString::number(slowStart->load()) + " ");
+        QString slow;
+        for (const QString &line : log.lines()) {
+            const QRegularExpressionMatch m = asks.match(line);
+            if (m.hasMatch())
+                slow = m.captured(1);
+        }
+        QVERIFY2(!slow.isEmpty(), "the slow request's connection is not in the log");
+        const QRegularExpression takenFromSlow("takes over bytes \\d+ to \\d+ from connection " + slow + "\\b");
+        QVERIFY2(log.text().contains(takenFromSlow), "no connection took half of the slow range");
+        QVERIFY2(log.contains(task + slow + " at "), "the slow connection kept its range");
     }
 
     void pauseAndResumeContinueWithRange()
