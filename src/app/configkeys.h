@@ -45,6 +45,20 @@ inline constexpr char kSaveLyricsTag[] = "save_lyrics_tag";
 inline constexpr char kLyricsFormat[] = "settings_lyrics_format";
 inline constexpr char kMaxTagMatch[] = "settings_max_tag_match";
 inline constexpr char kNoInitDownloadLRC[] = "noInitDownloadLRC";
+// Tag options of the general page. The source is the chosen entry's number;
+// the switches and field locks read "yes" or "no".
+inline constexpr char kId3TagSource[] = "id3_tag_source";
+inline constexpr char kId3OnlyMissingFields[] = "id3_only_missing_fields";
+inline constexpr char kId3SaveNewFile[] = "id3_save_new_file";
+inline constexpr char kId3LockTitle[] = "id3_lock_title";
+inline constexpr char kId3LockArtist[] = "id3_lock_artist";
+inline constexpr char kId3LockAlbumArtist[] = "id3_lock_album_artist";
+inline constexpr char kId3LockAlbum[] = "id3_lock_album";
+inline constexpr char kId3LockGenre[] = "id3_lock_genre";
+inline constexpr char kId3LockYear[] = "id3_lock_year";
+inline constexpr char kId3LockTrackNumber[] = "id3_lock_track_number";
+inline constexpr char kId3LockBpm[] = "id3_lock_bpm";
+inline constexpr char kId3LockKey[] = "id3_lock_key";
 
 // Window, start-up and notifications.
 inline constexpr char kShowNotificationWhenDownloaded[] = "settings_show_notification_when_downloaded";

@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/configkeys.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/systeminfo.h"
@@ -18,6 +19,7 @@
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -40,6 +42,9 @@ const int kChangeButtonMinWidth = 96;
 const int kChangeButtonTextLimit = 80;
 const int kChangeButtonPadding = 30;
 
+const char kYes[] = "yes";
+const char kNo[] = "no";
+
 // Sibling brands that offer to hide adult sites.
 bool offersAdultSwitch()
 {
@@ -60,11 +65,14 @@ GeneralSetting::GeneralSetting(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->sdult_box->setVisible(offersAdultSwitch());
     m_ui->stack_wgt->setCurrentWidget(m_ui->general_page);
+    // The tag page is never shown: its longer texts must not widen the page.
+    m_ui->id3_tags->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     loadSettings();
     connect(m_ui->settingChangeLocation, &QPushButton::clicked, this, &GeneralSetting::onChangeLocationBtnClicked);
     connect(m_ui->autoStartup, &QCheckBox::toggled, this, &GeneralSetting::onAutoSystemStartup);
     connect(m_ui->sdult_box, &QCheckBox::toggled, this, &GeneralSetting::onShowAdult);
     initStyle();
+    initTagPage();
 }
 
 GeneralSetting::~GeneralSetting()
@@ -91,6 +99,50 @@ void GeneralSetting::loadSettings()
         config->setShowAdult(true);
     }
     m_ui->sdult_box->setChecked(!m_showAdult);
+}
+
+void GeneralSetting::initTagPage()
+{
+    const QMap<QString, QCheckBox *> boxes{
+        {QLatin1String(ConfigKeys::kId3OnlyMissingFields), m_ui->check_only_miss_fields},
+        {QLatin1String(ConfigKeys::kId3SaveNewFile), m_ui->check_save_new_file},
+        {QLatin1String(ConfigKeys::kId3LockTitle), m_ui->check_title},
+        {QLatin1String(ConfigKeys::kId3LockArtist), m_ui->check_artist},
+        {QLatin1String(ConfigKeys::kId3LockAlbumArtist), m_ui->check_album_artist},
+        {QLatin1String(ConfigKeys::kId3LockAlbum), m_ui->check_album},
+        {QLatin1String(ConfigKeys::kId3LockGenre), m_ui->check_genre},
+        {QLatin1String(ConfigKeys::kId3LockYear), m_ui->check_year},
+        {QLatin1String(ConfigKeys::kId3LockTrackNumber), m_ui->check_track_num},
+        {QLatin1String(ConfigKeys::kId3LockBpm), m_ui->check_bpm},
+        {QLatin1String(ConfigKeys::kId3LockKey), m_ui->check_key}};
+    m_id3FieldLocks = boxes;
+    Config *config = Config::instance();
+    // Loaded before the connections exist, so loading stores nothing.
+    for (auto it = m_id3FieldLocks.cbegin(); it != m_id3FieldLocks.cend(); ++it)
+        it.value()->setChecked(config->getConfigValue(it.key()) == QLatin1String(kYes));
+    const bool newFile = m_ui->check_save_new_file->isChecked();
+    m_ui->edit_path->setEnabled(newFile);
+    m_ui->btn_change_path->setEnabled(newFile);
+    // Chosen through the folder picker only: a typed path would be stored unchecked.
+    m_ui->edit_path->setReadOnly(true);
+    showNewFilePath(config->newFilePath());
+    bool known = false;
+    const int source = config->getConfigValue(QLatin1String(ConfigKeys::kId3TagSource)).toInt(&known);
+    m_ui->area_combox->setCurrentIndex(known && source >= 0 && source < m_ui->area_combox->count() ? source : 0);
+
+    for (QCheckBox *box : qAsConst(m_id3FieldLocks))
+        connect(box, &QCheckBox::toggled, this, &GeneralSetting::onLockID3Field);
+    connect(m_ui->area_combox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &GeneralSetting::onTagSourceChanged);
+    connect(m_ui->btn_change_path, &QPushButton::clicked, this, &GeneralSetting::onChangeNewFilePathClicked);
+}
+
+void GeneralSetting::showNewFilePath(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    m_ui->edit_path->setText(shown);
+    m_ui->edit_path->setToolTip(shown);
+    m_ui->edit_path->setCursorPosition(0);
 }
 
 void GeneralSetting::initStyle()
@@ -204,6 +256,34 @@ void GeneralSetting::onShowAdult(bool bFlag)
     WebFunctions::hideAdult(bFlag);
 }
 
+void GeneralSetting::onLockID3Field()
+{
+    Config *config = Config::instance();
+    for (auto it = m_id3FieldLocks.cbegin(); it != m_id3FieldLocks.cend(); ++it) {
+        const bool ticked = it.value()->isChecked();
+        config->setConfigKeyValue(it.key(), QLatin1String(ticked ? kYes : kNo));
+        if (it.value() == m_ui->check_save_new_file) {
+            m_ui->edit_path->setEnabled(ticked);
+            m_ui->btn_change_path->setEnabled(ticked);
+        }
+    }
+}
+
+void GeneralSetting::onTagSourceChanged(int index)
+{
+    if (index >= 0)
+        Config::instance()->setConfigKeyValue(QLatin1String(ConfigKeys::kId3TagSource), QString::number(index));
+}
+
+void GeneralSetting::onChangeNewFilePathClicked()
+{
+    const QString folder = askSaveFolder(this, tr("Select Save Location"), Config::instance()->newFilePath());
+    if (folder.isEmpty())
+        return;
+    Config::instance()->setNewFilePath(folder);
+    showNewFilePath(folder);
+}
+
 void GeneralSetting::save()
 {
     if (m_chosenLocation != m_savedLocation) {
@@ -216,6 +296,13 @@ void GeneralSetting::save()
         Config::instance()->setAutoSysStartup(m_chosenAutoStartup);
         m_savedAutoStartup = m_chosenAutoStartup;
     }
+}
+
+int GeneralSetting::heightForWidth(int width) const
+{
+    const QWidget *page = m_ui->stack_wgt->currentWidget();
+    const int height = page ? page->heightForWidth(width) : -1;
+    return height < 0 ? QFrame::heightForWidth(width) : qMax(height, minimumSizeHint().height());
 }
 
 void GeneralSetting::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,6 @@
 class QWidget;
 
 // The folder picker of the settings pages: folders only, starting at
-// `start`. Returns the chosen folder in native separators, or empty text
+// `start`, or at its nearest existing parent while it is not made. Returns the chosen folder in native separators, or empty text
 // when the user cancelled.
 QString askSaveFolder(QWidget *parent, const QString &caption, const QString &start);

@@ -2,8 +2,10 @@
 // the save folder chosen in the folder picker, the desktop autostart entry
 // under a temporary XDG_CONFIG_HOME (written, removed, and failures that must
 // not be stored as success), the browser-cache line and its clearing on a
-// temporary cache folder, and the adult switch of the sibling brands.
+// temporary cache folder, the adult switch of the sibling brands, and the
+// tag options page kept behind the general page.
 #include "settings/generalsetting.h"
+#include "settings/settingdialog.h"
 
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -19,9 +21,15 @@
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/kitsupport.h"
+#include "widgets/stdicondropdown.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -271,6 +279,110 @@ private slots:
         GeneralSetting lower;
         QVERIFY(part<QCheckBox>(&lower, "sdult_box")->isHidden());
         setAppInfoJson(info);
+    }
+
+    void tagPageStaysBehindTheGeneralPage()
+    {
+        GeneralSetting page;
+        auto *stack = part<QStackedWidget>(&page, "stack_wgt");
+        QCOMPARE(stack->count(), 2);
+        QCOMPARE(stack->currentWidget(), part<QWidget>(&page, "general_page"));
+        QWidget *tags = part<QWidget>(&page, "id3_tags");
+        QCOMPARE(stack->indexOf(tags), 1);
+        auto *source = part<StdIconDropdown>(tags, "area_combox");
+        QStringList sources;
+        for (int i = 0; i < source->count(); ++i) {
+            sources << source->itemText(i);
+            QVERIFY(!source->itemData(i).isValid());
+        }
+        QCOMPARE(sources, QStringList({"General", "European", "Asian"}));
+        QCOMPARE(source->currentIndex(), 0);
+        // The nine field locks, three to a row.
+        auto *grid = qobject_cast<QGridLayout *>(part<QWidget>(tags, "widget_2")->layout());
+        QVERIFY(grid);
+        const QStringList locks{"check_title", "check_artist", "check_album_artist", "check_album", "check_genre",
+                                "check_year", "check_track_num", "check_bpm", "check_key"};
+        for (int i = 0; i < locks.size(); ++i) {
+            auto *box = part<QCheckBox>(tags, locks.at(i).toLatin1().constData());
+            int row = -1, column = -1, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+            QCOMPARE(QPoint(column, row), QPoint(i % 3, i / 3));
+            QVERIFY(!box->isChecked());
+        }
+        QVERIFY(!part<QCheckBox>(tags, "check_only_miss_fields")->isChecked());
+        QVERIFY(!part<QCheckBox>(tags, "check_save_new_file")->isChecked());
+        // The new-file folder is offered only with its switch on.
+        auto *path = part<QLineEdit>(tags, "edit_path");
+        QVERIFY(!path->isEnabled());
+        QVERIFY(!part<QPushButton>(tags, "btn_change_path")->isEnabled());
+        QCOMPARE(path->text(), QDir::toNativeSeparators(Config::instance()->newFilePath()));
+        // Nor does it widen or lengthen the general page in the window.
+        {
+            SettingDialog dialog;
+            dialog.showPage(SettingDialog::GeneralPage);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *area = part<QScrollArea>(&dialog, "scrollArea_2");
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+        }
+        // Building the page stores none of its choices.
+        QCOMPARE(stored(ConfigKeys::kId3LockTitle), QStringLiteral("<unset>"));
+        QCOMPARE(stored(ConfigKeys::kId3SaveNewFile), QStringLiteral("<unset>"));
+        QCOMPARE(stored(ConfigKeys::kId3TagSource), QStringLiteral("<unset>"));
+    }
+
+    void tagChoicesAreStoredAtOnceAndReadBack()
+    {
+        const QString folder = m_config->path() + QStringLiteral("/Tagged Copies");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            GeneralSetting page;
+            part<QCheckBox>(&page, "check_artist")->click();
+            QCOMPARE(stored(ConfigKeys::kId3LockArtist), QStringLiteral("yes"));
+            QCOMPARE(stored(ConfigKeys::kId3LockTitle), QStringLiteral("no"));
+            QCOMPARE(stored(ConfigKeys::kId3SaveNewFile), QStringLiteral("no"));
+            part<QCheckBox>(&page, "check_key")->click();
+            part<QCheckBox>(&page, "check_key")->click();
+            QCOMPARE(stored(ConfigKeys::kId3LockKey), QStringLiteral("no"));
+
+            auto *newFile = part<QCheckBox>(&page, "check_save_new_file");
+            auto *change = part<QPushButton>(&page, "btn_change_path");
+            newFile->click();
+            QCOMPARE(stored(ConfigKeys::kId3SaveNewFile), QStringLiteral("yes"));
+            QVERIFY(part<QLineEdit>(&page, "edit_path")->isEnabled());
+            QVERIFY(change->isEnabled());
+            newFile->click();
+            QVERIFY(!change->isEnabled());
+            newFile->click();
+
+            part<StdIconDropdown>(&page, "area_combox")->setCurrentIndex(2);
+            QCOMPARE(stored(ConfigKeys::kId3TagSource), QStringLiteral("2"));
+
+            // The default folder is made by the first file saved there; the
+            // picker opens beside it and a pick there is taken.
+            const QString before = Config::instance()->newFilePath();
+            QVERIFY(!QFileInfo::exists(before));
+            whenModal<QFileDialog>(this, [](QFileDialog *dialog) { dialog->reject(); });
+            change->click();
+            QCOMPARE(Config::instance()->newFilePath(), before);
+            whenModal<QFileDialog>(this, [folder](QFileDialog *dialog) {
+                dialog->setDirectory(folder);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            change->click();
+            QCOMPARE(Config::instance()->newFilePath(), folder);
+            QCOMPARE(part<QLineEdit>(&page, "edit_path")->text(), folder);
+        }
+        GeneralSetting reopened;
+        QVERIFY(part<QCheckBox>(&reopened, "check_artist")->isChecked());
+        QVERIFY(!part<QCheckBox>(&reopened, "check_title")->isChecked());
+        QVERIFY(!part<QCheckBox>(&reopened, "check_key")->isChecked());
+        QVERIFY(part<QCheckBox>(&reopened, "check_save_new_file")->isChecked());
+        QVERIFY(part<QPushButton>(&reopened, "btn_change_path")->isEnabled());
+        QCOMPARE(part<StdIconDropdown>(&reopened, "area_combox")->currentIndex(), 2);
+        QCOMPARE(part<QLineEdit>(&reopened, "edit_path")->text(), folder);
+        QCOMPARE(part<QStackedWidget>(&reopened, "stack_wgt")->currentIndex(), 0);
     }
 
 private:

@@ -57,6 +57,25 @@ void pencil(QPainter &p, qreal s, const QColor &color)
     p.restore();
 }
 
+// A switch of 24 x 16: a rounded track with the knob at the left (off) or
+// the right (on).
+void toggleSwitch(QPainter &p, bool on)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? kBrand : kBoxBorder);
+    p.drawRoundedRect(QRectF(1, 2, 22, 12), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(on ? 12 : 2, 3, 10, 10));
+}
+
+void checkedBox(QPainter &p, qreal s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBrand);
+    p.drawRoundedRect(QRectF(1, 1, s - 2, s - 2), 3, 3);
+    checkMark(p, s, Qt::white, 1.6);
+}
+
 void helpMark(QPainter &p, qreal s, const QColor &color)
 {
     p.setPen(QPen(color, 0.075 * s));
@@ -74,12 +93,11 @@ ZINTRA_PICTURES(settings)
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(1.5, 1.5, s - 3, s - 3), 3, 3);
     }, true);
-    ok &= save("setting/zintra/checkbox_checked", QSize(16, 16), [](QPainter &p, qreal s) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kBrand);
-        p.drawRoundedRect(QRectF(1, 1, s - 2, s - 2), 3, 3);
-        checkMark(p, s, Qt::white, 1.6);
-    }, true);
+    ok &= save("setting/zintra/checkbox_checked", QSize(16, 16), checkedBox, true);
+    // The tag options' form names the pictures of its own folder.
+    ok &= save("setting/fenwold/checkbox_checked", QSize(16, 16), checkedBox, true);
+    ok &= save("fenwold/check_n", QSize(24, 16), [](QPainter &p, qreal) { toggleSwitch(p, false); }, true);
+    ok &= save("fenwold/check_h", QSize(24, 16), [](QPainter &p, qreal) { toggleSwitch(p, true); }, true);
     ok &= save("setting/setting", QSize(24, 24), [](QPainter &p, qreal s) { cog(p, s, kBrand); }, true);
     ok &= save("setting/close", QSize(24, 24), [](QPainter &p, qreal) {
         cross(p, QRectF(7, 7, 10, 10), kIconDark, 1.5);

@@ -3470,6 +3470,90 @@ Are you sure you want to exit?</translation>
         <source>Hide adult websites within the program</source>
         <translation>Hide adult websites within the program</translation>
     </message>
+    <message>
+        <source>ID3 Tag Source</source>
+        <translation>ID3 Tag Source</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>European</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Asian</translation>
+    </message>
+    <message>
+        <source>Original Data Protection</source>
+        <translation>Original Data Protection</translation>
+    </message>
+    <message>
+        <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
+        <translation>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</translation>
+    </message>
+    <message>
+        <source>Auto-tag only missing fields (keep existing info unchanged)</source>
+        <translation>Auto-tag only missing fields (keep existing info unchanged)</translation>
+    </message>
+    <message>
+        <source>ID3 Fields Lock</source>
+        <translation>ID3 Fields Lock</translation>
+    </message>
+    <message>
+        <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
+        <translation>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Album Artist</source>
+        <translation>Album Artist</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Track Number</source>
+        <translation>Track Number</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>BPM</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Save Mode</source>
+        <translation>Save Mode</translation>
+    </message>
+    <message>
+        <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
+        <translation>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</translation>
+    </message>
+    <message>
+        <source>Save as New File (Original file remains unchanged)</source>
+        <translation>Save as New File (Original file remains unchanged)</translation>
+    </message>
 </context>
 <context>
     <name>haskow_menuClass</name>

@@ -3470,6 +3470,90 @@ Are you sure you want to exit?</source>
         <source>Hide adult websites within the program</source>
         <translation>Ocultar sitios para adultos en el programa</translation>
     </message>
+    <message>
+        <source>ID3 Tag Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">General</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Data Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-tag only missing fields (keep existing info unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3 Fields Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Título</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as New File (Original file remains unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>haskow_menuClass</name>
