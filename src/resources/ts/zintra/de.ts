@@ -3472,87 +3472,87 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>ID3 Tag Source</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3-Tag-Quelle</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europäisch</translation>
     </message>
     <message>
         <source>Asian</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiatisch</translation>
     </message>
     <message>
         <source>Original Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz vorhandener Daten</translation>
     </message>
     <message>
         <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden vorhandene ID3-Tags nicht überschrieben. Nur fehlende Felder werden automatisch ausgefüllt.</translation>
     </message>
     <message>
         <source>Auto-tag only missing fields (keep existing info unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur fehlende Felder automatisch taggen (vorhandene Angaben bleiben unverändert)</translation>
     </message>
     <message>
         <source>ID3 Fields Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3-Felder sperren</translation>
     </message>
     <message>
         <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren Sie einzelne Felder (z. B. Titel, Interpret, Album), damit sie beim automatischen Taggen oder Bearbeiten nicht geändert werden.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Album Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-Interpret</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonart</translation>
     </message>
     <message>
         <source>Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichermodus</translation>
     </message>
     <message>
         <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig überschreiben automatisch zugeordnete ID3-Angaben Ihre Originaldatei. Um Datenverlust oder falsche Zuordnungen zu vermeiden, aktivieren Sie „Als neue Datei speichern“.</translation>
     </message>
     <message>
         <source>Save as New File (Original file remains unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Datei speichern (Originaldatei bleibt unverändert)</translation>
     </message>
 </context>
 <context>

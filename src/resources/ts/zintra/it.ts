@@ -3472,87 +3472,87 @@ Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>ID3 Tag Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte dei tag ID3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Generali</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europea</translation>
     </message>
     <message>
         <source>Asian</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiatica</translation>
     </message>
     <message>
         <source>Original Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione dei dati originali</translation>
     </message>
     <message>
         <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivata, i tag ID3 esistenti non vengono sovrascritti. Vengono compilati automaticamente solo i campi mancanti.</translation>
     </message>
     <message>
         <source>Auto-tag only missing fields (keep existing info unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagga automaticamente solo i campi mancanti (le informazioni esistenti restano invariate)</translation>
     </message>
     <message>
         <source>ID3 Fields Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco dei campi ID3</translation>
     </message>
     <message>
         <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca campi specifici (ad es. Titolo, Artista, Album) perché non cambino durante il tagging automatico o la modifica.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista dell&apos;album</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di traccia</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di salvataggio</translation>
     </message>
     <message>
         <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per impostazione predefinita, le informazioni ID3 trovate automaticamente sovrascrivono il file originale. Per evitare perdite di dati o abbinamenti errati, attiva «Salva come nuovo file».</translation>
     </message>
     <message>
         <source>Save as New File (Original file remains unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come nuovo file (il file originale resta invariato)</translation>
     </message>
 </context>
 <context>

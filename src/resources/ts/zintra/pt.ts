@@ -3472,87 +3472,87 @@ Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>ID3 Tag Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte das tags ID3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Geral</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europeia</translation>
     </message>
     <message>
         <source>Asian</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiática</translation>
     </message>
     <message>
         <source>Original Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção dos dados originais</translation>
     </message>
     <message>
         <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, as tags ID3 existentes não serão substituídas. Apenas os campos ausentes serão preenchidos automaticamente.</translation>
     </message>
     <message>
         <source>Auto-tag only missing fields (keep existing info unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar automaticamente apenas os campos ausentes (as informações existentes não mudam)</translation>
     </message>
     <message>
         <source>ID3 Fields Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio de campos ID3</translation>
     </message>
     <message>
         <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueie campos específicos (por exemplo, Título, Artista, Álbum) para que não mudem durante a marcação automática ou a edição.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Título</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista do álbum</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Gênero</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da faixa</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de salvamento</translation>
     </message>
     <message>
         <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por padrão, as informações ID3 encontradas automaticamente substituem o arquivo original. Para evitar perda de dados ou correspondências erradas, ative &quot;Salvar como novo arquivo&quot;.</translation>
     </message>
     <message>
         <source>Save as New File (Original file remains unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como novo arquivo (o arquivo original não muda)</translation>
     </message>
 </context>
 <context>

@@ -3472,87 +3472,87 @@ Vill du verkligen avsluta?</translation>
     </message>
     <message>
         <source>ID3 Tag Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Källa för ID3-taggar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allmänt</translation>
+        <translation>Allmän</translation>
     </message>
     <message>
         <source>European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europeisk</translation>
     </message>
     <message>
         <source>Asian</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiatisk</translation>
     </message>
     <message>
         <source>Original Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skydd av ursprungliga data</translation>
     </message>
     <message>
         <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>När det är aktiverat skrivs befintliga ID3-taggar inte över. Endast saknade fält fylls i automatiskt.</translation>
     </message>
     <message>
         <source>Auto-tag only missing fields (keep existing info unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagga bara saknade fält automatiskt (befintlig information lämnas oförändrad)</translation>
     </message>
     <message>
         <source>ID3 Fields Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås ID3-fält</translation>
     </message>
     <message>
         <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås enskilda fält (t.ex. Titel, Artist, Album) så att de inte ändras vid automatisk taggning eller redigering.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist</translation>
     </message>
     <message>
         <source>Album Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumartist</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>År</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Spårnummer</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonart</translation>
     </message>
     <message>
         <source>Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparläge</translation>
     </message>
     <message>
         <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som standard skriver automatiskt matchad ID3-information över originalfilen. Aktivera &quot;Spara som ny fil&quot; för att undvika dataförlust eller felaktiga matchningar.</translation>
     </message>
     <message>
         <source>Save as New File (Original file remains unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som ny fil (originalfilen lämnas oförändrad)</translation>
     </message>
 </context>
 <context>

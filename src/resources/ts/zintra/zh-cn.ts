@@ -3471,87 +3471,87 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>ID3 Tag Source</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3 标签来源</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">常规</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>European</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Asian</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>Original Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>原始数据保护</translation>
     </message>
     <message>
         <source>When enabled, existing ID3 tags will not be overwritten. Only missing fields will be auto-filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，不会覆盖已有的 ID3 标签，只会自动填写缺失的字段。</translation>
     </message>
     <message>
         <source>Auto-tag only missing fields (keep existing info unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>仅自动标记缺失的字段（保留已有信息不变）</translation>
     </message>
     <message>
         <source>ID3 Fields Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3 字段锁定</translation>
     </message>
     <message>
         <source>Lock specific fields (e.g., Title, Artist, Album) to prevent changes during auto-tagging or editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定特定字段（如标题、艺术家、专辑），使其在自动标记或编辑时不被更改。</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">标题</translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>艺术家</translation>
     </message>
     <message>
         <source>Album Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>专辑艺术家</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>专辑</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>流派</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年份</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨号</translation>
     </message>
     <message>
         <source>BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>BPM</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>调性</translation>
     </message>
     <message>
         <source>Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>保存模式</translation>
     </message>
     <message>
         <source>By default, auto-matched ID3 info will overwrite your original file. To avoid data loss or mismatches, enable &apos;Save as New File&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认情况下，自动匹配的 ID3 信息会覆盖原始文件。为避免数据丢失或匹配错误，请启用“另存为新文件”。</translation>
     </message>
     <message>
         <source>Save as New File (Original file remains unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为新文件（原始文件保持不变）</translation>
     </message>
 </context>
 <context>
