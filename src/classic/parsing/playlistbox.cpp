@@ -50,6 +50,8 @@ void PlaylistBox::setUrl(const QString &url)
                                   "download the whole playlist or only the clip?"));
     } else {
         m_url = url;
+        // The form's sheet sets the link's font; it applies only once polished.
+        m_ui->urlText->ensurePolished();
         m_ui->urlText->setText(elideTextMiddle(url, m_ui->urlText->font(), kUrlWidth));
     }
     m_ui->urlText->setVisible(!url.isEmpty());

@@ -2,6 +2,8 @@
 // as the dialog's result, and the link opened in full.
 #include "classic/parsing/playlistbox.h"
 
+#include "common/textmetrics.h"
+
 #include "support/modalanswer.h"
 #include "support/testmain.h"
 
@@ -38,7 +40,8 @@ private slots:
         QCOMPARE(box.url(), url);
         if (linkShown) {
             QCOMPARE(link->text().contains(QChar(0x2026)), elided);
-            QVERIFY(QFontMetrics(link->font()).horizontalAdvance(link->text()) <= 420);
+            // Cut with the font it shows in, the one the form's sheet gives it.
+            QCOMPARE(link->text(), elideTextMiddle(url, link->font(), 420));
             QVERIFY(message->text().startsWith("This video is a part of a playlist"));
         } else {
             QVERIFY(message->text().startsWith("Some links are individual videos within a playlist"));
