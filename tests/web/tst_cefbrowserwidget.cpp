@@ -28,6 +28,8 @@
 #include "widgets/kitsupport.h"
 
 #include <QElapsedTimer>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -54,6 +56,30 @@ public:
     using ParsePanel::ParsePanel;
     void parseUrl(const QString &url) override { parsed << url; }
     QStringList parsed;
+};
+
+// Every place a widget is moved to, in order.
+class MoveRecorder : public QObject
+{
+public:
+    explicit MoveRecorder(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~MoveRecorder() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    QList<QPoint> places;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Move)
+            places << static_cast<QMoveEvent *>(event)->pos();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
 };
 } // namespace
 
@@ -358,24 +384,22 @@ void CefBrowserWidgetTest::parseButtonOnOwnAndOtherPages()
     MultiCefBrowser *site = current();
     QVERIFY(site->parseButton()->isVisible());
     const QPoint place = site->parseButton()->pos();
-    QList<QPoint> moves;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, this, [&] {
-        if (moves.isEmpty() || moves.last() != site->parseButton()->pos())
-            moves << site->parseButton()->pos();
-    });
-    probe.start(10);
+    // Every place the button is moved to, as it is moved.
+    MoveRecorder moves(site->parseButton());
     QVERIFY(loaded(site, "clip.html"));
-    // The shake: down and up around its place, at most 12 pixels, then back there.
+    // The shake: 12 pixels down at once, then between 12 up and 12 down,
+    // never sideways, and back to its place at the end.
     const auto swung = [&](int sign) {
-        return std::any_of(moves.cbegin(), moves.cend(), [&](const QPoint &at) { return sign * (at.y() - place.y()) > 6; });
+        return std::any_of(moves.places.cbegin(), moves.places.cend(),
+                           [&](const QPoint &at) { return sign * (at.y() - place.y()) > 0; });
     };
     QTRY_VERIFY_WITH_TIMEOUT(swung(1) && swung(-1), 4000);
     QTRY_COMPARE_WITH_TIMEOUT(site->parseButton()->pos(), place, 5000);
-    probe.stop();
-    for (const QPoint &at : qAsConst(moves)) {
+    QCOMPARE(moves.places.first(), place + QPoint(0, 12));
+    QCOMPARE(moves.places.last(), place);
+    for (const QPoint &at : qAsConst(moves.places)) {
         QCOMPARE(at.x(), place.x());
-        QVERIFY(qAbs(at.y() - place.y()) <= 12);
+        QVERIFY2(qAbs(at.y() - place.y()) <= 12, qPrintable(QString::number(at.y() - place.y())));
     }
     QVERIFY(site->parseButton()->isVisible());
     QCOMPARE(site->parseButton()->property("state").toString(), QString("download"));

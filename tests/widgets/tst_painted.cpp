@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 QImage renderOf(QWidget *widget)
 {
@@ -70,9 +72,17 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QVERIFY(qAbs(radii[i] - (4.0f - i * 5.0f / 14.0f)) < 1e-5f);
         QVERIFY(qAbs(radii.last() - 1.5f) < 1e-5f);
-        // Dot 0 at the right, the next one clockwise (below it on screen).
+        // Dot 0 at the right, the others clockwise on screen every 45
+        // degrees, 19 pixels from the centre (24, 24).
         QVERIFY(qAbs(spinner.dotCentres()[0].x() - 43) < 1e-4);
-        QVERIFY(spinner.dotCentres()[1].y() > 24);
+        const auto centres = spinner.dotCentres();
+        QCOMPARE(centres.size(), 8);
+        for (int i = 0; i < 8; ++i) {
+            const double angle = -45.0 * i * M_PI / 180.0;
+            QVERIFY2(qAbs(centres[i].x() - (24 + 19 * std::cos(angle))) < 1e-3
+                         && qAbs(centres[i].y() - (24 - 19 * std::sin(angle))) < 1e-3,
+                     qPrintable(QStringLiteral("dot %1 at %2, %3").arg(i).arg(centres[i].x()).arg(centres[i].y())));
+        }
     }
 
     void largestDotRunsClockwise()

@@ -7,6 +7,7 @@
 #include "classic/downloading/downloadingmenu.h"
 #include "classic/downloading/reportanissue.h"
 #include "common/packedurlparams.h"
+#include "common/textmetrics.h"
 #include "data/datamanage.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
@@ -363,7 +364,18 @@ private slots:
         menu->setEndItemVisible(false);
         QCOMPARE(menu->height(), 96);
         QVERIFY(child<QPushButton>(menu, "download_end_btn")->isHidden());
-        QVERIFY(menu->width() == 186 || menu->width() > 186);
+        // 186 wide, or the text of "Open Link in Browse" plus 110 once that
+        // text and 100 no longer fit in 186.
+        auto *openLink = child<QPushButton>(menu, "openLinkBtn");
+        const int englishText = textPixelWidth(openLink->text(), openLink->font());
+        QCOMPARE(menu->width(), englishText + 100 > 186 ? englishText + 110 : 186);
+        for (const QString &text : {QStringLiteral("Open"), QStringLiteral("Open the link in the browser of the system")}) {
+            openLink->setText(text);
+            menu->setEndItemVisible(false);
+            const int width = textPixelWidth(text, openLink->font());
+            QCOMPARE(menu->width(), width + 100 > 186 ? width + 110 : 186);
+        }
+        QCOMPARE(menu->width(), textPixelWidth(openLink->text(), openLink->font()) + 110);
         menu->setEndItemVisible(true);
         QCOMPARE(menu->height(), 143);
 

@@ -128,10 +128,12 @@ private slots:
         MusicHomePage::setFallbackSizeMs(50);
         MusicHomePage page;
         MusicHomePage::setFallbackSizeMs(3600 * 1000);
-        // A report of a page still loading may come first: wait for the
-        // fallback itself.
+        // No view here reports a size through the page bridge: the block
+        // takes the fallback's height and the view shows.
         auto *block = page.findChild<QWidget *>("homeBlockWd");
-        QTRY_VERIFY(block->minimumHeight() >= 3000);
+        QVERIFY(page.findChild<QWidget *>("cef_view_wid")->isHidden());
+        QTRY_COMPARE(block->minimumHeight(), 4700);
+        QVERIFY(!page.findChild<QWidget *>("cef_view_wid")->isHidden());
     }
 
     void wheelTurnsOverTheViewScrollTheColumn()

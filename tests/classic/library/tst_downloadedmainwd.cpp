@@ -233,7 +233,11 @@ private slots:
         QVERIFY(!page.tabButton(0)->isSelected());
         auto *music = qobject_cast<MusicWd *>(page.listPage(FILE_TYPE_MUSIC));
         QTRY_COMPARE(anchor->pos(), QPoint(music->tipPosition().x(), 79));
-        QVERIFY(anchor->x() > 135);
+        // Beside the Music page's open-folder control, 24 pixels after it.
+        QWidget *topbar = music->findChild<QWidget *>("topbar");
+        QWidget *folder = music->findChild<QWidget *>("openfolderWidget");
+        QCOMPARE(music->tipPosition(), QPoint(folder->mapTo(topbar, QPoint(0, 0)).x() + folder->width() + 24,
+                                              folder->mapTo(topbar, QPoint(0, 0)).y()));
 
         emit page.tabButton(FILE_TYPE_IMAGE)->sClicked();
         QCOMPARE(anchor->pos(), QPoint(135, 77));
