@@ -1,9 +1,11 @@
 // The Downloading page with the real download manager, library database,
 // engine library and the local test server: the window of twenty rows that
 // slides and refills, counting, Start All over running conversions, Delete
-// All and its three answers, the task count, restarts after a site login,
-// cleaning of the work folder, and downloads that pause, resume, finish or
-// keep answering 403 from end to end.
+// All and its three answers, Pause All over what is still to come (queued
+// batch items, playlist pages, the engine's batch parses), the playlist
+// placeholder rows, the save folder, the task count and the queue's
+// analytics, restarts after a site login, cleaning of the work folder, and
+// downloads that pause, resume, finish or keep answering 403 from end to end.
 #include "classic/downloading/downloadingwd.h"
 
 #include "app/config.h"
@@ -11,11 +13,14 @@
 #include "classic/downloading/reportanissue.h"
 #include "classic/library/downloadbaselistwidget.h"
 #include "data/datamanage.h"
+#include "data/playlistautoload.h"
+#include "data/playlistloadmananger.h"
 #include "dialogs/deletemessagebox.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "widgets/stdlabel.h"
 
+#include "support/analyticsqueue.h"
 #include "support/modalanswer.h"
 #include "queuetestutil.h"
 #include "support/mediafiles.h"
@@ -25,12 +30,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -45,6 +52,29 @@ bool touch(const QString &path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+int events(const QString &name) { return testsupport::queuedAnalyticsEvents().count(name); }
+
+// A batch request of video pages, as the paste-links dialog makes one.
+QJsonObject batchRequest(const QStringList &pages)
+{
+    QJsonArray entries;
+    for (const QString &page : pages)
+        entries.append(QJsonObject{{"checkedTitle", QFileInfo(page).baseName()},
+                                   {"checkedUrl", page},
+                                   {"checkedType", "video"},
+                                   {"checkedQuality", "720"}});
+    return QJsonObject{{"url", entries}};
+}
+
+PlaylistAutoLoad *loaderOf(const LibraryItemPtr &placeholder)
+{
+    for (PlaylistAutoLoad *loader : PlaylistLoadMananger::instance()->findChildren<PlaylistAutoLoad *>()) {
+        if (loader->item() == placeholder && !loader->isStopped())
+            return loader;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -292,15 +322,20 @@ private slots:
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(combo->itemText(3), QStringLiteral("4 Tasks"));
         QSignalSpy changed(Config::instance(), &Config::sSettingMaxDownloadTasksChange);
+        const QStringList before = testsupport::queuedAnalyticsEvents();
         combo->setCurrentIndex(3);
         QCOMPARE(Config::instance()->maxDownloadTasks(), 4);
         QCOMPARE(changed.count(), 1);
-        // A change made elsewhere moves the combo without storing again.
+        QCOMPARE(testsupport::queuedAnalyticsEvents().mid(before.size()), QStringList({"set_concurrent_dl_4"}));
+        // A change made elsewhere moves the combo without storing again, and
+        // is no choice of the user's to count.
         Config::instance()->setMaxDownloadTasks(3);
         QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(changed.count(), 2);
         page.onMaxDownloadTasksIndexChange(7);
+        page.onMaxDownloadTasksIndexChange(2);
         QCOMPARE(Config::instance()->maxDownloadTasks(), 3);
+        QCOMPARE(testsupport::queuedAnalyticsEvents().mid(before.size()), QStringList({"set_concurrent_dl_4"}));
     }
 
     void highSpeedSwitchFollowsClicks()
@@ -318,6 +353,257 @@ private slots:
         button->click();
         QVERIFY(!Spindralutil::instance()->isHighSpeedMode());
         QVERIFY(!button->isChecked());
+        stopAll(items);
+    }
+
+    void pauseAllPausesQueuedBatchItems()
+    {
+        DataManage *manager = DataManage::instance();
+        DownloadingWd page;
+        QueuedSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
+        // The task loop makes the items, then waits before announcing the
+        // first, as it does while a Delete All question is open.
+        manager->setHoldQueue(true);
+        auto release = qScopeGuard([manager] {
+            manager->setHoldQueue(false);
+            manager->wakeTaskLoop();
+        });
+        manager->batchDownload(batchRequest({url("/batch-1.html"), url("/batch-2.html"), url("/batch-3.html")}), false);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->preparedQueueSize() == 2, kLongWaitMs);
+        page.onPauseAll();
+        QVERIFY(manager->isAllPaused());
+        release.dismiss();
+        manager->setHoldQueue(false);
+        manager->wakeTaskLoop();
+
+        QTRY_VERIFY_WITH_TIMEOUT(inserted.size() == 3 && page.listedCount() == 3, kLongWaitMs);
+        QList<LibraryItemPtr> items;
+        for (const QList<QVariant> &args : qAsConst(inserted))
+            items << args.at(0).value<LibraryItemPtr>();
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items.at(i)->progressState(), int(PROGRESS_STATE_PAUSED));
+            QCOMPARE(page.rowWidget(i)->statusText, QStringLiteral("Paused"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isBatchDownloading(), kLongWaitMs);
+        QVERIFY(!manager->isAllPaused());
+        stopAll(items);
+    }
+
+    void pauseAllReachesTheLoadingPlaylistWhosePlaceholderGivesWay()
+    {
+        DataManage *manager = DataManage::instance();
+        DownloadingWd page;
+        // No web address: the engine refuses the list's search at once and
+        // that answer comes after the one handed over here.
+        const QString list = QStringLiteral("ftp://127.0.0.1/paused-list");
+        const LibraryItemPtr placeholder = manager->insertPlaylistLoadItem(list, false, QPoint());
+        const QList<LibraryItemPtr> other = makeItems(1);
+        page.onInsertLibraryItem(other.first());
+        QCOMPARE(listedIds(page), QList<int>({placeholder->fileId, other.first()->fileId}));
+        const int shown = page.shownCount();
+        QueuedSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
+        PlaylistLoadMananger::instance()->addLoader(list, false, QPoint(), placeholder, "MP4");
+        PlaylistAutoLoad *loader = loaderOf(placeholder);
+        QVERIFY(loader && loader->isRunning());
+
+        page.onPauseAll();
+        const QJsonArray entries{QJsonObject{{"url", url("/list-entry-1.html")}, {"title", "First"}},
+                                 QJsonObject{{"url", url("/list-entry-2.html")}, {"title", "Second"}}};
+        const QJsonObject data{{"items", entries}, {"is_next_page", false}, {"type", "playlist"},
+                               {"header", QJsonObject{{"title", "Road"}}}};
+        const QString answer = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"code", QJsonObject{{"error", "0000"}}}, {"data", data}}).toJson());
+        emit Spindralutil::instance()->sSearchResult(int(loader->searchId()), 0, PlaylistAutoLoad::kSearchSiteType,
+                                                     200, answer);
+
+        // The placeholder leaves at once, the rows after it move up, and
+        // the window is not refilled for it.
+        QVERIFY(!page.findRow(placeholder->fileId));
+        QVERIFY(!manager->getLibraryItem(placeholder->fileId, false));
+        QCOMPARE(listedIds(page), QList<int>({other.first()->fileId}));
+        QCOMPARE(child<QLabel>(page.rowWidget(0), "downloadingIndex")->text(), QStringLiteral("01"));
+        QCOMPARE(page.shownCount(), shown - 1);
+
+        // The list's pages come in paused and are not parsed.
+        QTRY_VERIFY_WITH_TIMEOUT(inserted.size() == 2 && page.listedCount() == 3, kLongWaitMs);
+        QList<LibraryItemPtr> items = other;
+        for (int i = 0; i < inserted.size(); ++i) {
+            const LibraryItemPtr item = inserted.at(i).at(0).value<LibraryItemPtr>();
+            items << item;
+            QCOMPARE(item->title, QStringList({"First", "Second"}).at(i));
+            QCOMPARE(item->progressState(), int(PROGRESS_STATE_PAUSED));
+            QCOMPARE(page.rowWidget(i + 1)->statusText, QStringLiteral("Paused"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->isBatchDownloading(), kLongWaitMs);
+        QCOMPARE(m_server.requestCount("/list-entry-1.html") + m_server.requestCount("/list-entry-2.html"), 0);
+        stopAll(items);
+    }
+
+    void deletingAPlaceholderRowStopsItsLoader()
+    {
+        DataManage *manager = DataManage::instance();
+        PlaylistLoadMananger *loaders = PlaylistLoadMananger::instance();
+        DownloadingWd page;
+        const QString list = QStringLiteral("ftp://127.0.0.1/dropped-list");
+        const LibraryItemPtr placeholder = manager->insertPlaylistLoadItem(list, false, QPoint());
+        const int before = loaders->loaderCount();
+        loaders->addLoader(list, false, QPoint(), placeholder, "MP4");
+        QPointer<PlaylistAutoLoad> loader = loaderOf(placeholder);
+        QVERIFY(loader && loader->isRunning());
+        QCOMPARE(loaders->loaderCount(), before + 1);
+
+        emit page.rowWidget(0)->sRemoveItem(placeholder->fileId);
+        QVERIFY(!page.findRow(placeholder->fileId));
+        QVERIFY(!manager->getLibraryItem(placeholder->fileId, false));
+        QCOMPARE(loaders->loaderCount(), before);
+        QVERIFY(!loader || loader->isStopped());
+        QTRY_VERIFY(loader.isNull());
+    }
+
+    void pauseAllDropsTheEnginesPendingBatchParses()
+    {
+        HttpResponse held = HttpResponse::page("Held");
+        held.delayMs = 5000;
+        m_server.route("/held*", held);
+        m_server.route("/queued.html", HttpResponse::page("Queued"));
+        HttpResponse after = HttpResponse::page("After");
+        after.delayMs = 1500;
+        m_server.route("/after.html", after);
+        Spindralutil *engine = Spindralutil::instance();
+        QueuedSignalSpy remote(engine, &Spindralutil::sRequestFromRemoteWwebServer);
+        QueuedSignalSpy parsed(engine, &Spindralutil::sParseUtubedlUrl);
+        DownloadingWd page;
+
+        // One more page request than the engine parses at once: the last
+        // one waits in its queue while the others wait on the server.
+        QList<int> batch;
+        for (const char *path : {"/held-1.html", "/held-2.html", "/held-3.html", "/queued.html"})
+            batch << engine->requestFromRemoteWwebServer(url(path));
+        page.onPauseAll();
+        for (int id : qAsConst(batch))
+            QVERIFY(id > 0);
+
+        // A parse asked for afterwards runs once the held ones are done;
+        // by its answer every dropped one would have answered too.
+        const int plain = engine->parseUtubedlUrl(url("/after.html"), 0, 0);
+        QVERIFY(plain > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(parsed.cbegin(), parsed.cend(),
+                                             [plain](const QList<QVariant> &args) { return args.at(0).toInt() == plain; }),
+                                 kLongWaitMs);
+        for (const QList<QVariant> &args : qAsConst(remote))
+            QVERIFY2(!batch.contains(args.at(0).toInt()), qPrintable(QString::number(args.at(0).toInt())));
+        QCOMPARE(m_server.requestCount("/queued.html"), 0);
+    }
+
+    void clearingWithoutAskingKeepsTheWorkFolderAndToolBar()
+    {
+        const QList<LibraryItemPtr> items = makeItems(3);
+        DownloadingWd page;
+        page.loadAllDbLibraryItemVec(items);
+        const QString leftover = StoragePath::downloadingPath() + QStringLiteral("/left.part");
+        QVERIFY(touch(leftover));
+        auto removeLeftover = qScopeGuard([leftover] { QFile::remove(leftover); });
+
+        emit PlaylistLoadMananger::instance()->sClearAll();
+        QCOMPARE(page.recordCount(), 0);
+        QCOMPARE(page.listedCount(), 0);
+        QCOMPARE(page.shownCount(), 0);
+        QCOMPARE(child<QStackedWidget>(&page, "downloading_stackedWidget")->currentIndex(), 0);
+        for (const LibraryItemPtr &item : items)
+            QVERIFY(!DataManage::instance()->getLibraryItem(item->fileId, false));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<DeleteMessageBox *>(widget) || !widget->isVisible());
+        QVERIFY(QFile::exists(leftover));
+        QVERIFY(child<QWidget>(&page, "widget")->isEnabled());
+    }
+
+    void saveFolderOpensAndChanges()
+    {
+        const QList<LibraryItemPtr> items = makeItems(1);
+        DownloadingWd page;
+        // The tool-bar row is live while the queue has rows.
+        page.loadAllDbLibraryItemVec(items);
+        auto removeItems = qScopeGuard([items] { stopAll(items); });
+        UrlCatcher opened({QStringLiteral("file")});
+        auto folderOf = [&opened] { return QDir::cleanPath(opened.urls.last().toLocalFile()); };
+        child<QPushButton>(&page, "openFileBtn")->click();
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(folderOf(), QDir::cleanPath(m_lib));
+
+        const QString chosen = QDir::homePath() + QStringLiteral("/queue folder");
+        QVERIFY(QDir().mkpath(chosen));
+        auto restore = qScopeGuard([this] { StoragePath::instance()->setGlobalLocation(m_lib); });
+        const int before = events("set_chage_location_Library");
+        whenModal<QFileDialog>(this, [](QFileDialog *dialog) { dialog->reject(); });
+        page.onChangeFolder();
+        QCOMPARE(StoragePath::instance()->globalLocation(false), m_lib);
+        QCOMPARE(events("set_chage_location_Library"), before);
+
+        whenModal<QFileDialog>(this, [chosen](QFileDialog *dialog) {
+            // Standing in the folder with nothing typed chooses it for sure.
+            dialog->setDirectory(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        page.onChangeFolder();
+        QCOMPARE(StoragePath::instance()->globalLocation(false), chosen + QLatin1Char('/'));
+        QCOMPARE(events("set_chage_location_Library"), before + 1);
+        // The button opens the save folder itself, never a kind's folder in it.
+        page.onOpenfolderClicked();
+        QCOMPARE(opened.urls.size(), 2);
+        QCOMPARE(folderOf(), chosen);
+    }
+
+    void insertedItemsCountTheirFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("mp3") << "mp3" << "dl_format_mp3";
+        QTest::newRow("MP4 in capitals") << "MP4" << "dl_format_mp4";
+        QTest::newRow("picture") << "jpg" << "";
+    }
+
+    void insertedItemsCountTheirFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, event);
+        const LibraryItemPtr item = DataManage::instance()->insertLibrary(
+            QString(), QString(), 0, 0, 0, "counted", 0, QString(), QString(), url("/page/counted"), format, m_lib,
+            FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO, 0, QString(), false, QString());
+        QVERIFY(item);
+        DownloadingWd page;
+        const int mp3 = events("dl_format_mp3");
+        const int mp4 = events("dl_format_mp4");
+        page.onInsertLibraryItem(item);
+        // An item the page already holds is not counted again.
+        page.onInsertLibraryItem(item);
+        QCOMPARE(page.recordCount(), 1);
+        QCOMPARE(events("dl_format_mp3") - mp3, event == QLatin1String("dl_format_mp3") ? 1 : 0);
+        QCOMPARE(events("dl_format_mp4") - mp4, event == QLatin1String("dl_format_mp4") ? 1 : 0);
+        stopAll({item});
+    }
+
+    void aFailureIsReportedOncePerItem()
+    {
+        const QList<LibraryItemPtr> items = makeItems(2);
+        DownloadingWd page;
+        page.loadAllDbLibraryItemVec(items);
+        const int before = events("dl_downloads_failed");
+        items.at(0)->setStatusCode(404);
+        items.at(1)->setStatusCode(200);
+        for (const LibraryItemPtr &item : items)
+            item->setProgressState(PROGRESS_STATE_FAILED);
+
+        page.onUpdateLibraryItem(items.at(0));
+        page.onUpdateLibraryItem(items.at(0));
+        QCOMPARE(events("dl_downloads_failed"), before + 1);
+        auto *status = child<StdLabel>(page.rowWidget(0), "downloadingStatus");
+        QVERIFY2(statusOf(page.rowWidget(0)).contains(QStringLiteral("Error Code(404)")), qPrintable(statusOf(page.rowWidget(0))));
+        QVERIFY(status->isVisibleTo(page.rowWidget(0)));
+
+        // A failure with a success code is counted but shows no status.
+        page.onUpdateLibraryItem(items.at(1));
+        QCOMPARE(events("dl_downloads_failed"), before + 2);
+        QVERIFY(!child<StdLabel>(page.rowWidget(1), "downloadingStatus")->isVisibleTo(page.rowWidget(1)));
         stopAll(items);
     }
 
