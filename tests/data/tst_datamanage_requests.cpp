@@ -1,6 +1,7 @@
 // Download requests and engine reports as the download manager reads them:
 // quality texts, playlist heads, request texts, parse results turned into
-// items, transfer states from the engine's reports, repeat checks. Real
+// items, the standby links of a parsed page carried into its download,
+// transfer states from the engine's reports, repeat checks. Real
 // database and engine library; the reports the engine cannot be made to
 // send on demand (a done after a failure, a pause of a live stream) are
 // delivered to the slots directly.
@@ -8,16 +9,23 @@
 
 #include "common/fileutils.h"
 #include "data/database.h"
+#include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 
 #include "librarytestutil.h"
 #include "support/logcapture.h"
+#include "support/mediafiles.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 class DataManageRequestsTest : public QObject
 {
@@ -171,6 +179,60 @@ private slots:
         QVERIFY(item->callbackId() > 0);
         QCOMPARE(m_dm->itemByCallbackId(item->callbackId()), item);
         QTEST(rowValue(item->fileId, "filesize").toLongLong(), "size");
+    }
+
+    void standbyLinksOfTheParsedPageReachTheDownload()
+    {
+        // Two sources of one height on a page: yt-dlp reads them as one
+        // quality, the engine gives one as the stream and the other as its
+        // standby, the bridge keeps the standby for the page.
+        QTemporaryDir media;
+        QVERIFY(testmedia::serve(m_server, media.path(), "standby-a.mp4"));
+        QVERIFY(testmedia::serve(m_server, media.path(), "standby-b.mp4"));
+        m_server.route("/standby.html",
+                       HttpResponse::page("Two sources", {},
+                                          "<video><source src=\"standby-a.mp4\" type=\"video/mp4\" res=\"720\">"
+                                          "<source src=\"standby-b.mp4\" type=\"video/mp4\" res=\"720\"></video>"));
+        const QString page = m_server.url("/standby.html").toString();
+        Spindralutil *engine = Spindralutil::instance();
+        QueuedSignalSpy parsed(engine, &Spindralutil::sParseUtubedlUrl);
+        const int id = engine->parseUtubedlUrl(page, 0, 0);
+        QVERIFY(id > 0);
+        auto answer = [&parsed, id] {
+            const auto found = std::find_if(parsed.cbegin(), parsed.cend(),
+                                            [id](const QList<QVariant> &args) { return args.at(0).toInt() == id; });
+            return found == parsed.cend() ? QString() : found->at(2).toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!answer().isEmpty(), 180000);
+        const QJsonArray videos =
+            QJsonDocument::fromJson(answer().toUtf8()).object().value("data").toObject().value("videos").toArray();
+        QCOMPARE(videos.size(), 1);
+        const QJsonObject video = videos.first().toObject();
+        QCOMPARE(video.value("formatNote").toString(), QStringLiteral("720p"));
+        const QJsonArray standby = video.value("standby_items").toArray();
+        QCOMPARE(standby.size(), 1);
+        const QString standbyUrl = standby.first().toObject().value("url").toString();
+        const QStringList sources{m_server.url("/standby-a.mp4").toString(), m_server.url("/standby-b.mp4").toString()};
+        QVERIFY2(sources.contains(standbyUrl) && video.value("url").toString() != standbyUrl, qPrintable(standbyUrl));
+        QCOMPARE(engine->cachedFormatUrls(page, 64, 720), standbyUrl);
+
+        // A download of that page and quality takes the standby along; of
+        // another quality or page, nothing.
+        QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);
+        for (const auto &choice : {std::make_pair(page, 720), std::make_pair(page, 360),
+                                   std::make_pair(page + QStringLiteral("?other"), 720)}) {
+            const QJsonObject request{{"ext", "mp4"},
+                                      {"name", "Standby"},
+                                      {"downloadUrl", choice.first},
+                                      {"downloadInfo", QJsonObject{{"bit", 2},
+                                                                   {"video", QJsonObject{{"link", missingLink()},
+                                                                                         {"quality", choice.second}}}}}};
+            m_dm->addDownloadTask(request, true);
+        }
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.at(0).at(0).value<LibraryItemPtr>()->formatUrls, standbyUrl);
+        QCOMPARE(inserted.at(1).at(0).value<LibraryItemPtr>()->formatUrls, QString());
+        QCOMPARE(inserted.at(2).at(0).value<LibraryItemPtr>()->formatUrls, QString());
     }
 
     void requestsWithoutItems()

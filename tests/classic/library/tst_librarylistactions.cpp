@@ -1,10 +1,12 @@
 // What the library lists do with the library: items finished meanwhile,
-// deletions asked for and announced, playing and opening files, "new"
-// marks, and the sweep of items whose files are gone. Real database, real
+// deletions asked for and announced, playing and opening files, the folder
+// each list opens, the Music list's Play All, "new" marks, and the sweep of
+// items whose files are gone. Real database, real
 // files, the real download manager.
 #include "classic/library/nofilesyet.h"
 #include "dialogs/deletemessagebox.h"
 #include "data/playlist.h"
+#include "data/playlistmusic.h"
 #include "web/cefbridge.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/kitsupport.h"
@@ -304,6 +306,51 @@ private slots:
         QCOMPARE(playing.first().first().toInt(), id);
         QVERIFY(catcher.urls.isEmpty());
         QCOMPARE(Library::storedState(id), int(FILE_STATE_OPENED));
+    }
+
+    void openFolderOpensTheListsFolder_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("all: the save folder") << "all" << "";
+        QTest::newRow("image: the save folder") << "image" << "";
+        QTest::newRow("music") << "music" << "music";
+        QTest::newRow("video") << "video" << "video";
+    }
+
+    void openFolderOpensTheListsFolder()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, folder);
+        m_library->add("Listed", info(list).mediaLocation, info(list).format);
+        auto page = make(list);
+        page->setLibraryItems(itemsFor(list));
+        UrlCatcher catcher({"file"});
+        button(*page, list, "_openfolderBtn")->click();
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(QDir::cleanPath(catcher.urls.first().toLocalFile()), QDir::cleanPath(m_library->root() + folder));
+    }
+
+    void musicPlayAllQueuesTheWholeLibraryNewestFirst()
+    {
+        m_library->add("Old song", FILE_TYPE_MUSIC, "mp3");
+        m_library->add("A video", FILE_TYPE_VIDEO, "mp4");
+        const int newest = m_library->add("New song", FILE_TYPE_MUSIC, "mp3");
+        auto page = make("music");
+        page->setLibraryItems(itemsFor("music"));
+        // What the list shows plays no part: a search narrows the list only.
+        searchEdit(*page, "music")->setText("Old");
+        QSignalSpy current(Playlist::instance(), &Playlist::sCurrentMediaChanged);
+        QSignalSpy shown(Playlist::instance(), &Playlist::sShowPlayer);
+        button(*page, "music", "_playallBtn")->click();
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(current.first().first().toInt(), newest);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().first().toBool(), true);
+        QStringList queued;
+        for (const PlaylistMusicPtr &music : Playlist::instance()->getMusics(1))
+            queued << music->title;
+        QCOMPARE(queued, QStringList({"New song", "Old song"}));
     }
 
     void clickMarksOpenedInListAndLibrary()

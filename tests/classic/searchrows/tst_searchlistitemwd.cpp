@@ -1,6 +1,7 @@
 // The generic result row on its own, offscreen: its heights, texts and
-// thumbnail, the download panel against engine replies, the requests it
-// hands over, the disk-full question, the shared preview and the banner.
+// thumbnail cut to the row's shape and cached, the download panel against
+// engine replies, the requests it hands over, the disk-full question, the
+// shared preview and the banner under the first row.
 // Replies are fed through the item data while the real engine still works
 // on a slow page, so each case controls exactly what the row receives.
 #include "classic/searchrows/searchlistitemwd.h"
@@ -10,25 +11,32 @@
 #include "classic/searchheader/searchitemsharedstate.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "common/ganalytics.h"
 #include "data/datamanage.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/pages.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "shell/ad.h"
 #include "web/cefbridge.h"
+#include "widgets/stdlabel.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/icondropdown.h"
 
 #include "ui_searchitemdetailinfo.h"
 
 #include "rowtestutil.h"
+#include "support/analyticsqueue.h"
+#include "support/mediafiles.h"
+#include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
@@ -57,6 +65,24 @@ QJsonObject stream(const QString &ext, const QString &note, const QString &url, 
 {
     return QJsonObject{{"ext", ext}, {"formatNote", note}, {"url", url}, {"fileSize", "1024"}, {"hd", hd}};
 }
+
+// One banner of the results list as the banner service sends it.
+QJsonObject resultBanner(const QString &picture, const QString &width)
+{
+    const QJsonObject broadcast{{"Picture", ""},
+                                {"Text", "results"},
+                                {"showBanner", false},
+                                {"newProductBannerUrl", picture},
+                                {"Behavior", QJsonObject{{"ClickType", "explorer"}, {"Url", "https://www.zintra.example/offer"}}}};
+    return QJsonObject{{"Broadcasts", QJsonArray{broadcast}},
+                       {"BroadcastRect", QJsonObject{{"Bar", "SearchResultList"},
+                                                     {"Width", width},
+                                                     {"Height", "40"},
+                                                     {"Pos", QJsonObject{{"Direction", "LeftTop"},
+                                                                         {"Point", QJsonObject{{"X", 12}, {"Y", 8}}}}}}}};
+}
+
+int events(const QString &name) { return testsupport::queuedAnalyticsEvents().count(name); }
 } // namespace
 
 class SearchListItemWdTest : public QObject
@@ -98,6 +124,7 @@ private slots:
         slow.delayMs = 3000;
         m_server.route("/slow.html", slow);
         Search::instance()->setImageReadDelay(10);
+        GAnalytics::instance()->setSendingEnabled(false);
         Config::instance()->setSearchSubtitleLanguage(QString());
         Config::instance()->setSearchAudioTrackLanguage(QString());
     }
@@ -389,6 +416,131 @@ private slots:
         QVERIFY(toast.contains("Failed to add."));
         QCOMPARE(queued.count(), 0);
         DiskFullDialog::setSpaceCheck({});
+    }
+
+    void thumbnailIsCutToTheRowShapeAndCached_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("saved");
+        QTest::newRow("wide enough: kept as it is") << 1 << QSize(1280, 720) << QSize(1280, 720) << QSize(1280, 720);
+        QTest::newRow("large square: cut and shrunk") << 1 << QSize(600, 600) << QSize(124, 70) << QSize(124, 70);
+        QTest::newRow("small and tall: cut only") << 1 << QSize(200, 300) << QSize(200, 112) << QSize(200, 112);
+        QTest::newRow("tiktok portrait: on a grey canvas") << 7 << QSize(720, 1280) << QSize(160, 90) << QSize(720, 1280);
+    }
+
+    void thumbnailIsCutToTheRowShapeAndCached()
+    {
+        QFETCH(int, site);
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        QFETCH(QSize, saved);
+        static int uuid = 7000;
+        ++uuid;
+        const QString path = QStringLiteral("/thumb-%1-%2x%3.png").arg(site).arg(picture.width()).arg(picture.height());
+        // Red above, blue below: a cut shows which band was kept.
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = picture.height() / 2; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                image.setPixelColor(x, y, Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "PNG"));
+        m_server.route(path, HttpResponse::text(bytes, "image/png"));
+        const QString url = m_server.url(path).toString();
+        QFile::remove(StoragePath::snapshotFile(url));
+
+        RowHolder row(site, QJsonObject{});
+        row.row->setUuid(uuid);
+        row.row->setThumbnail(url);
+        auto *label = row.child<QLabel>("searchItemSnapshot");
+        QTRY_VERIFY_WITH_TIMEOUT(snapshotCache().contains(uuid), 60000);
+        QVERIFY(label->pixmap());
+        QCOMPARE(label->pixmap()->size(), shown);
+        QCOMPARE(snapshotCache().value(uuid), StoragePath::snapshotFile(url));
+        const QImage file(StoragePath::snapshotFile(url));
+        QCOMPARE(file.size(), saved);
+        const QImage onScreen = label->pixmap()->toImage();
+        if (site == 7) {
+            // 50 x 90 in the middle of 160 x 90, light grey on both sides.
+            QCOMPARE(onScreen.pixelColor(54, 45), QColor(247, 247, 247));
+            QCOMPARE(onScreen.pixelColor(105, 45), QColor(247, 247, 247));
+            QCOMPARE(onScreen.pixelColor(80, 20), QColor(Qt::red));
+            QCOMPARE(onScreen.pixelColor(80, 70), QColor(Qt::blue));
+        } else {
+            // Both halves of the middle band stay; the corners are rounded.
+            QCOMPARE(onScreen.pixelColor(shown.width() / 2, shown.height() / 2 - 2), QColor(Qt::red));
+            QCOMPARE(onScreen.pixelColor(shown.width() / 2, shown.height() / 2 + 2), QColor(Qt::blue));
+            QCOMPARE(onScreen.pixelColor(0, 0).alpha(), 0);
+        }
+
+        // Another row of the same result shows the cached file at once and
+        // asks for nothing.
+        const int requests = m_server.requestCount(path);
+        RowHolder again(site, QJsonObject{});
+        again.row->setUuid(uuid);
+        again.row->setThumbnail(url);
+        const QPixmap *cached = again.child<QLabel>("searchItemSnapshot")->pixmap();
+        QVERIFY(cached && !cached->isNull());
+        QCOMPARE(cached->size(), shown);
+        QCOMPARE(m_server.requestCount(path), requests);
+    }
+
+    void bannerUnderTheFirstRowOnly_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<int>("shownWidth");
+        QTest::newRow("own width") << "300" << 300;
+        QTest::newRow("row width less x") << "match-parent" << -1;
+    }
+
+    void bannerUnderTheFirstRowOnly()
+    {
+        QFETCH(QString, width);
+        QFETCH(int, shownWidth);
+        static int banners = 0;
+        const QString path = QStringLiteral("/result-banner-%1.png").arg(++banners);
+        m_server.route(path, HttpResponse::text(testmedia::imageBytes(QSize(60, 30), Qt::green), "image/png"));
+        const QString picture = m_server.url(path).toString();
+        QFile::remove(StoragePath::snapshotFile(picture));
+        QListWidget list;
+        RowHolder first(1, QJsonObject{}, &list);
+        RowHolder second(1, QJsonObject{}, &list);
+        first.row->setIndex(1);
+        second.row->setIndex(2);
+        QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
+        const int views = events("ad_view_search_result_banner");
+        const int keywordViews = events("ad_view_search_keywords_result_banner");
+        Ad::instance()->isSearchKeyword = true;
+
+        QVERIFY(Ad::instance()->parseBroadcasts(QJsonArray{resultBanner(picture, width)}));
+        // The picture comes through the engine, and row 1 shows it.
+        QTRY_VERIFY_WITH_TIMEOUT(first.row->detailForm() && first.row->detailForm()->adPic->pixmap()
+                                     && !first.row->detailForm()->adPic->pixmap()->isNull(),
+                                 60000);
+        Ui::searchItemDetailInfo *panel = first.row->detailForm();
+        QVERIFY(first.row->isAdShown());
+        const int expectedWidth = shownWidth > 0 ? shownWidth : first.row->width() - 12;
+        QCOMPARE(panel->adPic->geometry(), QRect(12, 8, expectedWidth, 40));
+        QCOMPARE(panel->adBlock->height(), 48);
+        QCOMPARE(first.row->height(), 114 + 48);
+        QVERIFY(!second.row->isAdShown());
+        QCOMPARE(second.row->height(), 114);
+        // Each announcement is one view of row 1; row 2 counts none.
+        QVERIFY(updates.count() >= 1);
+        QCOMPARE(events("ad_view_search_result_banner") - views, updates.count());
+        QCOMPARE(events("ad_view_search_keywords_result_banner") - keywordViews, updates.count());
+
+        UrlCatcher catcher({"https"});
+        const int clicks = events("ad_click_search_keywords_result_banner");
+        emit static_cast<StdLabel *>(panel->adPic)->sClicked();
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl("https://www.zintra.example/offer")}));
+        QCOMPARE(events("ad_click_search_keywords_result_banner"), clicks + 1);
+        delete first.row;
+        delete second.row;
     }
 
     void previewMovesBetweenRows()
