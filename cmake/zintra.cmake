@@ -58,9 +58,16 @@ function(zintra_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  # Qt Test stops one test function after 300 s with a stack dump; a test
+  # allowed longer gets that dump shortly before CTest's own limit instead.
+  set(watchdog "")
+  if(T_TIMEOUT GREATER 300)
+    math(EXPR watchdog_ms "(${T_TIMEOUT} - 15) * 1000")
+    set(watchdog ";QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}${watchdog}")
 endfunction()
 
 # Precompiled Qt headers, built once and reused by every folder library

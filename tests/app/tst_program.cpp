@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -94,6 +96,31 @@ qint64 processWithArguments(const QStringList &arguments)
     }
     return 0;
 }
+
+// Pointer and keys are shared by every program on the display. While a test
+// raises its window and clicks or types into it, other copies of this test
+// running at the same time must not raise theirs: they wait for this lock.
+class InputLock
+{
+public:
+    InputLock()
+    {
+        const QByteArray path = "/tmp/.zintra-test-input-" + qgetenv("DISPLAY").replace(':', '_') + ".lock";
+        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~InputLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InputLock(const InputLock &) = delete;
+    InputLock &operator=(const InputLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 // One run of the program with its output collected.
 class Program
@@ -315,10 +342,24 @@ void ProgramTest::clickAt(const x11::Window &window, int x, int y)
 {
     // Positions are in the window's own pixels before screen scaling.
     const qreal scale = window.geometry.width() / 1280.0;
-    // Other tests' windows share the display; ours must be the one clicked.
-    raise(window);
-    QProcess::execute("xdotool", {"mousemove", QString::number(window.geometry.x() + qRound(x * scale)),
-                                  QString::number(window.geometry.y() + qRound(y * scale)), "click", "1"});
+    const QString px = QString::number(window.geometry.x() + qRound(x * scale));
+    const QString py = QString::number(window.geometry.y() + qRound(y * scale));
+    // Other tests' windows share the display and can be mapped over ours at
+    // any time: click only once the pointer is over our window.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        raise(window);
+        QProcess::execute("xdotool", {"mousemove", px, py});
+        QProcess where;
+        where.start("xdotool", {"getmouselocation", "--shell"});
+        where.waitForFinished(10000);
+        const QByteArray out = where.readAllStandardOutput();
+        if (out.contains("\nWINDOW=" + QByteArray::number(qulonglong(window.id)) + "\n")) {
+            QProcess::execute("xdotool", {"click", "1"});
+            return;
+        }
+        QTest::qWait(100);
+    }
+    QFAIL("another window stays over the program's window");
 }
 
 void ProgramTest::key(const QString &keys)
@@ -374,13 +415,16 @@ void ProgramTest::languageMenuReloadsThePage()
 
     // Options button: first of the four visible 24-pixel buttons (10 apart)
     // at the right end of the title bar.
-    clickAt(window, 1280 - 16 - 126 + 12, 24);
-    QTest::qWait(400);
-    key("Down");
-    key("Right");
-    key("Down");
-    key("Down");
-    key("Return");
+    {
+        InputLock input;
+        clickAt(window, 1280 - 16 - 126 + 12, 24);
+        QTest::qWait(400);
+        key("Down");
+        key("Right");
+        key("Down");
+        key("Down");
+        key("Return");
+    }
 
     QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/language"), qPrintable(program.output()));
     QCOMPARE(m_server.requests("/seen/language").first().url.query(QUrl::FullyDecoded), QStringLiteral("code=de"));
@@ -421,7 +465,10 @@ void ProgramTest::exitPageClosesOnItsMessage()
     const x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     // The title bar's close button, last of the four.
-    clickAt(window, 1280 - 16 - 12, 24);
+    {
+        const InputLock input;
+        clickAt(window, 1280 - 16 - 12, 24);
+    }
     QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/exit"), qPrintable(program.output()));
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
@@ -458,6 +505,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
     const x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     if (pageShowing) {
+        const InputLock input;
         clickAt(window, 1280 - 16 - 12, 24);
         QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/staying"), qPrintable(program.output()));
     }
@@ -505,7 +553,10 @@ void ProgramTest::trayHideAndSecondStart()
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
-    clickAt(window, 1280 - 16 - 12, 24);
+    {
+        const InputLock input;
+        clickAt(window, 1280 - 16 - 12, 24);
+    }
     QVERIFY2(program.waitForOutput("[MainWindow] hidden to the tray"), qPrintable(program.output()));
     QVERIFY(QTest::qWaitFor([&] { return x11::findViewable(program.pid(), kAppName).id == 0; }, 10000));
     QVERIFY(program.running());
