@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 const QLatin1String kEntryFileName("zintra.desktop");
@@ -59,6 +60,18 @@ QString autostartFilePath()
 QString autostartExecLine(const QString &programPath)
 {
     return escapeStringValue(quoteExecArgument(programPath), true) + QLatin1Char(' ') + kHiddenStartArgument;
+}
+
+QString launchCommand(const QString &programFile)
+{
+    const QFileInfo program(programFile);
+    const QString real = program.canonicalFilePath();
+    if (real.isEmpty())
+        return programFile;
+    const QString command = QStandardPaths::findExecutable(program.fileName());
+    if (command.isEmpty() || !QDir::isAbsolutePath(command) || QFileInfo(command).canonicalFilePath() != real)
+        return programFile;
+    return command;
 }
 
 bool setAutostartEntry(bool enable, const QString &programPath, const QString &displayName)

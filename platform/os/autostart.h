@@ -14,6 +14,12 @@ QString autostartFilePath();
 // part of the path.
 QString autostartExecLine(const QString &programPath);
 
+// The command the entry names for `programFile`: a command of the same name
+// on PATH that is this very program through a symlink (the installed
+// /usr/bin/zintra) rather than the program folder behind it, which an update
+// may replace; otherwise `programFile` itself (a build folder).
+QString launchCommand(const QString &programFile);
+
 // Writes the entry (replacing an earlier one) or removes it. True when the
 // write or the removal worked; removing an entry that is not there is false.
 bool setAutostartEntry(bool enable, const QString &programPath, const QString &displayName);

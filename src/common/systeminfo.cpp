@@ -71,5 +71,6 @@ bool hasEnoughDiskSpace(QString path)
 
 bool setAutoStartup(bool enable)
 {
-    return setAutostartEntry(enable, QCoreApplication::applicationFilePath(), QGuiApplication::applicationDisplayName());
+    return setAutostartEntry(enable, launchCommand(QCoreApplication::applicationFilePath()),
+                             QGuiApplication::applicationDisplayName());
 }

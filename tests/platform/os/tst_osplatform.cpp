@@ -50,6 +50,42 @@ private slots:
         QCOMPARE(autostartExecLine(program), exec);
     }
 
+    void launchCommandOfProgram_data()
+    {
+        // Each row's folder holds lib/zintra/zintra (the program), bin/ (first
+        // on PATH) and other/zintra (another program of the same name).
+        QTest::addColumn<QString>("link");     // bin/zintra points here; empty: no bin/zintra
+        QTest::addColumn<bool>("namesCommand"); // else the program file itself
+        QTest::newRow("installed command") << "../lib/zintra/zintra" << true;
+        QTest::newRow("command through a second link") << "../lib/zintra/via" << true;
+        QTest::newRow("command is another program") << "../other/zintra" << false;
+        QTest::newRow("no command") << QString() << false;
+        QTest::newRow("dangling command") << "../gone/zintra" << false;
+    }
+
+    void launchCommandOfProgram()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, namesCommand);
+        QTemporaryDir root;
+        const QString program = root.path() + QStringLiteral("/lib/zintra/zintra");
+        for (const QString &file : {program, root.path() + QStringLiteral("/other/zintra")}) {
+            QVERIFY(testsupport::writeFile(file, "#!/bin/sh\n"));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QVERIFY(QFile::link(QStringLiteral("zintra"), root.path() + QStringLiteral("/lib/zintra/via")));
+        QVERIFY(QDir().mkpath(root.path() + QStringLiteral("/bin")));
+        const QString command = root.path() + QStringLiteral("/bin/zintra");
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(link, command));
+
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(root.path() + QStringLiteral("/bin:")) + oldPath);
+        const QString named = launchCommand(program);
+        qputenv("PATH", oldPath);
+        QCOMPARE(named, namesCommand ? command : program);
+    }
+
     void autostartWriteAndRemove()
     {
         const QString path = m_config.path() + QStringLiteral("/autostart/zintra.desktop");
