@@ -31,3 +31,4 @@ add_custom_command(OUTPUT ${ZINTRA_SKIN_BUNDLE}
 add_custom_target(zintra_skin ALL DEPENDS ${ZINTRA_SKIN_BUNDLE})
 # Tests and the program look for the bundle next to themselves.
 add_dependencies(zintra_core zintra_skin)
+install(FILES ${ZINTRA_SKIN_BUNDLE} DESTINATION ${ZINTRA_INSTALL_DIR})
