@@ -19,6 +19,7 @@
 #include "shell/openframewebview.h"
 #include "shell/updatehooks.h"
 #include "web/cefbridge.h"
+#include "web/cefviewwidget.h"
 #include "web/jsliteral.h"
 #include "web/pagetype.h"
 #include "web/webfunctions.h"
@@ -158,8 +159,10 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, i
         m_dataManage->batchDownload(object, true);
     } else if (key == QLatin1String("page-close")) {
         if (m_frameView && m_frameView->isVisible()) {
-            if (bridge)
-                bridge->goBack(PAGE_FRAME);
+            // The framed page's view is no entry of the bridge's page table,
+            // so the bridge could not find it by the framed views' key.
+            if (CefViewWidget *view = m_frameView->view())
+                view->browserGoBack();
         } else {
             onSwitchToPage(PageHome, true);
             WebFunctions::setSearchPageReady(true);

@@ -616,33 +616,28 @@ void MainMidWidget::onParseUtubedlUrl(int callbackId, int httpcode, QString resp
 
 void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)
 {
-    if (httperror != kHttpOk) {
-        m_dataManage->setCallbackItemFailed(callbackId, response.toInt(), httperror);
-        m_dataManage->removeReparseItem(callbackId);
+    Q_UNUSED(callbackId)
+    // The download manager turns the reply into its item's task or failure;
+    // reading it here as well queued the task twice and counted failures as
+    // downloads. What is left here: a sign-in the browser already holds lets
+    // the waiting downloads start again.
+    if (httperror != kHttpOk)
         return;
-    }
-    m_dataManage->removeReparseItem(callbackId);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(response.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return;
-    qCDebug(lcClassic) << "[Json]: " << response;
     const QJsonObject object = document.object();
-    QString sourceUrl;
-    if (object.value(QLatin1String("ext")).toString().isEmpty()) {
-        const QJsonObject info = object.value(QLatin1String("downloadInfo")).toObject();
-        const QJsonObject code = info.value(QLatin1String("code")).toObject();
-        const QString errorCode = code.value(QLatin1String("error")).toVariant().toString();
-        const int param = info.value(QLatin1String("param")).toVariant().toInt();
-        if (engineresult::isLoginCode(errorCode)) {
-            m_dataManage->setItemFailedWithSource(param, errorCode.toInt(),
-                                                  code.value(QLatin1String("redirect_url")).toString());
-            sourceUrl = code.value(QLatin1String("source_url")).toString();
-        } else {
-            m_dataManage->setItemFailed(param, errorCode.toInt());
-        }
-    }
-    m_dataManage->addDownloadTask(object, true);
+    if (!object.value(QLatin1String("ext")).toString().isEmpty())
+        return;
+    const QJsonObject code =
+        object.value(QLatin1String("downloadInfo")).toObject().value(QLatin1String("code")).toObject();
+    if (!engineresult::isLoginCode(code.value(QLatin1String("error")).toVariant().toString()))
+        return;
+    // Only a reply about one of the queue's own items.
+    if (!m_dataManage->getLibraryItem(object.value(QLatin1String("param")).toVariant().toInt(), true))
+        return;
+    const QString sourceUrl = code.value(QLatin1String("source_url")).toString();
     QString cookies;
     if (!sourceUrl.isEmpty() && CefCookiesManage::instance()->getSiteLoginCookies(sourceUrl, cookies))
         m_ui->mid_downloadingwd->restartIdleItems();
