@@ -9,9 +9,12 @@
 #include "app/config.h"
 #include "cef/qcefcontext.h"
 #include "data/database.h"
+#include "data/datamanage.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "shell/updatehooks.h"
 #include "support/logcapture.h"
+#include "support/modalanswer.h"
+#include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -22,6 +25,7 @@
 #include "widgets/autoclosefloattip.h"
 #include "widgets/kitsupport.h"
 #include "widgets/networkerror.h"
+#include "widgets/stdmessagebox.h"
 
 #include "../data/librarytestutil.h"
 
@@ -29,7 +33,9 @@
 #include <QAtomicInt>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QWindow>
 #include <QPointer>
 #include <QSignalSpy>
@@ -56,7 +62,9 @@ private slots:
     void newWindowsOnlyForWebPages();
     void closeHidesToTrayWhenChosen();
     void upToDateNoticeAndTipsSitOverTheWindow();
-    // Last: the exit quits the application, and no modal loop runs after it.
+    // Last: their exits quit the application, and no modal loop runs after that.
+    void closeAsksWhileABatchRuns_data();
+    void closeAsksWhileABatchRuns();
     void exitWaitsForQueuedLibraryRows();
 
 private:
@@ -216,6 +224,74 @@ void MainWindowTest::closeHidesToTrayWhenChosen()
     QVERIFY(!window.isVisible());
     QTest::qWait(200);
     QCOMPARE(exiting.count(), 0);
+}
+
+void MainWindowTest::closeAsksWhileABatchRuns_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("No keeps the window and the batch") << false;
+    QTest::newRow("Yes stops the batch and quits") << true;
+}
+
+// The question comes before the reminder and the tray setting, which are
+// not consulted either way.
+void MainWindowTest::closeAsksWhileABatchRuns()
+{
+    QFETCH(bool, quit);
+    Config::instance()->setHideCloseTipDialog(false);
+    Config::instance()->setUseSystemTrayWhenClose(true);
+    DataManage *downloads = DataManage::instance();
+    // The batch's item is made, and held before it is announced.
+    downloads->setHoldQueue(true);
+    QueuedSignalSpy made(downloads, &DataManage::sBatchNewItemCount);
+    const QJsonObject entry{{"checkedTitle", "Held"},
+                            {"checkedUrl", m_server.baseUrl() + "/held.html"},
+                            {"checkedType", "video"},
+                            {"checkedQuality", "720p"}};
+    downloads->batchDownload(QJsonObject{{"url", QJsonArray{entry}}}, false);
+    auto release = qScopeGuard([downloads] {
+        downloads->setStopBatch(true);
+        downloads->wakeTaskLoop();
+        downloads->setHoldQueue(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!downloads->isBatchDownloading(), 30000);
+    });
+    QVERIFY(made.wait(30000));
+    QVERIFY(downloads->isBatchDownloading());
+
+    RurazEvezadMainWindow window;
+    QSignalSpy exiting(&window, &RurazEvezadMainWindow::sExiting);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString question;
+    QStringList others;
+    // The watch ends with the case.
+    QObject answers;
+    whenModal<QDialog>(&answers, [&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StdMessageBox *>(dialog)) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                question += label->text();
+            if (quit)
+                box->accept();
+            else
+                box->reject();
+            return;
+        }
+        others << QString::fromLatin1(dialog->metaObject()->className());
+        dialog->reject();
+    });
+    QVERIFY(!window.close());
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+    QVERIFY2(question.contains("Download in progress."), qPrintable(question));
+    if (!quit) {
+        QVERIFY(window.isVisible());
+        QTest::qWait(200);
+        QVERIFY(downloads->isBatchDownloading());
+        QCOMPARE(exiting.count(), 0);
+        return;
+    }
+    // The batch stops, and the exit waits for it to end.
+    QTRY_COMPARE_WITH_TIMEOUT(exiting.count(), 1, 30000);
+    QVERIFY(!downloads->isBatchDownloading());
 }
 
 void MainWindowTest::exitWaitsForQueuedLibraryRows()

@@ -64,6 +64,7 @@
 #include "../../data/librarytestutil.h"
 #include "../library/libraryfixture.h"
 #include "support/modalanswer.h"
+#include "support/queuedsignalspy.h"
 
 #include <QClipboard>
 #include <QJsonArray>
@@ -968,43 +969,74 @@ private slots:
         m_window->show();
     }
 
-    // With a download running, a close to the tray hides the window and
-    // the download goes on; only a close that quits asks about it, and "No"
-    // keeps the window and offers the reminder at the next close.
-    void runningDownloadsAskedAboutOnlyWhenQuitting_data()
+    // With a download running or a batch waiting to be queued, a close to
+    // the tray hides the window and the work goes on; only a close that
+    // quits asks about it, and "No" keeps the window and the work, and
+    // offers the reminder at the next close.
+    void runningWorkAskedAboutOnlyWhenQuitting_data()
     {
+        QTest::addColumn<QString>("work");
         QTest::addColumn<bool>("hideReminder");
         QTest::addColumn<bool>("tray");
         QTest::addColumn<bool>("reminderPicksTray");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("tray setting, no reminder") << true << true << false << false;
-        QTest::newRow("reminder picks the tray") << false << false << true << false;
-        QTest::newRow("reminder picks quitting") << false << true << false << true;
-        QTest::newRow("quit setting, no reminder") << true << false << false << true;
+        for (const char *work : {"download", "batch"}) {
+            const auto row = [work](const char *name) { return QByteArray(work) + ", " + name; };
+            QTest::newRow(row("tray setting, no reminder").constData()) << work << true << true << false << false;
+            QTest::newRow(row("reminder picks the tray").constData()) << work << false << false << true << false;
+            QTest::newRow(row("reminder picks quitting").constData()) << work << false << true << false << true;
+            QTest::newRow(row("quit setting, no reminder").constData()) << work << true << false << false << true;
+        }
     }
-    void runningDownloadsAskedAboutOnlyWhenQuitting()
+    void runningWorkAskedAboutOnlyWhenQuitting()
     {
+        QFETCH(QString, work);
         QFETCH(bool, hideReminder);
         QFETCH(bool, tray);
         QFETCH(bool, reminderPicksTray);
         QFETCH(bool, asked);
-        // A download that trickles for far longer than the case runs.
-        HttpResponse trickle = HttpResponse::text(QByteArray(8 << 20, 'v'), "video/mp4");
-        trickle.bytesPerSecond = 4096;
-        m_server.route("/endless.mp4", trickle);
         DataManage *downloads = DataManage::instance();
-        QSignalSpy inserted(downloads, &DataManage::sInsertLibraryItem);
-        const QJsonObject video{{"link", m_server.url("/endless.mp4").toString()}, {"quality", 120}};
-        downloads->addDownloadTask(QJsonObject{{"ext", "mp4"}, {"name", "Endless"},
-                                               {"downloadInfo", QJsonObject{{"bit", 2}, {"video", video}}}},
-                                   false);
-        QCOMPARE(inserted.count(), 1);
-        const LibraryItemPtr item = inserted.first().at(0).value<LibraryItemPtr>();
-        auto removeDownload = qScopeGuard([&] {
-            downloads->removeDownloadingItems({item->fileId});
-            QTRY_VERIFY_WITH_TIMEOUT(!downloads->hasActiveDownloads(), 30000);
+        LibraryItemPtr item;
+        std::function<void()> endWork;
+        auto endWorkAtLast = qScopeGuard([&] {
+            if (endWork)
+                endWork();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(downloads->hasActiveDownloads(), 30000);
+        if (work == "download") {
+            // A download that trickles for far longer than the case runs.
+            HttpResponse trickle = HttpResponse::text(QByteArray(8 << 20, 'v'), "video/mp4");
+            trickle.bytesPerSecond = 4096;
+            m_server.route("/endless.mp4", trickle);
+            QSignalSpy inserted(downloads, &DataManage::sInsertLibraryItem);
+            const QJsonObject video{{"link", m_server.url("/endless.mp4").toString()}, {"quality", 120}};
+            downloads->addDownloadTask(QJsonObject{{"ext", "mp4"}, {"name", "Endless"},
+                                                   {"downloadInfo", QJsonObject{{"bit", 2}, {"video", video}}}},
+                                       false);
+            QCOMPARE(inserted.count(), 1);
+            item = inserted.first().at(0).value<LibraryItemPtr>();
+            endWork = [&] {
+                downloads->removeDownloadingItems({item->fileId});
+                QTRY_VERIFY_WITH_TIMEOUT(!downloads->hasActiveDownloads(), 30000);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(downloads->hasActiveDownloads(), 30000);
+        } else {
+            // The batch's item is made, and held before it is announced.
+            downloads->setHoldQueue(true);
+            QueuedSignalSpy made(downloads, &DataManage::sBatchNewItemCount);
+            const QJsonObject entry{{"checkedTitle", "Held"},
+                                    {"checkedUrl", m_server.url("/site.html?held").toString()},
+                                    {"checkedType", "video"},
+                                    {"checkedQuality", "720p"}};
+            downloads->batchDownload(QJsonObject{{"url", QJsonArray{entry}}}, false);
+            endWork = [&] {
+                downloads->setStopBatch(true);
+                downloads->wakeTaskLoop();
+                downloads->setHoldQueue(false);
+                QTRY_VERIFY_WITH_TIMEOUT(!downloads->isBatchDownloading(), 30000);
+            };
+            QVERIFY(made.wait(30000));
+            QVERIFY(downloads->isBatchDownloading());
+        }
 
         Config::instance()->setHideCloseTipDialog(hideReminder);
         Config::instance()->setUseSystemTrayWhenClose(tray);
@@ -1047,9 +1079,14 @@ private slots:
         QCOMPARE(m_window->isVisible(), asked);
         QVERIFY(!m_window->isExiting());
         QVERIFY(!m_window->isExitWithoutAsking());
-        // Behind the tray the download goes on.
-        QVERIFY(!item->isPaused());
-        QVERIFY(downloads->hasActiveDownloads());
+        // Behind the tray, or after "No", the work goes on.
+        if (item) {
+            QVERIFY(!item->isPaused());
+            QVERIFY(downloads->hasActiveDownloads());
+        } else {
+            QTest::qWait(100);
+            QVERIFY(downloads->isBatchDownloading());
+        }
         m_window->show();
     }
 
