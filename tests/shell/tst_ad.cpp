@@ -1,7 +1,8 @@
 // The banner service against the local test server and the real engine:
 // the broadcast format, the cache, requests and picture downloads that are
-// tried again with growing delays a bounded number of times, the release at
-// exit, and the exit banner's page address.
+// tried again with growing delays a bounded number of times, pictures that
+// reach the display table once on disk, the release at exit, and the exit
+// banner's page address.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -11,7 +12,10 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,6 +59,7 @@ private slots:
     void replyIsCachedAndReadAtStart();
     void failedRequestsRetryWithGrowingDelaysThenStop();
     void failedPictureDownloadsRetryThenStop();
+    void pictureReachesTheDisplayTable();
     void releaseCancelsPendingRetries();
     void exitBannerPageAddress_data();
     void exitBannerPageAddress();
@@ -213,6 +218,52 @@ void AdTest::failedPictureDownloadsRetryThenStop()
     QTest::qWait(kRetryMs << (Ad::kMaxPictureRetries + 2));
     QCOMPARE(m_server.requestCount("/missing.png"), expected);
     QVERIFY(!Ad::instance()->adItem("Home"));
+}
+
+// A banner is shown only once its picture is on disk: fetched through the
+// engine, or found in the snapshot folder as a picture; a cached file that
+// is no picture is fetched again.
+void AdTest::pictureReachesTheDisplayTable()
+{
+    QImage image(24, 12, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(image.save(&buffer, "PNG"));
+    m_server.route("/banner.png", HttpResponse::text(png, "image/png"));
+    const QString picture = m_server.baseUrl() + "/banner.png";
+    const QString path = StoragePath::snapshotFile(picture);
+    QFile::remove(path);
+
+    QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
+    QVERIFY(Ad::instance()->parseBroadcasts({element("Home", "300", 1, picture)}));
+    QVERIFY(!Ad::instance()->adItem("Home"));
+    QTRY_VERIFY_WITH_TIMEOUT(Ad::instance()->adItem("Home"), 30000);
+    std::shared_ptr<AdItem> home = Ad::instance()->adItem("Home");
+    QCOMPARE(home->picturePath, path);
+    QCOMPARE(home->callbackId, -1);
+    QCOMPARE(updates.count(), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), png);
+    file.close();
+
+    // The next run finds it cached: ready at once, nothing fetched.
+    Ad::release();
+    m_server.clearRequests();
+    QVERIFY(Ad::instance()->parseBroadcasts({element("Home", "300", 1, picture)}));
+    QVERIFY(Ad::instance()->adItem("Home"));
+    QCOMPARE(m_server.requestCount("/banner.png"), 0);
+
+    Ad::release();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<html>not a picture</html>");
+    file.close();
+    QVERIFY(Ad::instance()->parseBroadcasts({element("Home", "300", 1, picture)}));
+    QVERIFY(!Ad::instance()->adItem("Home"));
+    QTRY_VERIFY_WITH_TIMEOUT(Ad::instance()->adItem("Home"), 30000);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), png);
 }
 
 void AdTest::releaseCancelsPendingRetries()
