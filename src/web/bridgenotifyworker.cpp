@@ -12,7 +12,12 @@ const QString kKeyMember = QStringLiteral("key");
 const QString kValueMember = QStringLiteral("value");
 }
 
-BridgeNotifyWorker::BridgeNotifyWorker(QObject *parent) : QThread(parent) {}
+BridgeNotifyWorker::BridgeNotifyWorker(QObject *parent) : QThread(parent)
+{
+    // This object lives on the thread that made it (the receivers' thread):
+    // a queued call per notification tells when its delivery has run.
+    connect(this, &BridgeNotifyWorker::webJsNotify, this, &BridgeNotifyWorker::delivered, Qt::QueuedConnection);
+}
 
 BridgeNotifyWorker::~BridgeNotifyWorker()
 {
@@ -39,11 +44,33 @@ void BridgeNotifyWorker::stopWorker()
     exit(0);
 }
 
-void BridgeNotifyWorker::push(const WebJsMessage &message)
+bool BridgeNotifyWorker::push(const WebJsMessage &message)
 {
+    if (message.text.size() > MaxMessageChars) {
+        qCWarning(lcWeb) << "[WebJsNotify] page message dropped:" << message.text.size()
+                         << "characters, more than" << MaxMessageChars << "; page" << message.pageId;
+        return false;
+    }
     QMutexLocker lock(&m_mutex);
+    if (m_queue.size() + m_inFlight >= MaxPendingMessages) {
+        if (m_dropped++ == 0)
+            qCWarning(lcWeb) << "[WebJsNotify]" << MaxPendingMessages
+                             << "page messages waiting; dropping new ones, first from page" << message.pageId;
+        return false;
+    }
+    if (m_dropped > 0) {
+        qCWarning(lcWeb) << "[WebJsNotify]" << m_dropped << "page messages were dropped while the queue was full";
+        m_dropped = 0;
+    }
     m_queue.append(message);
     m_wakeUp.wakeOne();
+    return true;
+}
+
+void BridgeNotifyWorker::delivered()
+{
+    QMutexLocker lock(&m_mutex);
+    --m_inFlight;
 }
 
 bool BridgeNotifyWorker::parseMessage(const QString &text, QString *key, QJsonValue *value)
@@ -75,11 +102,17 @@ void BridgeNotifyWorker::run()
             if (!m_running)
                 return;
             message = m_queue.takeFirst();
+            // Still waiting, until its delivery has run (or it is dropped).
+            ++m_inFlight;
         }
         qCDebug(lcWeb).noquote() << "[WebJsNotify]" << message.pageId << message.text;
         QString key;
         QJsonValue value;
-        if (parseMessage(message.text, &key, &value))
-            emit webJsNotify(key, value, message.pageId, message.ownPage);
+        if (!parseMessage(message.text, &key, &value)) {
+            QMutexLocker lock(&m_mutex);
+            --m_inFlight;
+            continue;
+        }
+        emit webJsNotify(key, value, message.pageId, message.ownPage);
     }
 }

@@ -20,10 +20,18 @@ struct WebJsMessage
 // Turns page calls into notifications on a thread of its own, in arrival
 // order: a text that is a JSON object with "key" and "value" becomes one
 // webJsNotify; anything else is dropped.
+//
+// Pages are outside input: a message longer than MaxMessageChars is dropped,
+// and so is every message pushed while MaxPendingMessages are waiting
+// (queued here, or emitted but not yet handled by the worker's own thread's
+// event loop). Drops are logged as warnings.
 class BridgeNotifyWorker : public QThread
 {
     Q_OBJECT
 public:
+    static constexpr int MaxMessageChars = 1 << 20;
+    static constexpr int MaxPendingMessages = 1000;
+
     explicit BridgeNotifyWorker(QObject *parent = nullptr);
     // Stops the loop and waits for it: the thread never outlives the object.
     ~BridgeNotifyWorker() override;
@@ -31,8 +39,9 @@ public:
     void startWorker();
     // Ends the loop; texts still queued are not handled. Does not wait.
     void stopWorker();
-    void push(const WebJsMessage &message);
-    void push(const QString &text) { push(WebJsMessage{text, -1, false}); }
+    // False when the message was dropped (too long, or too many waiting).
+    bool push(const WebJsMessage &message);
+    bool push(const QString &text) { return push(WebJsMessage{text, -1, false}); }
 
     // The parse step of the loop: false for a text that is no message.
     static bool parseMessage(const QString &text, QString *key, QJsonValue *value);
@@ -46,8 +55,14 @@ protected:
     void run() override;
 
 private:
+    void delivered();
+
     bool m_running = false;
     QList<WebJsMessage> m_queue;
+    // Emitted notifications whose queued delivery has not run yet.
+    int m_inFlight = 0;
+    // Messages dropped since the queue last took one, for the log.
+    int m_dropped = 0;
     QMutex m_mutex;
     QWaitCondition m_wakeUp;
 };

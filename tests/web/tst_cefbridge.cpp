@@ -9,9 +9,11 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
+#include "web/bridgenotifyworker.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/dovelwebboard.h"
@@ -50,6 +52,7 @@ private slots:
 
     void pageCallsCarryPageIdAndOrigin();
     void callThenNavigateStaysForeign();
+    void oversizedPageMessageDropped();
     void scriptsReachChosenViews();
     void hostileTextArrivesIntact();
     void deletedViewIsNotReached();
@@ -177,6 +180,28 @@ void CefBridgeTest::callThenNavigateStaysForeign()
     QVERIFY(finished.wait(30000));
     QVERIFY(m_bridge->isOwnPage(m_tab->pageId()));
     QVERIFY(load(m_tab, QStringLiteral("http://localhost:%1/site.html").arg(m_server.port())));
+}
+
+// A site sent one 32 MB message, and it was queued like any other. Now one
+// over the bound is dropped with a warning and the next message still
+// arrives. Four times the bound shows it through a real page; the 32 MB
+// call itself is in tst_pagemessages (Chromium alone takes half a minute to
+// carry it here).
+void CefBridgeTest::oversizedPageMessageDropped()
+{
+    QStringList keys;
+    // Goes with this function, also when a check below fails.
+    QObject receiver;
+    connect(m_bridge, &CefBridge::webJsNotify, &receiver,
+            [&keys](const QString &key, const QJsonValue &, int, bool) { keys << key; });
+    LogCapture log;
+    m_tab->runJavaScript(QStringLiteral(R"(
+        CefViewClient.invokeMethod(JSON.stringify({key: "huge", value: "x".repeat(%1)}));
+        CefViewClient.invokeMethod('{"key":"after","value":0}');)")
+                             .arg(4 * BridgeNotifyWorker::MaxMessageChars));
+    QVERIFY(testsupport::waitUntil([&] { return keys.contains(QStringLiteral("after")); }, 60000));
+    QCOMPARE(keys, QStringList{"after"});
+    QVERIFY(log.warned(QStringLiteral("page message dropped")));
 }
 
 void CefBridgeTest::scriptsReachChosenViews()

@@ -2,6 +2,7 @@
 // stopping), text made safe for scripts, and the browser cache helpers.
 #include "app/brandconfig.h"
 #include "engine/storagepath.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefbridge.h"
@@ -36,6 +37,8 @@ private slots:
     void stoppedWorkerHandlesNothing();
     void workerStopsWithItsOwner();
     void bridgeRelaysOnGuiThread();
+    void floodOfMessagesIsBounded();
+    void oversizedMessageDropped();
 
     void routeTable_data();
     void routeTable();
@@ -156,6 +159,74 @@ void PageMessagesTest::bridgeRelaysOnGuiThread()
     delete bridge;
     QVERIFY(guard.isNull());
     QVERIFY(!CefBridge::instance());
+}
+
+void PageMessagesTest::floodOfMessagesIsBounded()
+{
+    // A page made 200,000 calls in one go: only a bounded number wait for
+    // the receivers, the rest are dropped with one warning, not one each.
+    LogCapture log;
+    BridgeNotifyWorker worker;
+    QSignalSpy spy(&worker, &BridgeNotifyWorker::webJsNotify);
+    // The worker's thread ends before the spy and the log go, also when a
+    // check fails half-way.
+    struct Stop
+    {
+        BridgeNotifyWorker &worker;
+        ~Stop()
+        {
+            worker.stopWorker();
+            worker.wait();
+        }
+    } stop{worker};
+    worker.startWorker();
+    const int calls = 200000;
+    int accepted = 0;
+    for (int i = 0; i < calls; ++i)
+        accepted += worker.push(WebJsMessage{QStringLiteral(R"({"key":"k","value":%1})").arg(i), 7, false}) ? 1 : 0;
+    // Nothing was handed to this thread's event loop yet, so every emitted
+    // message still counts as waiting.
+    QCOMPARE(accepted, BridgeNotifyWorker::MaxPendingMessages);
+    const auto dropWarnings = [&] {
+        return log.warnings().filter(QStringLiteral("dropping new ones")).size();
+    };
+    QCOMPARE(dropWarnings(), 1);
+
+    QVERIFY(testsupport::waitUntil([&] { return spy.size() == BridgeNotifyWorker::MaxPendingMessages; }, 30000));
+    QCOMPARE(spy.last().at(1).value<QJsonValue>(), QJsonValue(BridgeNotifyWorker::MaxPendingMessages - 1));
+    // Once the receivers have caught up, messages are taken again and the
+    // number dropped is told.
+    QVERIFY(testsupport::waitUntil([&] { return worker.push(R"({"key":"after","value":0})"); }, 10000));
+    QVERIFY(testsupport::waitUntil([&] { return spy.last().at(0).toString() == QLatin1String("after"); }, 10000));
+    // Pushes refused while the receivers caught up count as dropped too.
+    const QStringList told = log.warnings().filter(QStringLiteral("page messages were dropped"));
+    QCOMPARE(told.size(), 1);
+    const int dropped = told.first().section(QLatin1Char(' '), 1, 1).toInt();
+    QVERIFY2(dropped >= calls - accepted, qPrintable(told.first()));
+}
+
+void PageMessagesTest::oversizedMessageDropped()
+{
+    CefBridge::init();
+    CefBridge *bridge = CefBridge::instance();
+    QStringList keys;
+    connect(bridge, &CefBridge::webJsNotify, this,
+            [&](const QString &key, const QJsonValue &, int, bool) { keys << key; });
+    LogCapture log;
+    // One 32 MB call, then one at the bound and an ordinary one.
+    const QString filler(32 * 1024 * 1024, QLatin1Char('x'));
+    bridge->onWebCall(QStringLiteral(R"({"key":"huge","value":"%1"})").arg(filler), 2, 0x10000042);
+    const QString head = QStringLiteral(R"({"key":"edge","value":")");
+    const QString tail = QStringLiteral(R"("})");
+    const QString edge = head + QString(BridgeNotifyWorker::MaxMessageChars - head.size() - tail.size(), QLatin1Char('y')) + tail;
+    QCOMPARE(edge.size(), BridgeNotifyWorker::MaxMessageChars);
+    bridge->onWebCall(edge, 2, 0x10000042);
+    bridge->onWebCall(R"({"key":"small","value":1})", 2, 0x10000042);
+    QVERIFY(testsupport::waitUntil([&] { return keys.size() == 2; }, 10000));
+    QCOMPARE(keys, (QStringList{"edge", "small"}));
+    QVERIFY(log.warned(QStringLiteral("page message dropped")));
+    QVERIFY(!log.text().contains(filler.left(1000)));
+    delete bridge;
 }
 
 void PageMessagesTest::routeTable_data()
