@@ -117,6 +117,7 @@ void Database::init(const QString &path)
     m_lastInsertTime = static_cast<int>(QDateTime::currentSecsSinceEpoch());
     // An empty file (left by an interrupted first start) counts as new.
     const bool existed = QFileInfo(path).isFile();
+    restrictLibraryFileToOwner(path);
     acquireConnection();
     if (existed && hasTable(QStringLiteral("library"))) {
         restoreCurrentLocation();

@@ -4,10 +4,19 @@
 #include "common/textcrypto.h"
 
 #include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char kDriver[] = "QSQLITE";
@@ -68,6 +77,51 @@ QString decodeStoredUrl(const QString &stored)
     if (plainKey.startsWith(QLatin1String(kHttp)))
         return plainKey;
     return QString();
+}
+
+namespace {
+// SQLite gives its journal and WAL files the mode of the database file, but
+// files an older run left keep theirs.
+const char *const kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool setMode(const QString &path, mode_t mode)
+{
+    if (::chmod(QFile::encodeName(path).constData(), mode) == 0)
+        return true;
+    qCWarning(lcData) << "[Library] cannot restrict" << path << "to its owner:" << std::strerror(errno);
+    return false;
+}
+} // namespace
+
+bool restrictLibraryFileToOwner(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qCWarning(lcData) << "[Library] cannot create" << folder;
+        return false;
+    }
+    // A shared folder such as /tmp (sticky) is never closed to its users;
+    // only the file is restricted then.
+    struct stat info;
+    const bool shared = ::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & S_ISVTX);
+    if (shared)
+        qCWarning(lcData) << "[Library] library file in a shared folder:" << folder;
+    bool ok = shared || setMode(folder, S_IRWXU);
+    // Created here with the final mode, so it is never readable by others,
+    // not even for a moment; an existing one keeps its contents.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        qCWarning(lcData) << "[Library] cannot create" << path << std::strerror(errno);
+    ok = setMode(path, S_IRUSR | S_IWUSR) && ok;
+    for (const char *suffix : kSideFileSuffixes) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFileInfo::exists(side))
+            ok = setMode(side, S_IRUSR | S_IWUSR) && ok;
+    }
+    return ok;
 }
 
 QSqlDatabase openLibraryConnection(const QString &name, const QString &path)

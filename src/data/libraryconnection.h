@@ -28,6 +28,13 @@ inline constexpr int kLibraryBusyTimeoutMs = 10000;
 int libraryBusyTimeoutMs();
 void setLibraryBusyTimeoutMs(int ms);
 
+// The library file holds account e-mail addresses and download history: it
+// is readable by its owner only. Makes its folder 0700 and the file (created
+// empty when missing) and SQLite's side files 0600, also when an older run
+// left them open to others; the contents are not touched. False (with a
+// warning) when a mode could not be set.
+bool restrictLibraryFileToOwner(const QString &path);
+
 // Registers and opens a connection to the library file under `name`, in WAL
 // mode with the busy wait above; it belongs to the calling thread. The
 // handle is returned even when the open failed (the error is logged).

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using librarytest::Peek;
 
 namespace {
@@ -41,6 +43,14 @@ QStringList tableInfo(const Peek &peek, const QString &table)
          peek.rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {table}))
         rows << r.join(QLatin1Char('|'));
     return rows;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }
 
 QVector<QStringList> configRows(const Peek &peek)
@@ -277,6 +287,50 @@ private slots:
         QCOMPARE(peek.config("CurLocationId"), QStringLiteral("1"));
         QCOMPARE(m_applied.id, 1);
         QCOMPARE(m_applied.path, StoragePath::defaultDownloadPath());
+    }
+
+    // Another user of the machine must not read the account addresses in
+    // the library: a new file is made for its owner only, and a file an
+    // older run left readable is closed to others without losing a row.
+    void libraryFileIsForItsOwnerOnly()
+    {
+        // The usual umask, restored also when a check fails.
+        struct Umask
+        {
+            mode_t previous = ::umask(022);
+            ~Umask() { ::umask(previous); }
+        } umask;
+        // The folder as the data folder makes it: open to others.
+        const QString folder = m_dir.filePath(QStringLiteral("home/.share/lib"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(modeOf(folder), 0755);
+        const QString path = folder + QStringLiteral("/fresh.db");
+        {
+            Database db;
+            db.init(path);
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO config (param, value) VALUES ('probe', 'x')")));
+            // SQLite's write-ahead log takes the file's mode.
+            QCOMPARE(modeOf(path + QStringLiteral("-wal")), 0600);
+        }
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(Peek(path).config("probe"), QStringLiteral("x"));
+
+        const QString old = m_dir.filePath(QStringLiteral("open/old.db"));
+        QVERIFY(QDir().mkpath(QFileInfo(old).absolutePath()));
+        QVERIFY(librarytest::buildFromFixture("library-v9.sql", old));
+        QVERIFY(::chmod(QFile::encodeName(old).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(old).absolutePath()).constData(), 0755) == 0);
+        {
+            Database db;
+            db.init(old);
+            const LibraryItemPtr item = db.getLibraryItem(1);
+            QVERIFY(item);
+            QCOMPARE(item->title, QStringLiteral("Nine"));
+        }
+        QCOMPARE(modeOf(QFileInfo(old).absolutePath()), 0700);
+        QCOMPARE(modeOf(old), 0600);
+        QCOMPARE(Peek(old).value("SELECT title FROM library WHERE fileId = 1").toString(), QStringLiteral("Nine"));
     }
 
     void defaultFileLivesInTheHiddenDataFolder()
