@@ -29,21 +29,36 @@ bool isMediaOrPicture(const QString &path)
     return known.contains(QFileInfo(path).suffix().toLower());
 }
 
-bool mayOpen(const QString &path)
+QString openableFile(const QString &path)
 {
     if (path.isEmpty() || !isMediaOrPicture(path))
-        return false;
-    return isInsideFolders(QFileInfo(path).absolutePath(), libraryRoots());
+        return QString();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return QString();
+    // What the desktop would open is the target: it must pass the same checks.
+    const QFileInfo target(real);
+    if (!target.isFile() || target.isSymLink() || !isMediaOrPicture(real))
+        return QString();
+    if (!isInsideFolders(target.absolutePath(), libraryRoots()))
+        return QString();
+    return real;
+}
+
+bool mayOpen(const QString &path)
+{
+    return !openableFile(path).isEmpty();
 }
 
 bool openItemFile(const LibraryItem &item)
 {
-    if (!mayOpen(item.filePath)) {
-        qCWarning(lcClassic) << "[Library] refused to open a file outside the library or of unknown type:"
+    const QString file = openableFile(item.filePath);
+    if (file.isEmpty()) {
+        qCWarning(lcClassic) << "[Library] refused to open what is not a media file inside the library:"
                              << item.filePath;
         return false;
     }
-    openLocalFile(item.filePath);
+    openLocalFile(file);
     return true;
 }
 

@@ -13,8 +13,13 @@ class LibraryItem;
 namespace libraryfiles {
 // True for the extensions of the media and pictures the library files.
 bool isMediaOrPicture(const QString &path);
-// True when the file may be opened: inside the library folders, of a media
-// or picture type.
+// The file to hand to the desktop for a row's path: the path with every
+// symbolic link resolved (the file's own too), when that is a regular file of
+// a media or picture type inside the library folders; else empty. A link
+// named like a song that leads to a program, a folder or a pipe named like
+// one are refused.
+QString openableFile(const QString &path);
+// True when openableFile finds a file for the path.
 bool mayOpen(const QString &path);
 // Opens the item's file with its associated program; false (and nothing
 // opened) when the file may not be opened.

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 using namespace listpages;
 using libraryfixture::Library;
 
@@ -197,26 +199,57 @@ private slots:
     void playHandsOnlyLibraryFilesToTheDesktop_data()
     {
         QTest::addColumn<QString>("relativePath");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("name with # and %") << "video/Clip #1 100%.mp4" << true;
-        QTest::newRow("outside the library") << "../elsewhere/clip.mp4" << false;
-        QTest::newRow("not a media file") << "video/clip.sh" << false;
+        // What the row's path is: "file", "link:<target>" (a symbolic link,
+        // relative to the row's folder), "folder" or "fifo".
+        QTest::addColumn<QString>("kind");
+        // The file handed to the desktop (relative to the library), or empty.
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("name with # and %") << "video/Clip #1 100%.mp4" << "file" << "video/Clip #1 100%.mp4";
+        QTest::newRow("outside the library") << "../elsewhere/clip.mp4" << "file" << "";
+        QTest::newRow("not a media file") << "video/clip.sh" << "file" << "";
+        QTest::newRow("link to a program outside") << "video/clip.mp4" << "link:../../outside/run.sh" << "";
+        QTest::newRow("link to media outside") << "video/clip.mp4" << "link:../../outside/real.mp4" << "";
+        QTest::newRow("link to a program inside") << "video/clip.mp4" << "link:run.sh" << "";
+        QTest::newRow("link to media inside") << "video/clip.mp4" << "link:real.mp4" << "video/real.mp4";
+        QTest::newRow("folder with a media name") << "video/clip.mp4" << "folder" << "";
+        QTest::newRow("pipe with a media name") << "video/clip.mp4" << "fifo" << "";
     }
 
     void playHandsOnlyLibraryFilesToTheDesktop()
     {
         QFETCH(QString, relativePath);
-        QFETCH(bool, opened);
+        QFETCH(QString, kind);
+        QFETCH(QString, opened);
+        const QString path = m_library->root() + relativePath;
+        // What an earlier row left under the same name goes first.
+        const QFileInfo earlier(path);
+        if (earlier.isDir() && !earlier.isSymLink())
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QDir().mkpath(m_library->root() + "../outside");
+        QVERIFY(testsupport::writeFile(m_library->root() + "../outside/run.sh", "#!/bin/sh\necho run\n"));
+        QVERIFY(testsupport::writeFile(m_library->root() + "../outside/real.mp4", "outside media"));
+        QVERIFY(testsupport::writeFile(m_library->root() + "video/run.sh", "#!/bin/sh\necho run\n"));
+        QVERIFY(testsupport::writeFile(m_library->root() + "video/real.mp4", "inside media"));
         libraryfixture::Entry entry;
         entry.title = "Clip";
         entry.relativePath = relativePath;
+        entry.writeFile = kind == QLatin1String("file");
+        if (kind.startsWith(QLatin1String("link:")))
+            QVERIFY(QFile::link(QFileInfo(path).absolutePath() + '/' + kind.mid(5), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const int id = m_library->add(entry);
         auto page = make("video");
         page->show();
         page->setLibraryItems(itemsFor("video"));
         UrlCatcher catcher({"file"});
         QString toast;
-        if (!opened) {
+        if (opened.isEmpty()) {
             whenModal<AutoCloseFailedBox>(this, [&toast](AutoCloseFailedBox *box) {
                 toast = box->findChild<QLabel *>("msgText")->text();
             });
@@ -225,9 +258,9 @@ private slots:
         emit page->rowAt(false, 0)->sPlayItem(id);
         QCOMPARE(toPages.count(), 1);
         QVERIFY(toPages.first().at(2).toString().contains("play_video"));
-        if (opened) {
-            QCOMPARE(catcher.urls, QList<QUrl>({QUrl::fromLocalFile(m_library->root() + relativePath)}));
-            QVERIFY(QFileInfo::exists(catcher.urls.first().toLocalFile()));
+        if (!opened.isEmpty()) {
+            const QString target = QFileInfo(m_library->root() + opened).canonicalFilePath();
+            QCOMPARE(catcher.urls, QList<QUrl>({QUrl::fromLocalFile(target)}));
         } else {
             QVERIFY(catcher.urls.isEmpty());
             QTRY_VERIFY(!toast.isEmpty());
