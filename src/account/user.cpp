@@ -2,6 +2,7 @@
 
 #include "account/accountnet.h"
 #include "account/accountreply.h"
+#include "app/appurl.h"
 #include "app/config.h"
 #include "common/jsonparse.h"
 #include "common/logging.h"
@@ -28,6 +29,27 @@ constexpr int kGuidStampDigits = 8;
 QString queryValue(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+const QString kHttps = QStringLiteral("https");
+constexpr int kHttpsPort = 443;
+
+// The account's token and e-mail go only to the maker's own services, and
+// only encrypted: an https address on the exact origin (scheme, host, port)
+// of the page, web-application or API server.
+bool isServiceOrigin(const QUrl &url)
+{
+    if (url.scheme().compare(kHttps, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+        return false;
+    AppUrl *urls = AppUrl::instance();
+    for (const QString &origin : {urls->pageServer(), urls->jsServer(), urls->apiBase()}) {
+        const QUrl own(origin);
+        if (own.scheme().compare(kHttps, Qt::CaseInsensitive) == 0 && !own.host().isEmpty()
+            && own.host().compare(url.host(), Qt::CaseInsensitive) == 0
+            && own.port(kHttpsPort) == url.port(kHttpsPort))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -197,7 +219,10 @@ QString User::addUserQuery(const QString &url) const
     const QString productId = match.captured(1);
     qCDebug(lcAccount) << "[PRODUCT_ID]" << productId;
 
-    if (isLogin()) {
+    const bool ownService = isServiceOrigin(QUrl(url));
+    if (isLogin() && !ownService)
+        qCDebug(lcAccount) << "[AD URL] not one of the service origins; the account stays out:" << QUrl(url).host();
+    if (isLogin() && ownService) {
         const QString query = QStringLiteral("&HADD[%1][site]=1&HADD[%1][user_id]=%2&HADD[%1][token]=%5&EMAIL=%3"
                                              "&FIRSTNAME=%4");
         const QString id = QString::number(m_userId);

@@ -51,7 +51,8 @@ public:
     void startupHook() {}
 
     // A store URL holding PRODUCT[<digits>] with the account (or a guest id)
-    // added as query fields; other URLs unchanged.
+    // added as query fields; other URLs unchanged. The account itself only
+    // goes to an https address on a service origin; others get the guest id.
     QString addUserQuery(const QString &url) const;
     // Local text for a refusal code; none is known, so the dialogs show the
     // server's message.

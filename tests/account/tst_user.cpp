@@ -436,34 +436,62 @@ private slots:
 
     void addUserQuery_data()
     {
-        QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("url");
+        // Empty: the guest id is added, never the account.
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("no product") << true << "https://store.example/buy?PRODUCT=7"
-                                    << "https://store.example/buy?PRODUCT=7";
+        QTest::newRow("no product") << "https://store.example/buy?PRODUCT=7" << "https://store.example/buy?PRODUCT=7";
         QTest::newRow("signed in, values encoded")
-            << true << "https://store.example/buy?PRODUCT[123]=1"
+            << "https://store.example/buy?PRODUCT[123]=1"
             << "https://store.example/buy?PRODUCT[123]=1&HADD[123][site]=1&HADD[123][user_id]=42"
                "&HADD[123][token]=t%26k%3Dv%2B1&EMAIL=a%2Bb%40mail.example&FIRSTNAME=Ada%20%26%20Co";
         QTest::newRow("first product counts")
-            << true << "https://store.example/?PRODUCT[5]=1&PRODUCT[6]=1"
+            << "https://store.example/?PRODUCT[5]=1&PRODUCT[6]=1"
             << "https://store.example/?PRODUCT[5]=1&PRODUCT[6]=1&HADD[5][site]=1&HADD[5][user_id]=42"
                "&HADD[5][token]=t%26k%3Dv%2B1&EMAIL=a%2Bb%40mail.example&FIRSTNAME=Ada%20%26%20Co";
+        QTest::newRow("default port written out")
+            << "https://STORE.example:443/b?PRODUCT[1]"
+            << "https://STORE.example:443/b?PRODUCT[1]&HADD[1][site]=1&HADD[1][user_id]=42"
+               "&HADD[1][token]=t%26k%3Dv%2B1&EMAIL=a%2Bb%40mail.example&FIRSTNAME=Ada%20%26%20Co";
+        QTest::newRow("api origin with its port")
+            << "https://api.store.example:8086/b?PRODUCT[1]"
+            << "https://api.store.example:8086/b?PRODUCT[1]&HADD[1][site]=1&HADD[1][user_id]=42"
+               "&HADD[1][token]=t%26k%3Dv%2B1&EMAIL=a%2Bb%40mail.example&FIRSTNAME=Ada%20%26%20Co";
+        // A banner could send the token in clear or to another service.
+        QTest::newRow("brand host over http") << "http://store.example/buy?PRODUCT[123]=1" << "";
+        QTest::newRow("brand host, other port") << "https://store.example:8443/buy?PRODUCT[123]=1" << "";
+        QTest::newRow("api host, default port") << "https://api.store.example/b?PRODUCT[1]" << "";
+        QTest::newRow("http api server") << "http://127.0.0.1/b?PRODUCT[1]" << "";
+        QTest::newRow("other host") << "https://shop.example.net/buy?PRODUCT[123]=1" << "";
+        QTest::newRow("look-alike suffix") << "https://store.example.evil.net/buy?PRODUCT[123]=1" << "";
+        QTest::newRow("user info") << "https://store.example@evil.net/buy?PRODUCT[123]=1" << "";
+        QTest::newRow("other scheme") << "ftp://store.example/buy?PRODUCT[123]=1" << "";
     }
 
     void addUserQuery()
     {
-        QFETCH(bool, signedIn);
         QFETCH(QString, url);
         QFETCH(QString, expected);
 
+        QJsonObject urls = appUrlJson();
+        const QJsonObject saved = urls;
+        urls.insert(QStringLiteral("pageServer"), QStringLiteral("https://store.example"));
+        urls.insert(QStringLiteral("jsServer"), QStringLiteral("https://api.store.example:8086"));
+        setAppUrlJson(urls);
         QJsonObject info{{"id", 42}, {"username", "Ada & Co"}, {"email", "a+b@mail.example"}, {"token", "t&k=v+1"}};
         Config::instance()->setUserInfo(QString::fromUtf8(QJsonDocument(info).toJson()));
         User user;
-        if (signedIn)
-            QTRY_VERIFY(user.isLogin());
-        QCOMPARE(user.addUserQuery(url), expected);
+        QTRY_VERIFY(user.isLogin());
+        const QString result = user.addUserQuery(url);
+        setAppUrlJson(saved);
+        if (!expected.isEmpty()) {
+            QCOMPARE(result, expected);
+            return;
+        }
+        QVERIFY2(result.startsWith(url + QStringLiteral("&HADD[")), qPrintable(result));
+        QVERIFY2(result.contains(QStringLiteral("guid]=")), qPrintable(result));
+        for (const char *secret : {"t%26k", "token", "EMAIL", "mail.example", "user_id", "Ada"})
+            QVERIFY2(!result.mid(url.size()).contains(QLatin1String(secret)), qPrintable(result));
     }
 
     void addUserQueryAsGuest()
