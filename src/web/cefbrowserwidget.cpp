@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "cef/qcefsetting.h"
 #include "common/logging.h"
+#include "common/urlutils.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
 #include "web/multicefbrowser.h"
@@ -130,6 +131,12 @@ void CefBrowserWidget::connectBrowser(MultiCefBrowser *page, CefViewWidget *view
 void CefBrowserWidget::onNewBrowser(const QString &, const QString &url, const QString &,
                                     QCefView::CefWindowOpenDisposition, QRect &, QCefSetting &settings)
 {
+    // A site may open web pages in a tab, never data:, file: or script
+    // addresses that would run or show as a page of its own making.
+    if (!isWebLink(url)) {
+        qCWarning(lcWeb) << "[SiteBrowser] new tab refused for a" << QUrl(url).scheme() << "address";
+        return;
+    }
     addBrowserTab(url, &settings);
 }
 

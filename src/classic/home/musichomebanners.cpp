@@ -22,6 +22,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace {
 constexpr char kHomePlacement[] = "Home";
@@ -45,6 +46,13 @@ void MusicHomePage::connectBanners()
     connect(User::instance(), &User::sUserInfoUpdate, this, &MusicHomePage::onUserInfoUpdate);
     connect(m_ui->bannerLab, &StdLabel::sClicked, this,
             [] { GAnalytics::instance()->sendEventByName(QStringLiteral("ad_click_home_anchor")); });
+    connect(m_ui->bannerLab, &QLabel::linkActivated, this, [](const QString &link) {
+        if (!isWebLink(link)) {
+            qCWarning(lcClassic) << "[MusicHomePage] banner link refused, not a web page:" << QUrl(link).scheme();
+            return;
+        }
+        openUrl(link);
+    });
 }
 
 bool MusicHomePage::homePageAdShown() const

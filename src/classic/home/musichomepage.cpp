@@ -49,7 +49,9 @@ MusicHomePage::MusicHomePage(QWidget *parent)
     setFocus();
 
     setUpSearchBox();
-    m_ui->bannerLab->setOpenExternalLinks(true);
+    // The link comes from the advertising list: opened through the web-link
+    // filter (connectBanners), never handed to the desktop as it stands.
+    m_ui->bannerLab->setOpenExternalLinks(false);
     m_ui->bannerLab->hide();
     updateSitesTitle();
     connectSearchBox();

@@ -12,7 +12,9 @@
 #include "engine/search.h"
 #include "engine/storagepath.h"
 #include "shell/ad.h"
+#include "support/logcapture.h"
 #include "support/mediafiles.h"
+#include "support/modalanswer.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -291,6 +293,42 @@ private slots:
             QVERIFY2(text.contains("href=\"https://www.zintra.example/offer\""), qPrintable(text));
             // The link text is shown as text, never as markup.
             QVERIFY2(text.contains("An &lt;offer&gt;"), qPrintable(text));
+        }
+    }
+
+    // The advertising list named a local script as the text link's target,
+    // and a click handed it to the desktop.
+    void textLinkOpensOnlyWebPages_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web page") << "https://www.zintra.example/offer" << true;
+        QTest::newRow("plain web page") << "http://www.zintra.example/offer" << true;
+        QTest::newRow("local script") << "file:///tmp/zintra-banner/run.sh" << false;
+        QTest::newRow("script address") << "javascript:alert(1)" << false;
+        QTest::newRow("mail") << "mailto:someone@zintra.example" << false;
+        QTest::newRow("other scheme") << "ftp://www.zintra.example/run.sh" << false;
+    }
+    void textLinkOpensOnlyWebPages()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, opened);
+        MusicHomePage page;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(Ad::instance()->parseBroadcasts(QJsonArray{homeBroadcast(
+            {{"showBanner", true}, {"bannerUrl", target}, {"allBannerUrlText", QJsonObject{{"en", "Get the offer now"}}}})}));
+        auto *label = page.findChild<QLabel *>("bannerLab");
+        QTRY_VERIFY(!label->isHidden());
+        UrlCatcher catcher({"http", "https", "file", "javascript", "mailto", "ftp"});
+        LogCapture log;
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+        if (opened) {
+            QTRY_COMPARE(catcher.urls, QList<QUrl>({QUrl(target)}));
+        } else {
+            QTRY_VERIFY(log.warned(QStringLiteral("banner link refused")));
+            QCOMPARE(catcher.urls, QList<QUrl>());
         }
     }
 
