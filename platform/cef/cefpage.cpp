@@ -49,9 +49,12 @@ bool CefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
         emit m_view->cefUrlRequest(m_view->m_browserId, QCefView::MainFrameID, url.toString());
         return false;
     }
-    if (isMainFrame)
+    const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (isMainFrame && accepted) {
         m_view->m_transitionType = transitionCode(type);
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        m_view->navigationRequested(url);
+    }
+    return accepted;
 }
 
 CefNewWindowPage::CefNewWindowPage(QWebEngineProfile *profile, QCefView *view, WebWindowType type)

@@ -4,6 +4,7 @@
 #include "cef/cefpagebridge.h"
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
+#include "common/logging.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -84,8 +85,9 @@ void QCefView::init(const QCefSetting *setting)
     QWebEngineProfile *profile = QCefContext::profile();
     m_page = new CefPage(profile, this);
     QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, m_setting.javascriptAccessClipboard());
-    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, m_setting.javascriptAccessClipboard());
+    // No page yet: the first address shown decides (addressShown).
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     if (m_setting.backgroundColor().isValid())
         m_page->setBackgroundColor(m_setting.backgroundColor());
@@ -113,8 +115,10 @@ void QCefView::init(const QCefSetting *setting)
     connect(m_page, &QWebEnginePage::loadFinished, this, &QCefView::onPageLoadFinished);
     connect(m_page, &QWebEnginePage::loadProgress, this,
             [this](int percent) { emit loadingProgressChanged(qBound(0, percent, 100) / 100.0); });
-    connect(m_page, &QWebEnginePage::urlChanged, this,
-            [this](const QUrl &url) { emit addressChanged(MainFrameID, url.toString()); });
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        addressShown(url);
+        emit addressChanged(MainFrameID, url.toString());
+    });
     connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
     connect(m_page, &QWebEnginePage::iconUrlChanged, this, [this](const QUrl &url) {
         if (!url.isEmpty())
@@ -215,6 +219,34 @@ void QCefView::onDownloadItemUpdated(const QSharedPointer<QCefDownloadItem> &) {
 bool QCefView::onCloseRequest()
 {
     return false;
+}
+
+bool QCefView::mayAccessClipboard(const QUrl &) const
+{
+    return true;
+}
+
+void QCefView::navigationRequested(const QUrl &url)
+{
+    if (m_clipboardAccess && !(m_setting.javascriptAccessClipboard() && mayAccessClipboard(url)))
+        setClipboardAccess(false);
+}
+
+void QCefView::addressShown(const QUrl &url)
+{
+    setClipboardAccess(m_setting.javascriptAccessClipboard() && !url.isEmpty() && mayAccessClipboard(url));
+}
+
+void QCefView::setClipboardAccess(bool allowed)
+{
+    if (allowed == m_clipboardAccess)
+        return;
+    m_clipboardAccess = allowed;
+    QWebEngineSettings *settings = m_page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, allowed);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, allowed);
+    qCDebug(lcPlatform) << "[QCefView] clipboard access" << (allowed ? "given to" : "taken from") << "view"
+                        << m_browserId;
 }
 
 void QCefView::showEvent(QShowEvent *event)

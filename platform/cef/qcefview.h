@@ -111,6 +111,10 @@ protected:
     // The page called window.close(). Return true when the owner takes care of
     // it; false closes the view's window.
     virtual bool onCloseRequest();
+    // Whether a page at this address may use the clipboard from scripts, when
+    // the view's settings allow clipboard access at all. Asked again at every
+    // main-frame navigation; the base allows every address.
+    virtual bool mayAccessClipboard(const QUrl &url) const;
 
     void showEvent(QShowEvent *event) override;
 
@@ -124,6 +128,13 @@ private:
     void onPageLoadFinished(bool ok);
     void onDownloadRequested(QWebEngineDownloadItem *item);
     void decideNewWindow(CefNewWindowPage *page, const QUrl &url);
+    // Clipboard access follows the page shown: it is taken away as soon as
+    // the view heads for an address that may not have it, and given only
+    // once an address that may is shown, so a navigation that never commits
+    // (a 204, a download, a stop) leaves the old page without it.
+    void navigationRequested(const QUrl &url);
+    void addressShown(const QUrl &url);
+    void setClipboardAccess(bool allowed);
 
     int m_browserId;
     CefPage *m_page = nullptr;
@@ -137,6 +148,7 @@ private:
     bool m_firstLoadPending = false;
     QString m_deferredUrl;
     QString m_builtinScheme;
+    bool m_clipboardAccess = false;
     bool m_nativeReported = false;
     QHash<quint32, QSharedPointer<QCefDownloadItem>> m_downloads;
 };

@@ -3,6 +3,7 @@
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
 #include "common/logging.h"
+#include "web/cefbridge.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -292,6 +293,11 @@ bool CefViewWidget::onCloseRequest()
 {
     emit sWindowCloseRequested();
     return true;
+}
+
+bool CefViewWidget::mayAccessClipboard(const QUrl &url) const
+{
+    return CefBridge::isOwnPageUrl(url.toString());
 }
 
 DownloadManager *DownloadManager::instance()

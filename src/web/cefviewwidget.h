@@ -90,6 +90,8 @@ protected:
     void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName) override;
     void onDownloadItemUpdated(const QSharedPointer<QCefDownloadItem> &item) override;
     bool onCloseRequest() override;
+    // Only the program's own pages may use the clipboard from scripts.
+    bool mayAccessClipboard(const QUrl &url) const override;
 
 private:
     void connectBase();

@@ -10,6 +10,8 @@
 #include "cef/qcefcontext.h"
 #include "data/database.h"
 #include "data/datamanage.h"
+#include "shell/fullframewebview.h"
+#include "shell/openframewebview.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "shell/updatehooks.h"
 #include "support/logcapture.h"
@@ -30,6 +32,8 @@
 #include "../data/librarytestutil.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QAtomicInt>
 #include <QCloseEvent>
 #include <QDialog>
@@ -40,12 +44,21 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 const QByteArray kPage = R"(<!doctype html><html><head><meta charset="utf-8"><script>
 window.languages = [];
 window.languageChange = function (code) { window.languages.push(code); };
 </script></head><body>app</body></html>)";
+
+const QByteArray kPastePage = R"(<!doctype html><html><body><textarea id="box"></textarea></body></html>)";
+// Whether the paste ran, then what it put in the box.
+const char kPasteScript[] = "(function () { var box = document.getElementById('box'); box.value = ''; box.focus();"
+                            " var done = document.execCommand('paste'); return JSON.stringify([done, box.value]); })()";
+const QString kSecret = QStringLiteral("secret on the clipboard");
 } // namespace
 
 class MainWindowTest : public QObject
@@ -58,6 +71,8 @@ private slots:
     void languageReloadsTheApplication_data();
     void languageReloadsTheApplication();
     void unreachablePageShowsErrorPageAndRetries();
+    void clipboardOnlyForOwnPages_data();
+    void clipboardOnlyForOwnPages();
     void newWindowsOnlyForWebPages_data();
     void newWindowsOnlyForWebPages();
     void closeHidesToTrayWhenChosen();
@@ -82,6 +97,7 @@ void MainWindowTest::initTestCase()
     m_server.route("/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/de/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/popup.html", HttpResponse::text("<html><body>popup</body></html>", "text/html"));
+    m_server.route("/paste.html", HttpResponse::text(kPastePage, "text/html"));
     // Drops every connection until told to answer.
     m_server.route("/flaky/vocal-remover/*", [this](const RecordedRequest &) {
         HttpResponse response = HttpResponse::text(kPage, "text/html");
@@ -171,6 +187,96 @@ void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
     QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
     QVERIFY(!window.networkErrorPage()->isVisible());
     usePageServer(m_server.baseUrl());
+}
+
+void MainWindowTest::clipboardOnlyForOwnPages_data()
+{
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<bool>("own");
+    for (const char *surface : {"pop-up", "full frame", "framed"}) {
+        QTest::addRow("%s, own page", surface) << surface << true;
+        QTest::addRow("%s, outside site", surface) << surface << false;
+    }
+}
+
+// The live window's pop-up and the full-frame and framed views are made
+// with clipboard access; an outside site in them read the clipboard.
+void MainWindowTest::clipboardOnlyForOwnPages()
+{
+    QFETCH(QString, surface);
+    QFETCH(bool, own);
+    // 127.0.0.1 is the page server; "localhost" on the same server is not.
+    const QString url = own ? m_server.baseUrl() + "/paste.html"
+                            : QStringLiteral("http://localhost:%1/paste.html").arg(m_server.port());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(kSecret);
+    QString pasted = QStringLiteral("not asked");
+    if (surface == QLatin1String("pop-up")) {
+        // The pop-up runs modally: the page is asked from inside its run.
+        RurazEvezadMainWindow window;
+        bool asked = false;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            CefViewWidget *view = dialog ? dialog->findChild<CefViewWidget *>() : nullptr;
+            if (!view || !view->isLoaded() || asked)
+                return;
+            asked = true;
+            connect(view, &QCefView::reportJavascriptResult, dialog,
+                    [&pasted, dialog](int, const QString &, const QString &context, const QVariant &result) {
+                        if (context != QLatin1String("paste"))
+                            return;
+                        pasted = result.toString();
+                        dialog->reject();
+                    });
+            view->executeJavascriptWithResult(QCefView::MainFrameID, QString::fromLatin1(kPasteScript), QString(),
+                                              QStringLiteral("paste"));
+        });
+        poll.start();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        giveUp.start(60000);
+        QRect rect;
+        QCefSetting settings;
+        window.onNewBrowser(QString(), url, QString(), QCefView::NewForegroundTab, rect, settings);
+    } else {
+        std::unique_ptr<FullFrameWebview> fullFrame;
+        std::unique_ptr<OpenFrameWebview> framed;
+        CefViewWidget *view = nullptr;
+        QWidget *shown = nullptr;
+        if (surface == QLatin1String("full frame")) {
+            fullFrame = std::make_unique<FullFrameWebview>(nullptr);
+            fullFrame->loadUrl(url, true);
+            view = fullFrame->view();
+            shown = fullFrame.get();
+        } else {
+            framed = std::make_unique<OpenFrameWebview>(nullptr, true);
+            framed->loadUrl(url, false);
+            view = framed->view();
+            shown = framed.get();
+        }
+        shown->resize(800, 500);
+        shown->show();
+        QVERIFY(view);
+        QVERIFY(testsupport::waitUntil([view] { return view->isLoaded(); }, 30000));
+        pasted = testsupport::evaluateInPage(view, QString::fromLatin1(kPasteScript)).toString();
+    }
+    const QJsonArray answer = QJsonDocument::fromJson(pasted.toUtf8()).array();
+    QVERIFY2(answer.size() == 2, qPrintable(pasted));
+    const bool done = answer.at(0).toBool();
+    const QString value = answer.at(1).toString();
+    if (own) {
+        // Tests running beside this one share the display's clipboard: what
+        // it holds now counts as well as what this test put there.
+        QVERIFY2(done && (value == kSecret || value == clipboard->text()), qPrintable(pasted));
+    } else {
+        QVERIFY2(!done && value.isEmpty(), qPrintable(pasted));
+    }
 }
 
 void MainWindowTest::newWindowsOnlyForWebPages_data()

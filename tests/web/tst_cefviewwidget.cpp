@@ -1,6 +1,7 @@
 // The program's web view on real pages from the local test server: page
 // calls with the view's kind and id, load notices, the cookie visit after
 // each page, favicons, the resize loader, pop-ups and the download table.
+#include "app/brandconfig.h"
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
 #include "support/testhttpserver.h"
@@ -8,13 +9,36 @@
 #include "support/webpages.h"
 #include "web/cefviewwidget.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 
 #include <memory>
 
 namespace {
+// A page with a text box and a text; scripts below paste into the box and
+// copy the text the way a page without a user's gesture can.
+const QByteArray kClipboardBody = R"(<textarea id="box"></textarea><span id="text">copied-by-page</span>)";
+const char kPasteScript[] = R"JS((function () {
+    var box = document.getElementById('box');
+    box.value = '';
+    box.focus();
+    var done = document.execCommand('paste');
+    return JSON.stringify([done, box.value]);
+})())JS";
+const char kCopyScript[] = R"JS((function () {
+    var range = document.createRange();
+    range.selectNodeContents(document.getElementById('text'));
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+    return document.execCommand('copy');
+})())JS";
+
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 
@@ -82,12 +106,16 @@ private slots:
     void popupCentredOverView();
     void downloadTable_data();
     void downloadTable();
+    void clipboardOnlyForOwnPages_data();
+    void clipboardOnlyForOwnPages();
 
 private:
     bool load(const QString &path);
     QVariant evaluate(const QString &js);
 
     TestHttpServer m_server;
+    // Another origin: an outside site.
+    TestHttpServer m_outside;
     QCefContext *m_context = nullptr;
     RecordingView *m_view = nullptr;
 };
@@ -95,6 +123,12 @@ private:
 void CefViewWidgetTest::initTestCase()
 {
     QVERIFY(m_server.start());
+    QVERIFY(m_outside.start());
+    // The test server is the brand's page and web-application server.
+    QJsonObject urls = appUrlJson();
+    urls.insert("jsServer", m_server.baseUrl());
+    urls.insert("pageServer", m_server.baseUrl());
+    setAppUrlJson(urls);
     QCefConfig config;
     m_context = new QCefContext(qApp, 0, nullptr, &config);
     QCefSetting setting;
@@ -230,6 +264,72 @@ void CefViewWidgetTest::resizeShowsLoaderBriefly()
     QVERIFY(evaluate("!!document.getElementById('customLoader')").toBool());
     QVERIFY(testsupport::waitUntil([&] { return evaluate("!!document.getElementById('customLoader')") == false; }, 5000));
     m_view->resize(m_view->width() + 40, m_view->height());
+}
+
+void CefViewWidgetTest::clipboardOnlyForOwnPages_data()
+{
+    // Where the view goes, in order: "own:" and "outside:" load a page of
+    // that server; "try:" only asks for an own address that never shows.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("own page") << QStringList{"outside:/clip.html", "own:/clip.html"} << true;
+    QTest::newRow("outside site") << QStringList{"own:/clip.html", "outside:/clip.html"} << false;
+    QTest::newRow("back to an own page") << QStringList{"own:/clip.html", "outside:/clip.html", "own:/clip.html"}
+                                         << true;
+    QTest::newRow("own address sent outside") << QStringList{"own:/clip.html", "own:/away"} << false;
+    QTest::newRow("own address without a page") << QStringList{"outside:/clip.html", "try:/nothing"} << false;
+}
+
+// An outside site in a view made with clipboard access read the clipboard
+// without asking. Access now follows the page the view shows.
+void CefViewWidgetTest::clipboardOnlyForOwnPages()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, allowed);
+    for (TestHttpServer *server : {&m_server, &m_outside})
+        server->route("/clip.html", HttpResponse::page("clip", QByteArray(), kClipboardBody));
+    m_server.route("/away", [this](const RecordedRequest &) {
+        HttpResponse moved = HttpResponse::text("", "text/plain", 302);
+        return moved.withHeader("Location", m_outside.url("/clip.html?sent").toString().toUtf8());
+    });
+    m_server.route("/nothing", HttpResponse::text("", "text/plain", 204));
+    for (const QString &step : steps) {
+        const QString where = step.section(':', 0, 0);
+        const QString path = step.section(':', 1);
+        if (where == QLatin1String("try")) {
+            const int before = m_server.requestCount(path);
+            m_view->navigateToUrl(m_server.url(path).toString());
+            QVERIFY(m_server.waitForRequests(before + 1, 10000, path));
+            // The answer is in; the old page stays.
+            QVERIFY(testsupport::waitUntil([&] { return evaluate("document.readyState") == "complete"; }, 10000));
+            continue;
+        }
+        TestHttpServer *server = where == QLatin1String("own") ? &m_server : &m_outside;
+        QVERIFY(testsupport::loadPage(m_view, server->url(path).toString()));
+    }
+    QVERIFY(evaluate("!!document.getElementById('box')").toBool());
+
+    // Tests running beside this one share the display's clipboard, so what
+    // it holds may change under this one: a paste counts when it ran and
+    // brought this test's text or the clipboard's current one.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString secret = QStringLiteral("secret on the clipboard");
+    clipboard->setText(secret);
+    const QString pasted = evaluate(QString::fromLatin1(kPasteScript)).toString();
+    const QJsonArray answer = QJsonDocument::fromJson(pasted.toUtf8()).array();
+    QVERIFY2(answer.size() == 2, qPrintable(pasted));
+    const bool copied = evaluate(QString::fromLatin1(kCopyScript)).toBool();
+    if (allowed) {
+        QVERIFY2(answer.at(0).toBool(), qPrintable(pasted));
+        const QString value = answer.at(1).toString();
+        QVERIFY2(value == secret || value == clipboard->text(), qPrintable(pasted));
+        QVERIFY(copied);
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("copied-by-page"));
+    } else {
+        QCOMPARE(pasted, QStringLiteral(R"([false,""])"));
+        QVERIFY(!copied);
+        QVERIFY(clipboard->text() != QLatin1String("copied-by-page"));
+    }
 }
 
 void CefViewWidgetTest::newWindowBecomesSignal()
