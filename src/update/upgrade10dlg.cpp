@@ -5,6 +5,7 @@
 #include "update/upgradeprogress10dlg.h"
 #include "update/windowdrag.h"
 #include "widgets/elidedtext.h"
+#include "widgets/remotetextbrowser.h"
 
 Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     : QDialog(parent)
@@ -20,6 +21,8 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);
+    // Release notes come from the update server.
+    guardRemoteText(m_ui->releaseNotesText);
     m_ui->updateBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover));
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(m_ui->cancelBtnLabel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
@@ -33,7 +36,8 @@ Upgrade10Dlg::~Upgrade10Dlg()
 
 void Upgrade10Dlg::setVersion(const QString &version)
 {
-    m_ui->versionText->setText(tr("A new version %1 is available. Would you like to update now?").arg(version));
+    // The version comes from the update server: shown as it stands.
+    m_ui->versionText->setPlainText(tr("A new version %1 is available. Would you like to update now?").arg(version));
 }
 
 void Upgrade10Dlg::setRemark(const QString &remark)

@@ -6,6 +6,7 @@
 #include "update/upgradeprogressforce10dlg.h"
 #include "update/windowdrag.h"
 #include "widgets/elidedtext.h"
+#include "widgets/remotetextbrowser.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);
+    // Release notes come from the update server.
+    guardRemoteText(m_ui->releaseNotesText);
     // Three lines of text in a box made for two and a half.
     m_ui->textBrowser->document()->setDocumentMargin(1);
     m_ui->updateBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover));

@@ -8,6 +8,7 @@
 #include "account/user.h"
 #include "accounttestutil.h"
 #include "data/database.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
 #include <QAbstractItemView>
@@ -248,6 +249,28 @@ private slots:
         QTRY_COMPARE(text(&dialog, "loginEmailLabel"), QStringLiteral("Email is not registered."));
         QCOMPARE(m_server.requests(kCheckEmailPath).first().body,
                  QByteArray("{\"email\": \"who\\\"@mail.example\", \"site\": 8, \"action\": \"reset\" }"));
+    }
+
+    // The service's refusal texts are shown as text: markup in them drew a
+    // local picture.
+    void serverMessagesAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString refusal = markup.text(QStringLiteral("Refused"));
+        m_server.route(kLoginPath, HttpResponse::json(reply("30002", refusal)));
+        m_server.route(kCheckEmailPath, HttpResponse::json(reply("30006", refusal)));
+        LoginWindow dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.setEmail(kAda);
+        dialog.onLoginEmailEditFocusOut();
+        type(&dialog, "loginPwdEdit", QStringLiteral("secret-1"));
+        dialog.onLoginBtnClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isLoading(), 15000);
+        QTRY_COMPARE(text(&dialog, "loginEmailLabel"), refusal);
+        QCOMPARE(text(&dialog, "loginPwdLabel"), refusal);
+        QVERIFY(!markup.drawnIn(part<QLabel>(&dialog, "loginEmailLabel")));
+        QVERIFY(!markup.drawnIn(part<QLabel>(&dialog, "loginPwdLabel")));
     }
 
     void emailValidity_data()

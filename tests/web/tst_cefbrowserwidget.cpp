@@ -10,12 +10,14 @@
 #include "app/config.h"
 #include "cef/qcefcontext.h"
 #include "engine/pages.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
 #include "web/cefbridge.h"
 #include "web/cefbrowserwidget.h"
 #include "web/cefviewwidget.h"
+#include "web/jsliteral.h"
 #include "web/multicefbrowser.h"
 #include "web/parsepanel.h"
 #include "web/signinprompt.h"
@@ -27,6 +29,7 @@
 #include "widgets/focuslineedit.h"
 #include "widgets/kitsupport.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QPointer>
@@ -93,6 +96,10 @@ private slots:
     void firstTab();
     void reuseAndNewTabRules();
     void windowOpenOpensTabWithForeignPageCalls();
+    void windowOpenOfOtherAddressesOpensNothing_data();
+    void windowOpenOfOtherAddressesOpensNothing();
+    void siteTitleShownAsText();
+    void clipboardOnlyInOwnTabs();
     void backToBlankThenLoadsThere();
     void returnInAddressField_data();
     void returnInAddressField();
@@ -282,6 +289,67 @@ void CefBrowserWidgetTest::windowOpenOpensTabWithForeignPageCalls()
     QCOMPARE(notes.first().at(0).toString(), QString("download"));
     QCOMPARE(notes.first().at(2).toInt(), popup->pageId());
     QCOMPARE(notes.first().at(3).toBool(), false);
+}
+
+void CefBrowserWidgetTest::windowOpenOfOtherAddressesOpensNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("data") << "data:text/html,<title>made by the site</title><h1>Sign in</h1>";
+    QTest::newRow("file") << "file:///etc/hostname";
+}
+
+// A site opened a page of its own making (a data: address) as a new tab.
+void CefBrowserWidgetTest::windowOpenOfOtherAddressesOpensNothing()
+{
+    QFETCH(QString, address);
+    TabWidget *tabs = m_browser->tabWidget();
+    m_browser->openUrl(outside("/opener.html?other"), true);
+    MultiCefBrowser *opener = current();
+    QVERIFY(loaded(opener, "/opener.html?other"));
+    const int before = tabs->count();
+    evaluate(opener, QStringLiteral("window.open(%1); true").arg(jsStringLiteral(address)));
+    // A web address opened after it shows the request was handled in order.
+    evaluate(opener, QStringLiteral("window.open('%1'); true").arg(outside("/site.html?after-other")));
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->count(), before + 1, 15000);
+    QVERIFY(loaded(current(), "after-other"));
+    QCOMPARE(tabs->count(), before + 1);
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(!tab(m_browser.get(), i)->view() || !tab(m_browser.get(), i)->view()->url().startsWith(address.left(5)));
+}
+
+// A site's <title> with markup drew a local picture in its tab header.
+void CefBrowserWidgetTest::siteTitleShownAsText()
+{
+    RemoteMarkup markup;
+    const QString title = markup.text(QStringLiteral("Site"));
+    m_server.route("/markup.html", html(title.toUtf8()));
+    m_browser->openUrl(outside("/markup.html"), true);
+    MultiCefBrowser *page = current();
+    QVERIFY(loaded(page, "/markup.html"));
+    TabWidget *tabs = m_browser->tabWidget();
+    const int index = tabs->getTabWidgetIndex(page);
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->headContainer()->tabButton(index)->shownTitle(), title, 10000);
+    QVERIFY(!markup.drawnIn(tabs->headContainer()->tabButton(index)));
+}
+
+// Site tabs are made with clipboard access; only the brand's pages use it.
+void CefBrowserWidgetTest::clipboardOnlyInOwnTabs()
+{
+    const QByteArray body = R"(<textarea id="box"></textarea>)";
+    // 127.0.0.1 is the brand's server, "localhost" an outside site.
+    m_server.route("/paste.html", html("Paste", body));
+    const QString paste = QStringLiteral(
+        "(function () { var box = document.getElementById('box'); box.value = ''; box.focus();"
+        " document.execCommand('paste'); return box.value; })()");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    for (const QString &address : {m_server.url("/paste.html").toString(), outside("/paste.html")}) {
+        m_browser->openUrl(address, true);
+        MultiCefBrowser *page = current();
+        QVERIFY(loaded(page, "paste.html"));
+        clipboard->setText(QStringLiteral("secret on the clipboard"));
+        const bool own = address.startsWith(m_server.baseUrl());
+        QCOMPARE(evaluate(page, paste).toString(), own ? QStringLiteral("secret on the clipboard") : QString());
+    }
 }
 
 void CefBrowserWidgetTest::backToBlankThenLoadsThere()

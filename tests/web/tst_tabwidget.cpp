@@ -1,6 +1,7 @@
 // The site browser's tab strip and tab container: header layout and
 // painting, titles, the close order, clicks, and the container's pages,
 // signals and re-entrant selection.
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 #include "web/tabheadbtncontainerwd.h"
 #include "web/tabheaderbtnwd.h"
@@ -44,6 +45,7 @@ private slots:
     void stripPaintsHoverAndCurrent();
     void headerTitles_data();
     void headerTitles();
+    void headerTitleIsShownAsText();
     void headerIconByWidth_data();
     void headerIconByWidth();
     void closeOrder_data();
@@ -159,6 +161,21 @@ void TabWidgetTest::headerTitles()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&header, &change);
     QCOMPARE(header.shownTitle(), shown);
+}
+
+void TabWidgetTest::headerTitleIsShownAsText()
+{
+    // A site's <title> with markup drew a local picture in the tab header.
+    RemoteMarkup markup;
+    TabHeaderBtnWd header;
+    header.resize(200, 36);
+    header.setTitle(markup.text(QStringLiteral("Site")));
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    QCOMPARE(header.shownTitle(), markup.text(QStringLiteral("Site")));
+    QVERIFY(!markup.drawnIn(&header));
+    titleLabel(&header)->setTextFormat(Qt::RichText);
+    QVERIFY(markup.drawnIn(&header));
 }
 
 void TabWidgetTest::headerIconByWidth_data()

@@ -8,6 +8,7 @@
 #include "engine/spindralutil.h"
 #include "support/mediafiles.h"
 #include "support/queuedsignalspy.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -122,6 +123,30 @@ private slots:
         QCOMPARE(checked.count(), 2);
         QCOMPARE(checked.last().at(0).toBool(), false);
         QVERIFY(!row.isChecked());
+    }
+
+    // A site's title with markup drew a local picture in the row.
+    void titleIsShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString title = markup.text(QStringLiteral("Clip"));
+        BatchListItemWd plain;
+        BatchListInsItemWd ins;
+        for (QWidget *row : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&ins)}) {
+            if (row == &plain)
+                plain.setTitle(title);
+            else
+                ins.setTitle(title);
+            row->resize(700, 120);
+            row->show();
+            QVERIFY(QTest::qWaitForWindowExposed(row));
+            auto *label = row->findChild<QLabel *>("batchItemTitle");
+            QCOMPARE(label->text(), title);
+            QVERIFY(!markup.drawnIn(row));
+            // The same label as rich text would have drawn it.
+            label->setTextFormat(Qt::RichText);
+            QVERIFY(markup.drawnIn(row));
+        }
     }
 
     void textsSurviveALanguageChange()

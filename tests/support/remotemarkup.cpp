@@ -1,0 +1,49 @@
+#include "remotemarkup.h"
+
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+const QRgb kPictureColour = qRgb(1, 254, 3);
+const int kPictureSide = 24;
+} // namespace
+
+RemoteMarkup::RemoteMarkup()
+{
+    m_picture = m_dir.filePath(QStringLiteral("local-picture.png"));
+    QImage image(kPictureSide, kPictureSide, QImage::Format_RGB32);
+    image.fill(kPictureColour);
+    image.save(m_picture);
+}
+
+QString RemoteMarkup::pictureUrl() const
+{
+    return QUrl::fromLocalFile(m_picture).toString();
+}
+
+QString RemoteMarkup::text(const QString &words) const
+{
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">%3")
+        .arg(pictureUrl())
+        .arg(kPictureSide)
+        .arg(words);
+}
+
+QString RemoteMarkup::pathText(const QString &words) const
+{
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">%3").arg(m_picture).arg(kPictureSide).arg(words);
+}
+
+bool RemoteMarkup::drawnIn(QWidget *widget) const
+{
+    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((line[x] & 0xffffff) == (kPictureColour & 0xffffff))
+                return true;
+        }
+    }
+    return false;
+}

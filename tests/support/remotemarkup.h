@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class QWidget;
+
+// Markup a site or server can put in a text it sends (a page title, a
+// message, release notes): a picture from a local file in a colour the
+// interface never uses. A widget that shows such a text as rich text draws
+// the picture; one that shows it as plain text draws only characters.
+class RemoteMarkup
+{
+public:
+    RemoteMarkup();
+
+    // The local picture, as a file: address.
+    QString pictureUrl() const;
+    // A text that starts with the picture's markup, then `words`.
+    QString text(const QString &words = QStringLiteral("Title")) const;
+    // The same with the picture named by its plain path, which Qt's rich
+    // text loads by itself when the document offers nothing.
+    QString pathText(const QString &words = QStringLiteral("Title")) const;
+    // Whether the widget, as painted now, shows the picture.
+    bool drawnIn(QWidget *widget) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_picture;
+};
