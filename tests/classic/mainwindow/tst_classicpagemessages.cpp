@@ -83,6 +83,7 @@ public:
                 m_timer.stop();
             } else if (--m_left <= 0) {
                 m_timer.stop();
+                m_gaveUp = true;
                 if (m_giveUp)
                     m_giveUp();
                 else if (QWidget *modal = QApplication::activeModalWidget())
@@ -92,12 +93,15 @@ public:
         m_timer.start(20);
     }
     bool done() const { return m_next == m_steps.size(); }
+    // Done, or out of time.
+    bool ended() const { return done() || m_gaveUp; }
     int reached() const { return m_next; }
 
 private:
     QList<QPair<Condition, Action>> m_steps;
     QTimer m_timer;
     Action m_giveUp;
+    bool m_gaveUp = false;
     int m_next = 0;
     int m_left = 0;
 };
@@ -351,11 +355,13 @@ private slots:
             .then([&] { return frame && frame->view()->url() == second && frame->view()->isLoaded(); },
                   [&] { sendFromPage(indexView(), "page-close"); })
             .then([&] { return frame && frame->view()->url() == first; },
-                  [&] { sendFromPage(indexView(), "user-renovate", QJsonObject{{"close", true}}); });
+                  [&] { sendFromPage(indexView(), "user-renovate", QJsonObject{{"close", true}}); })
+            // Left open, the frame would hold the test in its modal loop.
+            .then([&] { return frame && !frame->isVisible(); }, [] {});
         steps.start(kLongWaitMs);
         sendFromPage(indexView(), "page-frame", QJsonObject{{"url", "http://a"}});
         sendFromPage(indexView(), "page-frame", QJsonObject{{"url", first}});
-        QTRY_VERIFY_WITH_TIMEOUT(steps.done() && frame && !frame->isVisible(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.ended(), kLongWaitMs);
         QVERIFY2(steps.done(), qPrintable(QString::number(steps.reached())));
         QCOMPARE(opened, first);
         QVERIFY(topLevel);
@@ -489,7 +495,8 @@ private slots:
                 open->reject();
         });
         sendFromPage(indexView(), "to-pop-page", QJsonObject{{"link", link}});
-        QTRY_VERIFY_WITH_TIMEOUT(steps.done(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.ended(), kLongWaitMs);
+        QVERIFY(steps.done());
         QCOMPARE(shown, link);
         QCOMPARE(parent, static_cast<QWidget *>(m_window));
         QCOMPARE(area.size(), m_window->contentGeometry().size());
