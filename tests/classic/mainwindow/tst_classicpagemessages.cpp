@@ -3,7 +3,9 @@
 // engine library and the real download manager: the ready notices and the
 // user information they let through, the page messages that open pages,
 // views, guides, dialogs and downloads, a re-parse reply that becomes a
-// download or a failure, and pages asking for a new window.
+// download or a failure (or starts the queue again when the browser holds
+// the sign-in it asks for), and pages asking for a new window.
+#include "classic/downloading/downloadingwd.h"
 #include "classic/home/howtodownload10.h"
 #include "classic/home/musichomepage.h"
 #include "classic/mainwindow/mainmidwidget.h"
@@ -27,6 +29,7 @@
 #include "update/upgradechecking.h"
 #include "web/cefbridge.h"
 #include "web/cefbrowserwidget.h"
+#include "web/cefcookiesmanage.h"
 #include "web/cefviewwidget.h"
 #include "web/multicefbrowser.h"
 #include "web/pagetype.h"
@@ -38,8 +41,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QNetworkCookie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 
 #include <functional>
 
@@ -593,6 +599,54 @@ private slots:
         // Only a download is counted, and only once.
         QTest::qWait(300);
         QCOMPARE(m_server.requestCount("/downloadRecord"), downloads ? 1 : 0);
+    }
+
+    // A reply that asks for sign-in on a site the browser is already signed
+    // in to starts the queue's waiting items again at once.
+    void signInHeldByTheBrowserRestartsTheQueue_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("browser signed in") << "https://www.youtube.com/watch?v=1" << true;
+        QTest::newRow("browser not signed in") << "https://vimeo.com/1" << false;
+    }
+    void signInHeldByTheBrowserRestartsTheQueue()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, restarted);
+        QNetworkCookie login("SID", "sid-value");
+        login.setDomain(".youtube.com");
+        login.setPath("/");
+        QCefContext::profile()->cookieStore()->setCookie(login);
+        QString cookies;
+        QTRY_VERIFY_WITH_TIMEOUT(CefCookiesManage::instance()->getSiteLoginCookies("https://www.youtube.com/", cookies),
+                                 10000);
+
+        DataManage *manager = DataManage::instance();
+        const LibraryItemPtr item = manager->insertLibrary(
+            QString(), QString(), 720, 0, 0, "Waiting for a sign-in", 0, QString(), QString(),
+            m_server.url("/detail.html?signin").toString(), "mp4", StoragePath::instance()->globalLocation(false),
+            FILE_TYPE_DOWNLOADING | FILE_TYPE_VIDEO, 0, QString(), false, QString());
+        QVERIFY(item);
+        auto cleanup = qScopeGuard([&] { manager->removeDownloadingItems({item->fileId}); });
+        // In the queue's list, as a new download is.
+        emit manager->sInsertLibraryItem(item);
+        QVERIFY(mid()->findChild<DownloadingWd *>()->findRow(item->fileId));
+        item->setProgressState(PROGRESS_STATE_PREPARING);
+        static int requestId = 988000;
+        ++requestId;
+        item->setReparseId(requestId);
+        manager->registerReparseItem(requestId, item);
+        const QJsonObject reply{
+            {"ext", ""},
+            {"param", QString::number(item->fileId)},
+            {"downloadInfo", QJsonObject{{"code", QJsonObject{{"error", "10003"},
+                                                               {"redirect_url", "https://login.example/in"},
+                                                               {"source_url", source}}}}}};
+        emit Spindralutil::instance()->sRequestFromRemoteWwebServer(
+            requestId, 200, QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+        QCOMPARE(item->statusCode(), 10003);
+        QCOMPARE(bool(item->progressState() & PROGRESS_STATE_FAILED), !restarted);
     }
 
     // A page's new window opens as a tab of the site browser while the
