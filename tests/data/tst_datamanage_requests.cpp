@@ -214,7 +214,8 @@ private slots:
         const QString standbyUrl = standby.first().toObject().value("url").toString();
         const QStringList sources{m_server.url("/standby-a.mp4").toString(), m_server.url("/standby-b.mp4").toString()};
         QVERIFY2(sources.contains(standbyUrl) && video.value("url").toString() != standbyUrl, qPrintable(standbyUrl));
-        QCOMPARE(engine->cachedFormatUrls(page, 64, 720), standbyUrl);
+        // The bridge stores the entry right after announcing the answer.
+        QTRY_COMPARE(engine->cachedFormatUrls(page, 64, 720), standbyUrl);
 
         // A download of that page and quality takes the standby along; of
         // another quality or page, nothing.

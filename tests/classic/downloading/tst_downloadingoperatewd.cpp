@@ -402,8 +402,8 @@ private slots:
         QVERIFY(menu->isVisible());
         QVERIFY(child<QPushButton>(menu, "download_end_btn")->isHidden());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(menu->x() + menu->width() <= area.right());
-        QVERIFY(menu->y() + menu->height() <= area.bottom());
+        // Pushed back against the screen's far corner.
+        QCOMPARE(menu->pos(), QPoint(area.right() - menu->width(), area.bottom() - menu->height()));
         QTRY_COMPARE_WITH_TIMEOUT(m_list.styleSheet(), QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"), 2000);
         child<QPushButton>(menu, "copyLinkBtn")->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://video.example/watch?v=menu"));
