@@ -15,9 +15,11 @@
 #include <QVector>
 #include <QWaitCondition>
 
+#include <deque>
 #include <functional>
 
 class QSqlQuery;
+class SqliteStatement;
 
 // A named value bound into a prepared statement.
 struct SqlValue
@@ -83,7 +85,7 @@ public:
                                   const QString &meta, int medialocation, int locationId,
                                   const QString &relativepath, const QString &duration, const QString &downloadUrl,
                                   const QString &sourceUrl, int is_batch, int state, const QString &playlist_head);
-    void enqueueInsert(const PendingLibraryInsert &record);
+    void enqueueInsert(PendingLibraryInsert record);
     void clearPendingInserts();
     int pendingInsertCount();
     // Blocks until the queue is written or the time is up.
@@ -218,7 +220,10 @@ private:
     void stopInsertWorker();
     // Waits until none of the keys is still queued for the insert worker.
     void waitForQueuedRows(const QVector<int> &keys);
-    int writePendingBatch(QList<PendingLibraryInsert> &batch);
+    // Writes `batch` in one transaction; rows to try again go to `retry`.
+    // Returns the number of rows that failed.
+    int writePendingBatch(const QVector<PendingLibraryInsert> &batch, SqliteStatement &insert,
+                          QVector<PendingLibraryInsert> &retry);
     bool writeInsert(const PendingLibraryInsert &record);
 
     QString m_path;
@@ -227,7 +232,8 @@ private:
 
     QMutex m_pendingMutex;
     QWaitCondition m_pendingChanged;
-    QList<PendingLibraryInsert> m_pendingInserts;
+    // Taken from the front in batches.
+    std::deque<PendingLibraryInsert> m_pendingInserts;
     int m_writingCount = 0;
     bool m_workerRunning = false;
     bool m_stopWorker = false;

@@ -3,12 +3,16 @@
 
 #include "common/logging.h"
 #include "data/libraryconnection.h"
+#include "data/sqlitestatement.h"
 #include "data/sqltransaction.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <memory>
 
 namespace {
 const char kInsertSql[] =
@@ -26,28 +30,61 @@ constexpr int kRetryDelayMs = 1000;
 // Longest wait of a row change for its queued row.
 constexpr int kQueuedRowWaitMs = 10000;
 
-void bindInsert(QSqlQuery &query, const PendingLibraryInsert &r)
+// Placeholders of kInsertSql, looked up once per prepared statement.
+enum InsertParameter {
+    SnapshotParameter, FaviconParameter, QualityParameter, SpecQualityParameter, HasCcParameter,
+    TitleParameter, FileSizeParameter, FormatParameter, MediaLocationParameter, LocationIdParameter,
+    RelativePathParameter, DurationParameter, ShowSnapshotParameter, DownloadUrlParameter, SourceUrlParameter,
+    IsBatchParameter, StateParameter, MetaParameter, PlaylistHeadParameter, InsertTimeParameter,
+    InsertParameterCount
+};
+const char *const kInsertParameterNames[] = {
+    ":snapshot", ":favicon", ":quality", ":spec_quality", ":has_cc", ":title", ":filesize", ":format",
+    ":medialocation", ":locationId", ":relativepath", ":duration", ":show_snapshot", ":downloadUrl", ":sourceUrl",
+    ":is_batch", ":state", ":meta", ":playlist_head", ":insert_time",
+};
+static_assert(sizeof(kInsertParameterNames) / sizeof(kInsertParameterNames[0]) == InsertParameterCount,
+              "one name per parameter");
+
+using InsertParameters = std::array<int, InsertParameterCount>;
+
+InsertParameters insertParameters(const SqliteStatement &insert)
 {
-    query.bindValue(QStringLiteral(":snapshot"), storedValue(r.snapshot));
-    query.bindValue(QStringLiteral(":favicon"), storedValue(r.favicon));
-    query.bindValue(QStringLiteral(":quality"), storedValue(r.quality));
-    query.bindValue(QStringLiteral(":spec_quality"), storedValue(r.quality));
-    query.bindValue(QStringLiteral(":has_cc"), storedValue(r.has_cc));
-    query.bindValue(QStringLiteral(":title"), storedValue(r.title));
-    query.bindValue(QStringLiteral(":filesize"), storedValue(r.filesize));
-    query.bindValue(QStringLiteral(":format"), storedValue(r.format));
-    query.bindValue(QStringLiteral(":medialocation"), storedValue(r.medialocation));
-    query.bindValue(QStringLiteral(":locationId"), storedValue(r.locationId));
-    query.bindValue(QStringLiteral(":relativepath"), storedValue(r.relativepath));
-    query.bindValue(QStringLiteral(":duration"), storedValue(r.duration));
-    query.bindValue(QStringLiteral(":show_snapshot"), r.noSnapshot == 0 ? 1 : 0);
-    query.bindValue(QStringLiteral(":downloadUrl"), encryptStoredUrl(r.downloadUrl));
-    query.bindValue(QStringLiteral(":sourceUrl"), storedValue(r.sourceUrl));
-    query.bindValue(QStringLiteral(":is_batch"), storedValue(r.is_batch));
-    query.bindValue(QStringLiteral(":state"), storedValue(r.state));
-    query.bindValue(QStringLiteral(":meta"), storedValue(r.meta));
-    query.bindValue(QStringLiteral(":playlist_head"), storedValue(r.playlist_head));
-    query.bindValue(QStringLiteral(":insert_time"), storedValue(r.insert_time));
+    InsertParameters index;
+    for (int p = 0; p < InsertParameterCount; ++p)
+        index[p] = insert.parameterIndex(kInsertParameterNames[p]);
+    return index;
+}
+
+// Texts go in as given (null text as empty text, for the NOT NULL columns).
+void bindInsert(SqliteStatement &insert, const InsertParameters &index, const PendingLibraryInsert &r)
+{
+    insert.bindText(index[SnapshotParameter], r.snapshot);
+    insert.bindText(index[FaviconParameter], r.favicon);
+    insert.bindInteger(index[QualityParameter], r.quality);
+    insert.bindInteger(index[SpecQualityParameter], r.quality);
+    insert.bindInteger(index[HasCcParameter], r.has_cc);
+    insert.bindText(index[TitleParameter], r.title);
+    insert.bindInteger(index[FileSizeParameter], r.filesize);
+    insert.bindText(index[FormatParameter], r.format);
+    insert.bindInteger(index[MediaLocationParameter], r.medialocation);
+    insert.bindInteger(index[LocationIdParameter], r.locationId);
+    insert.bindText(index[RelativePathParameter], r.relativepath);
+    insert.bindText(index[DurationParameter], r.duration);
+    insert.bindInteger(index[ShowSnapshotParameter], r.noSnapshot == 0 ? 1 : 0);
+    insert.bindText(index[DownloadUrlParameter], encryptStoredUrl(r.downloadUrl));
+    insert.bindText(index[SourceUrlParameter], r.sourceUrl);
+    insert.bindInteger(index[IsBatchParameter], r.is_batch);
+    insert.bindInteger(index[StateParameter], r.state);
+    insert.bindText(index[MetaParameter], r.meta);
+    insert.bindText(index[PlaylistHeadParameter], r.playlist_head);
+    insert.bindInteger(index[InsertTimeParameter], r.insert_time);
+}
+
+bool writeRow(SqliteStatement &insert, const InsertParameters &index, const PendingLibraryInsert &r)
+{
+    bindInsert(insert, index, r);
+    return insert.exec();
 }
 } // namespace
 
@@ -78,16 +115,17 @@ int Database::libraryWithSnapshotInsert(const QString &snapshot, const QString &
     r.is_batch = is_batch;
     r.state = state;
     r.playlist_head = playlist_head;
-    enqueueInsert(r);
-    return r.insert_time;
+    const int key = r.insert_time;
+    enqueueInsert(std::move(r));
+    return key;
 }
 
-void Database::enqueueInsert(const PendingLibraryInsert &record)
+void Database::enqueueInsert(PendingLibraryInsert record)
 {
     {
         QMutexLocker lock(&m_pendingMutex);
         if (m_workerRunning) {
-            m_pendingInserts.append(record);
+            m_pendingInserts.push_back(std::move(record));
             m_pendingChanged.wakeAll();
             return;
         }
@@ -114,9 +152,9 @@ bool Database::waitForPendingInserts(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_pendingMutex);
-    while (!m_pendingInserts.isEmpty() || m_writingCount > 0) {
+    while (!m_pendingInserts.empty() || m_writingCount > 0) {
         if (!m_pendingChanged.wait(&m_pendingMutex, deadline))
-            return m_pendingInserts.isEmpty() && m_writingCount == 0;
+            return m_pendingInserts.empty() && m_writingCount == 0;
     }
     return true;
 }
@@ -126,13 +164,13 @@ void Database::waitForQueuedRows(const QVector<int> &keys)
     // A key is handed out before its row is written; a change made to the
     // key meanwhile would find no row and be lost.
     QMutexLocker lock(&m_pendingMutex);
-    bool queued = m_writingCount > 0;
-    for (int i = 0; !queued && i < m_pendingInserts.size(); ++i)
-        queued = keys.contains(m_pendingInserts.at(i).insert_time);
+    const bool queued = m_writingCount > 0
+        || std::any_of(m_pendingInserts.cbegin(), m_pendingInserts.cend(),
+                       [&](const PendingLibraryInsert &r) { return keys.contains(r.insert_time); });
     if (!queued)
         return;
     QDeadlineTimer deadline(kQueuedRowWaitMs);
-    while (!m_pendingInserts.isEmpty() || m_writingCount > 0) {
+    while (!m_pendingInserts.empty() || m_writingCount > 0) {
         if (!m_pendingChanged.wait(&m_pendingMutex, deadline))
             return;
     }
@@ -208,83 +246,117 @@ void Database::stopInsertWorker()
 
 void Database::run()
 {
-    acquireConnection();
-    for (;;) {
-        QList<PendingLibraryInsert> batch;
-        {
-            QMutexLocker lock(&m_pendingMutex);
-            while (m_pendingInserts.isEmpty() && !m_stopWorker)
-                m_pendingChanged.wait(&m_pendingMutex);
-            if (m_pendingInserts.isEmpty()) {
-                // Stopping with nothing left; later rows are written by their callers.
-                m_workerRunning = false;
-                break;
+    {
+        // Prepared once and kept; the statement and the handle must be gone
+        // before the connection closes.
+        const QSqlDatabase db = acquireConnection();
+        std::unique_ptr<SqliteStatement> insert;
+        QVector<PendingLibraryInsert> batch;
+        QVector<PendingLibraryInsert> retry;
+        for (;;) {
+            {
+                QMutexLocker lock(&m_pendingMutex);
+                while (m_pendingInserts.empty() && !m_stopWorker)
+                    m_pendingChanged.wait(&m_pendingMutex);
+                if (m_pendingInserts.empty()) {
+                    // Stopping with nothing left; later rows are written by their callers.
+                    m_workerRunning = false;
+                    break;
+                }
+                const int n = int(qMin<size_t>(kInsertBatch, m_pendingInserts.size()));
+                const auto end = m_pendingInserts.begin() + n;
+                batch.reserve(n);
+                std::move(m_pendingInserts.begin(), end, std::back_inserter(batch));
+                m_pendingInserts.erase(m_pendingInserts.begin(), end);
+                m_writingCount = n;
             }
-            const int n = qMin(kInsertBatch, m_pendingInserts.size());
-            batch = m_pendingInserts.mid(0, n);
-            m_pendingInserts.erase(m_pendingInserts.begin(), m_pendingInserts.begin() + n);
-            m_writingCount = n;
-        }
-        const int failed = writePendingBatch(batch);
-        {
-            QMutexLocker lock(&m_pendingMutex);
-            // Rows to try again go back to the front, in their order.
-            for (int i = batch.size() - 1; i >= 0; --i)
-                m_pendingInserts.prepend(batch.at(i));
-            m_writingCount = 0;
-            m_pendingChanged.wakeAll();
-            if (failed > 0)
-                m_pendingChanged.wait(&m_pendingMutex, kRetryDelayMs);
+            // A statement that did not prepare (the table missing, the file
+            // unreadable) is tried again with the next batch.
+            if (!insert || !insert->isValid())
+                insert = std::make_unique<SqliteStatement>(db, QLatin1String(kInsertSql));
+            const int failed = writePendingBatch(batch, *insert, retry);
+            {
+                QMutexLocker lock(&m_pendingMutex);
+                // Rows to try again go back to the front, in their order.
+                m_pendingInserts.insert(m_pendingInserts.begin(), std::make_move_iterator(retry.begin()),
+                                        std::make_move_iterator(retry.end()));
+                m_writingCount = 0;
+                m_pendingChanged.wakeAll();
+                if (failed > 0)
+                    m_pendingChanged.wait(&m_pendingMutex, kRetryDelayMs);
+            }
+            batch.clear();
+            retry.clear();
         }
     }
     releaseThreadConnection();
 }
 
-int Database::writePendingBatch(QList<PendingLibraryInsert> &batch)
+int Database::writePendingBatch(const QVector<PendingLibraryInsert> &batch, SqliteStatement &insert,
+                                QVector<PendingLibraryInsert> &retry)
 {
-    // On return `batch` holds the rows to try again.
-    QList<PendingLibraryInsert> failed;
+    // Rows that failed pay an attempt; when the whole batch is undone the
+    // others go back as they were.
+    QVector<bool> failed(batch.size(), false);
+    int failedCount = 0;
+    bool undone = false;
     {
         SqlTransaction tx(this);
-        QSqlQuery query(acquireConnection());
-        if (query.prepare(QLatin1String(kInsertSql))) {
-            for (const PendingLibraryInsert &r : qAsConst(batch)) {
-                bindInsert(query, r);
-                if (!query.exec())
-                    failed.append(r);
+        // The first failure's reason: later rows overwrite the connection's.
+        QString error;
+        if (insert.isValid()) {
+            const InsertParameters index = insertParameters(insert);
+            for (int i = 0; i < batch.size(); ++i) {
+                if (writeRow(insert, index, batch.at(i)))
+                    continue;
+                if (failedCount++ == 0)
+                    error = insert.errorText();
+                failed[i] = true;
+                // Some failures (a full disk, a rollback from a trigger) end
+                // the transaction: the rows before are gone, and rows after
+                // would each commit on their own, then again on the retry.
+                if (tx.isActive() && !insert.inTransaction()) {
+                    undone = true;
+                    break;
+                }
             }
         } else {
-            failed = batch;
+            error = insert.errorText();
+            failed.fill(true);
+            failedCount = batch.size();
         }
-        if (!failed.isEmpty()) {
+        if (failedCount > 0) {
             qCDebug(lcData) << kInsertSql;
-            qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text()
-                     << failed.size() << "of" << batch.size() << "rows";
+            qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << error << failedCount
+                              << "of" << batch.size() << "rows";
         }
-        query.finish();
         // Without a transaction each row was committed on its own.
-        if (tx.isActive() && !tx.commit())
-            failed = batch;
+        if (!undone && tx.isActive() && !tx.commit()) {
+            failed.fill(true);
+            failedCount = batch.size();
+        }
     }
-    batch.clear();
-    for (PendingLibraryInsert r : qAsConst(failed)) {
+    for (int i = 0; i < batch.size(); ++i) {
+        if (!failed.at(i)) {
+            if (undone)
+                retry.append(batch.at(i));
+            continue;
+        }
+        PendingLibraryInsert r = batch.at(i);
         if (++r.attempts < kMaxInsertAttempts)
-            batch.append(r);
+            retry.append(std::move(r));
         else
             qCWarning(lcData) << "Library row given up after" << r.attempts << "attempts; key" << r.insert_time;
     }
-    return failed.size();
+    return failedCount;
 }
 
 bool Database::writeInsert(const PendingLibraryInsert &record)
 {
-    QSqlQuery query(acquireConnection());
-    if (query.prepare(QLatin1String(kInsertSql))) {
-        bindInsert(query, record);
-        if (query.exec())
-            return true;
-    }
+    SqliteStatement insert(acquireConnection(), QLatin1String(kInsertSql));
+    if (insert.isValid() && writeRow(insert, insertParameters(insert), record))
+        return true;
     qCDebug(lcData) << kInsertSql;
-    qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+    qCWarning(lcData) << "Database::libraryWithSnapshotInsert SQL exec Error:" << insert.errorText();
     return false;
 }

@@ -264,6 +264,47 @@ private slots:
                  QStringLiteral("patient"));
     }
 
+    void refusedRowLeavesTheRestOfItsBatch_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        // ABORT undoes the row alone; ROLLBACK (as a full disk does) the
+        // whole transaction, and the rows after it must not commit one by
+        // one and then again on the retry.
+        QTest::newRow("row undone") << "ABORT";
+        QTest::newRow("transaction undone") << "ROLLBACK";
+    }
+
+    void refusedRowLeavesTheRestOfItsBatch()
+    {
+        // Rows are written a batch to a transaction: one row the file
+        // refuses must not take the others of its batch with it, and is
+        // reported, retried and at last given up.
+        QFETCH(QString, refusal);
+        LogCapture log;
+        Database db;
+        db.init(m_path);
+        QVERIFY(Peek(m_path).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON library WHEN NEW.title = "
+                                                 "'refused' BEGIN SELECT RAISE(%1, 'row refused'); END")
+                                      .arg(refusal)));
+        // The worker waits on this lock with whatever it took first, so the
+        // rows queued meanwhile go into one batch.
+        Peek lock(m_path);
+        QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        queueRow(db, "first");
+        const int refused = queueRow(db, "refused");
+        queueRow(db, "second");
+        queueRow(db, "third");
+        QVERIFY(lock.exec("COMMIT"));
+
+        const QString givenUp = QStringLiteral("given up after 5 attempts; key %1").arg(refused);
+        QVERIFY(testsupport::waitUntil([&] { return log.warned(givenUp); }, 30000));
+        QVERIFY(db.waitForPendingInserts(10000));
+        QCOMPARE(Peek(m_path).rows("SELECT title FROM library ORDER BY insert_time"),
+                 (QVector<QStringList>{{"first"}, {"second"}, {"third"}}));
+        QVERIFY(log.warned("libraryWithSnapshotInsert SQL exec Error: \"row refused\""));
+        QVERIFY(log.warned("1 of 3 rows") || log.warned("1 of 4 rows"));
+    }
+
     void keysKeepComingPastOneBatch()
     {
         Database db;
