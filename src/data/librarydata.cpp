@@ -1,7 +1,9 @@
 #include "data/librarydata.h"
 
+#include "common/logging.h"
 #include "data/libraryconnection.h"
 #include "data/librarymapping.h"
+#include "data/sqlitestatement.h"
 #include "engine/storagepath.h"
 
 #include <QAtomicInt>
@@ -50,11 +52,15 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
 {
     if (!m_db.isOpen())
         return {};
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql) || !query.exec())
+    // SQLite's own calls: through Qt's driver every column of every row
+    // became UTF-16 text in a QVariant, half again the cost of the load.
+    SqliteStatement statement(m_db, sql);
+    QVector<LibraryItemPtr> items = readLibraryItems(statement, LibraryRowMode::Reader);
+    if (!statement.isValid() || statement.failed()) {
+        qCWarning(lcData) << "Library load failed:" << statement.errorText();
         return {};
-    return readLibraryItems(query, LibraryRowMode::Reader);
+    }
+    return items;
 }
 
 void LibraryData::exec(const QString &sql)

@@ -1,6 +1,7 @@
 #include "data/librarymapping.h"
 
 #include "data/libraryconnection.h"
+#include "data/sqlitestatement.h"
 #include "engine/storagepath.h"
 
 #include <QDate>
@@ -55,6 +56,31 @@ QString joinLocationPath(const QString &location, const QString &relativePath)
     return location + QLatin1Char('/') + relativePath;
 }
 
+namespace {
+// A column the select lacks (index -1) reads as NULL: empty text or 0.
+class QueryRow
+{
+public:
+    explicit QueryRow(const QSqlQuery &query) : m_query(query) {}
+    QString text(int c) const { return c < 0 ? QString() : m_query.value(c).toString(); }
+    qint64 integer(int c) const { return c < 0 ? 0 : m_query.value(c).toLongLong(); }
+
+private:
+    const QSqlQuery &m_query;
+};
+
+class StatementRow
+{
+public:
+    explicit StatementRow(const SqliteStatement &statement) : m_statement(statement) {}
+    QString text(int c) const { return c < 0 ? QString() : m_statement.text(c); }
+    qint64 integer(int c) const { return c < 0 ? 0 : m_statement.integer(c); }
+
+private:
+    const SqliteStatement &m_statement;
+};
+} // namespace
+
 LibraryRowMapper::LibraryRowMapper(const QSqlRecord &record, LibraryRowMode mode) : m_mode(mode)
 {
     static_assert(sizeof(kColumnNames) / sizeof(kColumnNames[0]) == ColumnCount, "one name per column");
@@ -62,12 +88,26 @@ LibraryRowMapper::LibraryRowMapper(const QSqlRecord &record, LibraryRowMode mode
         m_index[c] = record.indexOf(QLatin1String(kColumnNames[c]));
 }
 
+LibraryRowMapper::LibraryRowMapper(const SqliteStatement &statement, LibraryRowMode mode) : m_mode(mode)
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        m_index[c] = statement.columnIndex(QLatin1String(kColumnNames[c]));
+}
+
 void LibraryRowMapper::fill(const QSqlQuery &query, LibraryItem &item) const
 {
-    // A column the select lacks reads as NULL: empty text or 0.
-    auto value = [&](Column c) { return m_index[c] < 0 ? QVariant() : query.value(m_index[c]); };
-    auto text = [&](Column c) { return value(c).toString(); };
-    auto number = [&](Column c) { return value(c).toInt(); };
+    fillFrom(QueryRow(query), item);
+}
+
+void LibraryRowMapper::fill(const SqliteStatement &statement, LibraryItem &item) const
+{
+    fillFrom(StatementRow(statement), item);
+}
+
+template <class Row> void LibraryRowMapper::fillFrom(const Row &row, LibraryItem &item) const
+{
+    auto text = [&](Column c) { return row.text(m_index[c]); };
+    auto number = [&](Column c) { return int(row.integer(m_index[c])); };
 
     item.relativePath = text(RelativePath);
     item.filePath = joinLocationPath(text(Location), item.relativePath);
@@ -77,7 +117,7 @@ void LibraryRowMapper::fill(const QSqlQuery &query, LibraryItem &item) const
     item.title = text(Title);
     item.mediaLocation = number(MediaLocation);
     // After the type bits: the size setter consults them.
-    item.setTotalSize(value(FileSize).toLongLong());
+    item.setTotalSize(row.integer(m_index[FileSize]));
     item.fileId = number(InsertTime);
     item.state = number(State);
     item.locationId = number(LocationId);
@@ -106,6 +146,18 @@ QVector<LibraryItemPtr> readLibraryItems(QSqlQuery &query, LibraryRowMode mode)
     while (query.next()) {
         LibraryItemPtr item(new LibraryItem);
         mapper.fill(query, *item);
+        items.append(item);
+    }
+    return items;
+}
+
+QVector<LibraryItemPtr> readLibraryItems(SqliteStatement &statement, LibraryRowMode mode)
+{
+    QVector<LibraryItemPtr> items;
+    const LibraryRowMapper mapper(statement, mode);
+    while (statement.next()) {
+        LibraryItemPtr item(new LibraryItem);
+        mapper.fill(statement, *item);
         items.append(item);
     }
     return items;

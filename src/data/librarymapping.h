@@ -6,6 +6,7 @@
 
 class QSqlQuery;
 class QSqlRecord;
+class SqliteStatement;
 
 // Every item query is this head, one blank and a tail; only listed rows
 // (opened or new) whose location row exists come back.
@@ -23,9 +24,13 @@ class LibraryRowMapper
 {
 public:
     LibraryRowMapper(const QSqlRecord &record, LibraryRowMode mode);
+    LibraryRowMapper(const SqliteStatement &statement, LibraryRowMode mode);
     void fill(const QSqlQuery &query, LibraryItem &item) const;
+    void fill(const SqliteStatement &statement, LibraryItem &item) const;
 
 private:
+    template <class Row> void fillFrom(const Row &row, LibraryItem &item) const;
+
     enum Column {
         RelativePath, Location, Format, SourceUrl, DownloadUrl, Title, MediaLocation, FileSize, InsertTime,
         State, LocationId, Duration, CreateTime, Snapshot, Favicon, Quality, SpecQuality, HasCc, ShowSnapshot,
@@ -42,3 +47,6 @@ QString formatStoredCreateTime(const QString &stored);
 QString joinLocationPath(const QString &location, const QString &relativePath);
 // Every row of an executed library select, in row order.
 QVector<LibraryItemPtr> readLibraryItems(QSqlQuery &query, LibraryRowMode mode);
+// The same for a select stepped through SQLite's own calls; stops at a
+// failed step (statement.failed() tells).
+QVector<LibraryItemPtr> readLibraryItems(SqliteStatement &statement, LibraryRowMode mode);
