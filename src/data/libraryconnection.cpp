@@ -135,8 +135,10 @@ QSqlDatabase openLibraryConnection(const QString &name, const QString &path)
         qCWarning(lcData) << "Error: connection with database failed" << name << db.lastError().text();
         return db;
     }
-    QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        qCWarning(lcData) << "journal mode not set:" << wal.lastError().text();
+    QSqlQuery pragma(db);
+    for (const char *statement : kLibraryConnectionPragmas) {
+        if (!pragma.exec(QLatin1String(statement)))
+            qCWarning(lcData) << "connection setting not made:" << statement << pragma.lastError().text();
+    }
     return db;
 }

@@ -35,7 +35,16 @@ void setLibraryBusyTimeoutMs(int ms);
 // warning) when a mode could not be set.
 bool restrictLibraryFileToOwner(const QString &path);
 
-// Registers and opens a connection to the library file under `name`, in WAL
-// mode with the busy wait above; it belongs to the calling thread. The
-// handle is returned even when the open failed (the error is logged).
+// Statements every library connection runs once it is open. In WAL mode a
+// commit at synchronous NORMAL skips the wait for the disk: a power cut may
+// take back the last commits, never corrupt the file; a crash of the
+// program alone loses nothing.
+inline constexpr const char *kLibraryConnectionPragmas[] = {
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=NORMAL",
+};
+
+// Registers and opens a connection to the library file under `name`, with
+// the statements and the busy wait above; it belongs to the calling thread.
+// The handle is returned even when the open failed (the error is logged).
 QSqlDatabase openLibraryConnection(const QString &name, const QString &path);

@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/libraryconnection.h"
 #include "engine/storagepath.h"
 #include "librarytestutil.h"
 #include "support/testmain.h"
@@ -153,6 +154,15 @@ private slots:
         QCOMPARE(m_applied.id, 1);
         QCOMPARE(m_applied.path, downloads);
         QCOMPARE(peek.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        // Every library connection: NORMAL (1), under WAL a power cut may
+        // undo the last commits but never corrupts the file; OFF (0) could.
+        {
+            QSqlQuery synchronous(openLibraryConnection(QStringLiteral("synchronous_check"), path));
+            QVERIFY(synchronous.exec("PRAGMA synchronous") && synchronous.next());
+            QCOMPARE(synchronous.value(0).toInt(), 1);
+        }
+        QSqlDatabase::database(QStringLiteral("synchronous_check"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("synchronous_check"));
     }
 
     void upgradeFromOlderFiles_data()
