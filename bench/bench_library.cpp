@@ -1,9 +1,17 @@
-// Fills a library of 100,000 rows through the insert queue and loads it back
-// through the reader thread, then does the same work with plain sqlite3
-// calls on another file, and prints both times and their ratio.
+// One side of the library benchmark in a process of its own, so that its
+// peak memory is its own: the insert queue or the reader thread, or the same
+// work by plain sqlite3 calls with the same connection settings.
 //
-// Build with -DZINTRA_BENCH=ON (for example into build-bench), then run
-// build-bench/bin/bench_library [rows]
+//   bench/librarybench [rows] [runs]      builds in Release, runs every side
+//                                         in turns, prints medians and ratios
+//   build-bench/bin/bench_library ROWS queue|plain-insert|reader|plain-load
+//
+// It prints "<side> <ms> <cpu ms> <peak KiB>": the time of the work (the
+// fastest of three for loads), the processor time all threads spent on it
+// (for loads the three together) and the memory it added at its peak. Under callgrind the
+// work shows as its own functions: benchQueueInsert (the callers) with
+// Database::run (the worker), LibraryData::doLibraryGet (the reader),
+// benchPlainInsert and benchPlainLoad.
 
 #include "data/database.h"
 #include "data/libraryconnection.h"
@@ -13,17 +21,22 @@
 #include "support/testhome.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QThread>
 
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace {
+// Rows per transaction on the plain side, as the insert worker batches.
+constexpr int kPlainBatch = 500;
+constexpr int kLoadRounds = 3;
+
 struct Row
 {
     QString title;
@@ -39,6 +52,44 @@ Row makeRow(int i)
             QStringLiteral("https://cdn.example/media/%1.mp3?sig=abcdef%1&exp=1700000000").arg(n),
             QStringLiteral("https://video.example/watch?v=%1").arg(n), QStringLiteral("music/Track %1.mp3").arg(n)};
 }
+
+// Peak resident memory since the last reset, from the kernel's own count.
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        // "5" resets the high-water mark to the present size.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        m_startKiB = statusKiB("VmRSS:");
+    }
+    // Memory the phase added at its peak.
+    qint64 addedKiB() const { return statusKiB("VmHWM:") - m_startKiB; }
+
+private:
+    qint64 m_startKiB;
+};
 
 // Loads the whole library the way the download manager does: one reader on
 // a thread of its own for the whole run, answering queued requests.
@@ -65,7 +116,7 @@ public:
         m_thread.wait();
     }
 
-    qint64 load(int expected)
+    Q_NEVER_INLINE qint64 load(int expected)
     {
         // Waits in an event loop, not a polling one that would compete with
         // the reader for the processor.
@@ -75,12 +126,23 @@ public:
         timer.start();
         emit sGetAll(librarySelect(QStringLiteral("ORDER BY fileId DESC")));
         wait.exec();
-        const qint64 elapsed = timer.elapsed();
-        if (m_items.size() != expected)
-            std::fprintf(stderr, "reader returned %d rows, expected %d\n", int(m_items.size()), expected);
+        const qint64 ms = timer.elapsed();
+        check(m_items, expected, "reader");
         // Freed after the timing, as the plain load frees its items.
         m_items.clear();
-        return elapsed;
+        return ms;
+    }
+
+    static void check(const QVector<LibraryItemPtr> &items, int expected, const char *who)
+    {
+        if (items.size() != expected) {
+            std::fprintf(stderr, "%s returned %d rows, expected %d\n", who, int(items.size()), expected);
+            return;
+        }
+        // Newest first, with the address deciphered.
+        const Row last = makeRow(expected - 1);
+        if (expected > 0 && (items.first()->title != last.title || items.first()->downloadUrl != last.url))
+            std::fprintf(stderr, "%s read a wrong first row\n", who);
     }
 
 signals:
@@ -96,15 +158,20 @@ private:
     QVector<LibraryItemPtr> m_items;
 };
 
-qint64 libraryThroughQueue(Database &db, int rows)
+Q_NEVER_INLINE qint64 benchQueueInsert(Database &db, int rows)
 {
+    // Callers hand in texts they hold, as the download manager does.
+    const QString snapshot = QStringLiteral("https://img.example/t.jpg");
+    const QString favicon = QStringLiteral("https://video.example/favicon.ico");
+    const QString format = QStringLiteral("mp3");
+    const QString duration = QStringLiteral("03:21");
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rows; ++i) {
         const Row r = makeRow(i);
-        db.libraryWithSnapshotInsert("https://img.example/t.jpg", "https://video.example/favicon.ico", 320, 0, 0,
-                                     r.title, 4000000 + i, "mp3", "", FILE_TYPE_MUSIC, 1, r.relativePath, "03:21",
-                                     r.url, r.source, 0, FILE_STATE_NEW, "");
+        db.libraryWithSnapshotInsert(snapshot, favicon, 320, 0, 0, r.title, 4000000 + i, format, QString(),
+                                     FILE_TYPE_MUSIC, 1, r.relativePath, duration, r.url, r.source, 0,
+                                     FILE_STATE_NEW, QString());
     }
     db.waitForPendingInserts(-1);
     return timer.elapsed();
@@ -122,43 +189,61 @@ void run(sqlite3 *db, const char *sql)
 void bindText(sqlite3_stmt *stmt, int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, index, utf8.isNull() ? "" : utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
 }
 
 QString columnText(sqlite3_stmt *stmt, int column)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                             sqlite3_column_bytes(stmt, column));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
 }
 
-// The same rows with the same transaction size, written by plain calls.
-qint64 plainInsert(sqlite3 *db, int rows)
+// The same rows with the same transaction size, written by plain calls with
+// the library's statement, every value bound as the library binds it.
+Q_NEVER_INLINE qint64 benchPlainInsert(sqlite3 *db, int rows)
 {
+    const QString snapshot = QStringLiteral("https://img.example/t.jpg");
+    const QString favicon = QStringLiteral("https://video.example/favicon.ico");
+    const QString format = QStringLiteral("mp3");
+    const QString duration = QStringLiteral("03:21");
+    const QString blank = QStringLiteral(" ");
     QElapsedTimer timer;
     timer.start();
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, "
                        "format, medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, "
-                       "sourceUrl, is_batch, state, meta, playlist_head, insert_time) VALUES(?, ?, 320, 320, 0, ?, "
-                       "?, 'mp3', 1, 1, ?, '03:21', 1, ?, ?, 0, 3, ' ', '', ?)",
+                       "sourceUrl, is_batch, state, meta, playlist_head, insert_time) VALUES(?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &stmt, nullptr);
     for (int i = 0; i < rows; ++i) {
-        if (i % 500 == 0)
+        if (i % kPlainBatch == 0)
             run(db, "BEGIN IMMEDIATE");
         const Row r = makeRow(i);
-        bindText(stmt, 1, QStringLiteral("https://img.example/t.jpg"));
-        bindText(stmt, 2, QStringLiteral("https://video.example/favicon.ico"));
-        bindText(stmt, 3, r.title);
-        sqlite3_bind_int64(stmt, 4, 4000000 + i);
-        bindText(stmt, 5, r.relativePath);
-        bindText(stmt, 6, encryptStoredUrl(r.url));
-        bindText(stmt, 7, r.source);
-        sqlite3_bind_int(stmt, 8, 1700000000 + i);
+        bindText(stmt, 1, snapshot);
+        bindText(stmt, 2, favicon);
+        sqlite3_bind_int(stmt, 3, 320);
+        sqlite3_bind_int(stmt, 4, 320);
+        sqlite3_bind_int(stmt, 5, 0);
+        bindText(stmt, 6, r.title);
+        sqlite3_bind_int64(stmt, 7, 4000000 + i);
+        bindText(stmt, 8, format);
+        sqlite3_bind_int(stmt, 9, FILE_TYPE_MUSIC);
+        sqlite3_bind_int(stmt, 10, 1);
+        bindText(stmt, 11, r.relativePath);
+        bindText(stmt, 12, duration);
+        sqlite3_bind_int(stmt, 13, 1);
+        bindText(stmt, 14, encryptStoredUrl(r.url));
+        bindText(stmt, 15, r.source);
+        sqlite3_bind_int(stmt, 16, 0);
+        sqlite3_bind_int(stmt, 17, FILE_STATE_NEW);
+        bindText(stmt, 18, blank);
+        bindText(stmt, 19, QString());
+        sqlite3_bind_int(stmt, 20, 1700000000 + i);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(db));
         sqlite3_reset(stmt);
-        if (i % 500 == 499 || i == rows - 1)
+        if (i % kPlainBatch == kPlainBatch - 1 || i == rows - 1)
             run(db, "COMMIT");
     }
     sqlite3_finalize(stmt);
@@ -166,7 +251,7 @@ qint64 plainInsert(sqlite3 *db, int rows)
 }
 
 // The same select, each row copied into an item with its address deciphered.
-qint64 plainLoad(sqlite3 *db, int expected)
+Q_NEVER_INLINE qint64 benchPlainLoad(sqlite3 *db, int expected)
 {
     QElapsedTimer timer;
     timer.start();
@@ -200,16 +285,19 @@ qint64 plainLoad(sqlite3 *db, int expected)
         items.append(item);
     }
     sqlite3_finalize(stmt);
-    const qint64 elapsed = timer.elapsed();
-    if (items.size() != expected)
-        std::fprintf(stderr, "plain load returned %d rows, expected %d\n", int(items.size()), expected);
-    return elapsed;
+    const qint64 ms = timer.elapsed();
+    Loader::check(items, expected, "plain load");
+    return ms;
 }
 
-void report(const char *what, qint64 ours, qint64 plain)
+sqlite3 *openPlain(const QString &path)
 {
-    std::printf("%-34s %8lld ms   plain sqlite3 %8lld ms   ratio %.2f\n", what, static_cast<long long>(ours),
-                static_cast<long long>(plain), plain > 0 ? double(ours) / double(plain) : 0.0);
+    sqlite3 *plain = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &plain);
+    sqlite3_busy_timeout(plain, kLibraryBusyTimeoutMs);
+    for (const char *pragma : kLibraryConnectionPragmas)
+        run(plain, pragma);
+    return plain;
 }
 } // namespace
 
@@ -217,35 +305,41 @@ int main(int argc, char *argv[])
 {
     TestHome home; // private folders: the bench never touches a real library
     QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
-
-    Database *db = Database::instance();
-    const qint64 queueMs = libraryThroughQueue(*db, rows);
-
-    // The plain file gets the schema the database made, without its rows.
-    const QString plainPath = home.path() + QStringLiteral("/plain.db");
-    db->exec(QStringLiteral("VACUUM INTO :path"), {{":path", plainPath}});
-    sqlite3 *plain = nullptr;
-    sqlite3_open(plainPath.toUtf8().constData(), &plain);
-    sqlite3_busy_timeout(plain, 10000);
-    run(plain, "PRAGMA journal_mode=WAL");
-    run(plain, "DELETE FROM library");
-    const qint64 plainInsertMs = plainInsert(plain, rows);
-
-    // Loads alternate, so neither side alone pays for growing the heap; the
-    // best of three runs counts.
-    Loader loader;
-    qint64 readerMs = std::numeric_limits<qint64>::max();
-    qint64 plainLoadMs = readerMs;
-    for (int round = 0; round < 3; ++round) {
-        plainLoadMs = qMin(plainLoadMs, plainLoad(plain, rows));
-        readerMs = qMin(readerMs, loader.load(rows));
+    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
+    const QByteArray side = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const bool load = side == "reader" || side == "plain-load";
+    if (rows <= 0 || (!load && side != "queue" && side != "plain-insert")) {
+        std::fprintf(stderr, "usage: bench_library ROWS queue|plain-insert|reader|plain-load\n");
+        return 2;
     }
-    sqlite3_close(plain);
 
-    std::printf("%d library rows\n", rows);
-    report("insert queue (keys + written)", queueMs, plainInsertMs);
-    report("reader thread load", readerMs, plainLoadMs);
+    // Every side starts from a library file the database made, empty; the
+    // loads fill it by plain calls first, untimed.
+    Database *db = Database::instance();
+    sqlite3 *plain = openPlain(db->databaseFile());
+    if (load)
+        benchPlainInsert(plain, rows);
+
+    const PeakMemory peak;
+    const qint64 cpuStart = processCpuMs();
+    qint64 ms = std::numeric_limits<qint64>::max();
+    if (side == "queue") {
+        ms = benchQueueInsert(*db, rows);
+    } else if (side == "plain-insert") {
+        ms = benchPlainInsert(plain, rows);
+    } else if (side == "reader") {
+        Loader loader;
+        for (int round = 0; round < kLoadRounds; ++round)
+            ms = qMin(ms, loader.load(rows));
+    } else {
+        for (int round = 0; round < kLoadRounds; ++round)
+            ms = qMin(ms, benchPlainLoad(plain, rows));
+    }
+    const qint64 cpuMs = processCpuMs() - cpuStart;
+    const qint64 peakKiB = peak.addedKiB();
+    sqlite3_close(plain);
+    std::printf("%s %lld %lld %lld\n", side.constData(), static_cast<long long>(ms), static_cast<long long>(cpuMs),
+                static_cast<long long>(peakKiB));
     db->shutdown();
     return 0;
 }
