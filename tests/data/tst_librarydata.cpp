@@ -174,7 +174,9 @@ private slots:
     void rowsFromTheInsertQueueReadBack()
     {
         const QString url = "https://cdn.example/queued.mp3?sig=%1'x";
-        const int key = m_db->libraryWithSnapshotInsert("", "", 320, 0, 0, "Queued", 10, "mp3", "", 1, 1,
+        // Texts beyond ASCII and beyond the 16-bit plane come back whole.
+        const QString title = QString::fromUtf8("Queued Ünïcödé – 日本語 \xF0\x9F\x8E\xB5");
+        const int key = m_db->libraryWithSnapshotInsert("", "", 320, 0, 0, title, 10, "mp3", "", 1, 1,
                                                         "music/q.mp3", "00:10", url, "http://page/", 0, 3, "");
         QVERIFY(m_db->waitForPendingInserts(10000));
         ReaderHost host;
@@ -183,6 +185,8 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0]->downloadUrl, url);
         QCOMPARE(items[0]->quality, 320);
+        QCOMPARE(items[0]->title, title);
+        QCOMPARE(m_db->getLibraryItem(key)->title, title);
     }
 
     void oneAnswerPerRequest()
