@@ -166,6 +166,52 @@ private slots:
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(installer)});
     }
 
+    void packageInstalledThroughPkexecAndApt()
+    {
+        QTemporaryDir bin;
+        const QString log = bin.path() + QStringLiteral("/args.txt");
+        const QString script = bin.path() + QStringLiteral("/pkexec");
+        QVERIFY(testsupport::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+                                                   + QFile::encodeName(log) + "\"\n"));
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A planted apt-get first on PATH is not the one that runs as root.
+        QVERIFY(testsupport::writeFile(bin.path() + QStringLiteral("/apt-get"), "#!/bin/sh\n"));
+        QFile::setPermissions(bin.path() + QStringLiteral("/apt-get"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString package = bin.path() + QStringLiteral("/new; rm -rf x/zintra_3.2.0_amd64.deb");
+        QVERIFY(QDir().mkpath(QFileInfo(package).absolutePath()));
+        QVERIFY(testsupport::writeFile(package, "!<arch>\n"));
+
+        const QByteArray oldPath = qgetenv("PATH");
+        const QString oldDir = QDir::currentPath();
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+        // A relative name reaches apt-get as an absolute path.
+        QDir::setCurrent(bin.path());
+        const bool started = installPackageElevated(QStringLiteral("new; rm -rf x/zintra_3.2.0_amd64.deb"));
+        QDir::setCurrent(oldDir);
+        qputenv("PATH", oldPath);
+        QVERIFY(started);
+        QVERIFY(testsupport::waitUntil([&] { return testsupport::readFile(log).endsWith(".deb\n"); }, 20000));
+        QCOMPARE(testsupport::readFile(log), "/usr/bin/apt-get\ninstall\n-y\n" + QFile::encodeName(package) + "\n");
+    }
+
+    void packageWithoutPkexecGoesToDesktopHandler()
+    {
+        QTemporaryDir dir;
+        const QString package = dir.path() + QStringLiteral("/zintra_3.2.0_amd64.deb");
+        QVERIFY(testsupport::writeFile(package, "!<arch>\n"));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir.path()));
+        const bool started = installPackageElevated(package);
+        qputenv("PATH", oldPath);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(started);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(package)});
+        QVERIFY(!installPackageElevated(dir.path() + QStringLiteral("/missing.deb")));
+    }
+
     void elevatedMissingProgram()
     {
         QVERIFY(!startElevated(m_config.path() + QStringLiteral("/no-such-installer")));
