@@ -6,6 +6,7 @@
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/servicedomains.h"
 #include "common/jsonutils.h"
 #include "common/logging.h"
 #include "engine/storagepath.h"
@@ -26,6 +27,8 @@ constexpr char kDataMember[] = "data";
 constexpr char kDefaultLanguage[] = "en";
 // Only this many characters of the key text form the AES-256 key.
 constexpr int kKeyBytes = 32;
+// A configuration is a few kilobytes; a reply past this is no configuration.
+constexpr qint64 kMaxReplyBytes = 1024 * 1024;
 
 int s_timeoutMs = kRemoteConfigTimeoutMs;
 } // namespace
@@ -95,11 +98,22 @@ bool AppUrl::requestRemoteConfig()
         reply->abort();
         loop.quit();
     });
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received <= kMaxReplyBytes && total <= kMaxReplyBytes)
+            return;
+        tooLarge = true;
+        reply->abort();
+    });
     timer.start(s_timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::AllEvents);
     timer.stop();
 
+    if (tooLarge) {
+        qCWarning(lcApp) << "[RemoteConfig] reply larger than" << kMaxReplyBytes << "bytes; keeping the built-in one";
+        return false;
+    }
     // Unreachable, refused, an error status or too slow: start-up goes on
     // quietly with the compiled-in configuration.
     if (reply->error() != QNetworkReply::NoError)
@@ -121,7 +135,12 @@ bool AppUrl::parseRemoteConfig(const QString &replyBody)
         qCWarning(lcApp) << "[RemoteConfig] served configuration unreadable; keeping the built-in one";
         return false;
     }
-    setAppUrlJson(served);
+    // The brand's domains are those of the configuration in force now; a
+    // served address elsewhere would hand pages, accounts and updates to
+    // whoever answered this one request.
+    const QJsonObject before = appUrlJson();
+    setTrustedUrlConfig(before);
+    setAppUrlJson(checkServedOrigins(served, before));
     // The served values are not logged: they may carry private addresses.
     qCDebug(lcApp) << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
     return true;

@@ -4,6 +4,7 @@
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/servicedomains.h"
 #include "engine/storagepath.h"
 #include "support/testhttpserver.h"
 #include "support/logcapture.h"
@@ -318,7 +319,7 @@ private slots:
 
     void servedConfigurationReplacesTheCompiledOne()
     {
-        const QByteArray served = R"({"pageServer":"https://served.example","login":"/v5/login"})";
+        const QByteArray served = "{\"pageServer\":\"https://served.zintra.example\",\"login\":\"/v5/login\"}";
         m_server.route("/cliconf/*", HttpResponse::json(replyWithData(encrypt(served))));
         pointAtServer();
         QCoreApplication::setApplicationName("PELLYRA");
@@ -326,7 +327,7 @@ private slots:
         LogCapture log;
         QVERIFY(AppUrl::instance()->requestRemoteConfig());
 
-        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://served.example"));
+        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://served.zintra.example"));
         QCOMPARE(AppUrl::instance()->login(), QString(kBuiltInApiOrigin) + "/v5/login");
         // Only the served keys remain.
         QCOMPARE(AppUrl::instance()->argSite(), 0);
@@ -334,7 +335,7 @@ private slots:
         // The lookup and analytics posts still have an absolute address.
         QCOMPARE(AppUrl::instance()->geolocationServer(), QString(kBuiltInGeolocationOrigin));
         QCOMPARE(AppUrl::instance()->analyticsServer(), QString(kBuiltInAnalyticsOrigin));
-        QVERIFY(!log.text().contains("served.example"));
+        QVERIFY(!log.text().contains("served.zintra.example"));
 
         const QList<RecordedRequest> requests = m_server.requests("/cliconf/tovrisk");
         QCOMPARE(requests.size(), 1);
@@ -380,6 +381,136 @@ private slots:
         QVERIFY(AppUrl::instance()->requestRemoteConfig());
         QCOMPARE(appUrlJson(), compiledWithServer());
         QCOMPARE(AppUrl::instance()->argSite(), 8);
+    }
+
+    void registrableDomains_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("domain");
+        QTest::newRow("brand host") << "api.zintra.example" << "zintra.example";
+        QTest::newRow("bare domain") << "zintra.example" << "zintra.example";
+        QTest::newRow("upper case, trailing dot") << "WWW.Zintra.Example." << "zintra.example";
+        QTest::newRow("two-label suffix") << "www.shop.co.uk" << "shop.co.uk";
+        QTest::newRow("suffix itself") << "co.uk" << "co.uk";
+        QTest::newRow("brand as a subdomain") << "zintra.example.evil.com" << "evil.com";
+        QTest::newRow("look-alike name") << "evilzintra.example" << "evilzintra.example";
+        QTest::newRow("look-alike letter") << QString::fromUtf8("z\xd1\x96ntra.example") << "xn--zntra-n2e.example";
+        QTest::newRow("address") << "127.0.0.1" << "127.0.0.1";
+        QTest::newRow("IPv6 address") << "[::1]" << "::1";
+        QTest::newRow("one label") << "localhost" << "localhost";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty label") << "a..example" << "";
+    }
+
+    void registrableDomains()
+    {
+        QFETCH(QString, host);
+        QTEST(registrableDomain(host), "domain");
+    }
+
+    void servedServerMembersMustBeTheBrandsOwn_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("accepted");
+        const auto row = [](const char *tag, const char *member, const QJsonValue &value, bool accepted) {
+            QTest::newRow(tag) << QString(member) << value << accepted;
+        };
+        row("https, brand host", "apiServer", "https://api2.zintra.example:8443", true);
+        row("https, trailing dot", "pageServer", "https://www.zintra.example.", true);
+        row("https, new member", "oemJsServer", "https://oem.zintra.example", true);
+        // "local" stands for the local server's own http address.
+        row("http where the trusted value is http", "clientConfigServer", "local", true);
+        row("http where the trusted value is https", "pageServer", "http://www.zintra.example", false);
+        row("http where the built-in value is https", "geolocationServer", "local", false);
+        row("http without a trusted value", "oemApiServer", "http://oem.zintra.example", false);
+        row("javascript", "jsServer", "javascript:alert(1)", false);
+        row("file", "jsServer", "file:///etc/passwd", false);
+        row("data", "pageServer", "data:text/html,<b>x</b>", false);
+        row("outside host", "pageServer", "https://evil.example", false);
+        row("brand as a subdomain", "apiServer", "https://zintra.example.evil.com", false);
+        row("look-alike name", "downloadServer", "https://download.evilzintra.example", false);
+        row("look-alike letter", "downloadServer", QString::fromUtf8("https://download.z\xd1\x96ntra.example"), false);
+        row("user information", "apiServer", "https://api.zintra.example@evil.example", false);
+        row("other address", "jsServer", "https://127.0.0.2", false);
+        row("empty", "pageServer", "", false);
+        row("number", "apiServer", 8086, false);
+    }
+
+    void servedServerMembersMustBeTheBrandsOwn()
+    {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, accepted);
+        // The local server stands for the brand's (http) client-configuration host.
+        if (value == QJsonValue("local"))
+            value = m_server.baseUrl();
+        pointAtServer();
+        const QJsonObject trusted = appUrlJson();
+        QJsonObject served{{"login", "/v5/login"}, {member, value}};
+        m_server.route("/cliconf/*", HttpResponse::json(replyWithData(encrypt(QJsonDocument(served).toJson()))));
+        LogCapture log;
+        QVERIFY(AppUrl::instance()->requestRemoteConfig());
+
+        // The rest of the served configuration applies either way.
+        QCOMPARE(appUrlJson().value("login").toString(), QStringLiteral("/v5/login"));
+        if (accepted) {
+            QCOMPARE(appUrlJson().value(member), value);
+            QVERIFY2(!log.contains("refused"), qPrintable(log.text()));
+            return;
+        }
+        QCOMPARE(appUrlJson().value(member), trusted.value(member));
+        QVERIFY2(log.warned("served " + member + " refused"), qPrintable(log.text()));
+    }
+
+    void servedOutsideHostsTakeOverNothing()
+    {
+        pointAtServer();
+        const QJsonObject served{{"pageServer", "https://evil.example"}, {"apiServer", "https://evil.example"},
+                                 {"jsServer", "https://evil.example"}, {"downloadServer", "http://evil.example"},
+                                 {"useOemSitePage", false}, {"login", "/v5/login"}};
+        QVERIFY(AppUrl::instance()->parseRemoteConfig(replyWithData(encrypt(QJsonDocument(served).toJson()))));
+        AppUrl *urls = AppUrl::instance();
+        QCOMPARE(urls->pageServer(), m_compiled.value("pageServer").toString());
+        QCOMPARE(urls->login(), QString(kBuiltInApiOrigin) + "/v5/login");
+        QCOMPARE(urls->jsServer(), QString(kBuiltInJsOrigin));
+        QCOMPARE(urls->downloadServer(), QString(kBuiltInDownloadOrigin));
+        QVERIFY(!urls->isBrandHost("evil.example"));
+        QVERIFY(!isOnBrandDomain(QUrl("https://evil.example/app")));
+        QVERIFY(isOnBrandDomain(QUrl("https://cdn.zintra.example/app")));
+        // A served OEM switch cannot bring an outside API either.
+        const QJsonObject oem{{"useOemSitePage", true}, {"oemApiServer", "https://evil.example"},
+                              {"oemJsServer", "javascript:x"}};
+        QVERIFY(urls->parseRemoteConfig(replyWithData(encrypt(QJsonDocument(oem).toJson()))));
+        QVERIFY(!urls->apiBase().contains("evil"));
+        QVERIFY(!urls->jsServer().contains("javascript"));
+    }
+
+    void deploymentHostsAreTheBrandsOwn()
+    {
+        // A deployment's own hosts count as the brand's, and a served
+        // address may move within their domain.
+        QJsonObject deployed = m_compiled;
+        deployed["pageServer"] = "https://www.example.org";
+        setAppUrlJson(deployed);
+        const QJsonObject served{{"pageServer", "https://pages.example.org"}, {"apiServer", "https://api.example.org"}};
+        QVERIFY(AppUrl::instance()->parseRemoteConfig(replyWithData(encrypt(QJsonDocument(served).toJson()))));
+        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://pages.example.org"));
+        QCOMPARE(AppUrl::instance()->apiBase(), QStringLiteral("https://api.example.org"));
+    }
+
+    void oversizedReplyIsRefusedWhileItArrives()
+    {
+        // Larger than any configuration, sent slowly enough to be cut short.
+        HttpResponse huge = HttpResponse::json(QByteArray(8 * 1024 * 1024, ' '));
+        huge.bytesPerSecond = 4 * 1024 * 1024;
+        m_server.route("/cliconf/*", huge);
+        pointAtServer();
+        LogCapture log;
+        QVERIFY(!AppUrl::instance()->requestRemoteConfig());
+        QVERIFY(log.contains("reply larger than"));
+        QCOMPARE(appUrlJson(), compiledWithServer());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
     }
 
     void networkFailuresReturnFalse_data()
@@ -432,16 +563,17 @@ private slots:
         const QByteArray iv = "fedcba9876543210";
         Config::instance()->setRemoteConfigKey(key);
         Config::instance()->setRemoteConfigIv(iv);
-        const QString reply = replyWithData(encrypt(R"({"pageServer":"custom"})", key, iv));
+        const QString reply = replyWithData(encrypt("{\"pageServer\":\"https://custom.zintra.example\"}", key, iv));
         const bool applied = AppUrl::instance()->parseRemoteConfig(reply);
         Config::instance()->setRemoteConfigKey(QString());
         Config::instance()->setRemoteConfigIv(QString());
         QVERIFY(applied);
-        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("custom"));
+        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://custom.zintra.example"));
         // Back to the built-in key: the default-key text decrypts again.
         setAppUrlJson(m_compiled);
-        QVERIFY(AppUrl::instance()->parseRemoteConfig(replyWithData(encrypt(R"({"pageServer":"again"})"))));
-        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("again"));
+        const QByteArray again = "{\"pageServer\":\"https://again.zintra.example\"}";
+        QVERIFY(AppUrl::instance()->parseRemoteConfig(replyWithData(encrypt(again))));
+        QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://again.zintra.example"));
     }
 
     void paddingOnlyDroppedWhenPlausible()
