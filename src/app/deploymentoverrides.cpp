@@ -1,6 +1,7 @@
 #include "app/deploymentoverrides.h"
 
 #include "app/brandconfig.h"
+#include "app/updatetrust.h"
 #include "common/logging.h"
 
 #include <QFile>
@@ -11,6 +12,11 @@
 
 namespace {
 constexpr char kServerSuffix[] = "Server";
+
+bool isTrustMember(const QString &key)
+{
+    return key == QLatin1String(kDeploymentUpdatePublicKey) || key == QLatin1String(kDeploymentUpdateCaFile);
+}
 
 bool isOrigin(const QJsonValue &value)
 {
@@ -34,6 +40,8 @@ QJsonObject mergeDeploymentOverrides(const QJsonObject &urlConfig, const QJsonOb
 {
     QJsonObject merged = urlConfig;
     for (auto it = overrides.constBegin(); it != overrides.constEnd(); ++it) {
+        if (isTrustMember(it.key()))
+            continue;
         if (it.key().endsWith(QLatin1String(kServerSuffix)) && !isOrigin(it.value())) {
             if (rejected)
                 rejected->append(it.key());
@@ -69,6 +77,17 @@ int applyDeploymentOverrides(const QString &path)
     setAppUrlJson(mergeDeploymentOverrides(appUrlJson(), overrides, &rejected));
     for (const QString &key : qAsConst(rejected))
         qCWarning(lcApp) << "[Deployment] not an http(s) address, ignored:" << key;
+    // What the update channel trusts stays as it was when a value is unusable.
+    const QJsonValue publicKey = overrides.value(QLatin1String(kDeploymentUpdatePublicKey));
+    const QJsonValue caFile = overrides.value(QLatin1String(kDeploymentUpdateCaFile));
+    QStringList refusedTrust;
+    if (!publicKey.isUndefined() && !(publicKey.isString() && UpdateTrust::setPublicKey(publicKey.toString())))
+        refusedTrust.append(QLatin1String(kDeploymentUpdatePublicKey));
+    if (!caFile.isUndefined() && !(caFile.isString() && UpdateTrust::setCaFile(caFile.toString())))
+        refusedTrust.append(QLatin1String(kDeploymentUpdateCaFile));
+    for (const QString &key : qAsConst(refusedTrust))
+        qCWarning(lcApp) << "[Deployment] unusable update trust value, ignored:" << key;
+    rejected += refusedTrust;
     const int applied = overrides.size() - rejected.size();
     qCInfo(lcApp) << "[Deployment]" << applied << "values from" << file;
     return applied;

@@ -13,6 +13,10 @@ inline constexpr char kDeploymentFileName[] = "deployment.json";
 inline constexpr char kDeploymentFileEnv[] = "ZINTRA_DEPLOYMENT_FILE";
 // Larger files are refused, not cut.
 inline constexpr qint64 kDeploymentFileMaxBytes = 64 * 1024;
+// Members that set what the update channel trusts (app/updatetrust.h)
+// rather than the URL configuration.
+inline constexpr char kDeploymentUpdatePublicKey[] = "updatePublicKey";
+inline constexpr char kDeploymentUpdateCaFile[] = "updateCaFile";
 
 // The file in force: the environment variable's when set, else
 // <configuration folder>/deployment.json.
@@ -20,11 +24,12 @@ QString deploymentFilePath();
 
 // The URL configuration with the overrides merged in. Members whose name ends
 // in "Server" must be absolute http(s) addresses with a host; others are
-// refused and listed in `rejected`.
+// refused and listed in `rejected`. The update trust members stay out.
 QJsonObject mergeDeploymentOverrides(const QJsonObject &urlConfig, const QJsonObject &overrides,
                                      QStringList *rejected = nullptr);
 
-// Reads the file and applies it to the URL configuration. A missing file
-// changes nothing; an unreadable, oversized or malformed one is reported as
-// a warning and changes nothing. Returns the number of members applied.
+// Reads the file and applies it to the URL configuration and the update
+// trust. A missing file changes nothing; an unreadable, oversized or
+// malformed one is reported as a warning and changes nothing. Returns the
+// number of members applied.
 int applyDeploymentOverrides(const QString &path = QString());

@@ -3,76 +3,75 @@
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/config.h"
+#include "app/updatetrust.h"
 #include "common/logging.h"
 #include "data/databasekeys.h"
-#include "engine/spindralutil.h"
-#include "engine/spindralutilapi.h"
 #include "engine/storagepath.h"
-#include "os/elevatedstart.h"
+#include "update/installersignature.h"
+#include "update/installerstart.h"
+#include "update/updatefetch.h"
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QtConcurrent>
 
 namespace {
 // The local name comes from the brand, never from the address.
 constexpr char kInstallerFileTemplate[] = "%1-linux.run";
+constexpr char kSignatureSuffix[] = ".sig";
 
-InstallerDownload::Launcher &launcher()
+// Runs the signature check off the GUI thread and hands the answer to done
+// on it; a large installer takes a moment to read.
+void verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
+                 const std::function<void(bool)> &done)
 {
-    static InstallerDownload::Launcher current;
-    return current;
-}
-
-bool startInstaller(const QString &path)
-{
-    // The download arrives without the execute bit; pkexec runs the file
-    // itself.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                                    | QFile::WriteUser | QFile::ExeUser);
-    if (launcher())
-        return launcher()(path);
-    return startElevated(path);
-}
-
-// Hex SHA-256 of a file; empty when it cannot be read.
-QString fileSha256(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
+    auto *watcher = new QFutureWatcher<bool>(context);
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, context, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(InstallerSignature::verifyFile, path, signature, UpdateTrust::publicKey()));
 }
 } // namespace
 
 InstallerDownload::InstallerDownload(QObject *parent)
     : QObject(parent)
-    , m_installerPath(defaultInstallerPath())
+    , m_installerFetch(new UpdateFetch(this))
+    , m_signatureFetch(new UpdateFetch(this))
     , m_stallTimer(new QTimer(this))
+    , m_installerPath(defaultInstallerPath())
 {
     m_stallTimer->setSingleShot(true);
     connect(m_stallTimer, &QTimer::timeout, this, &InstallerDownload::onStalled);
-    Spindralutil *engine = Spindralutil::instance();
-    connect(engine, &Spindralutil::sDownloadBegin, this, &InstallerDownload::onBegin);
-    connect(engine, &Spindralutil::sDownloading, this, &InstallerDownload::onDownloading);
-    connect(engine, &Spindralutil::sDownloadDone, this, &InstallerDownload::onDone);
-    connect(engine, &Spindralutil::sDownloadOperateState, this, &InstallerDownload::onOperateState);
+    connect(m_installerFetch, &UpdateFetch::begun, this,
+            [this] { m_stallTimer->start(UpdateTimings::current().stallTimeoutMs); });
+    connect(m_installerFetch, &UpdateFetch::progressed, this, &InstallerDownload::onInstallerProgress);
+    connect(m_installerFetch, &UpdateFetch::finished, this, &InstallerDownload::onInstallerFetched);
+    connect(m_installerFetch, &UpdateFetch::failed, this,
+            [this](UpdateFetch::Failure failure) { onFetchFailed(failure, true); });
+    connect(m_signatureFetch, &UpdateFetch::finished, this, &InstallerDownload::onSignatureFetched);
+    connect(m_signatureFetch, &UpdateFetch::failed, this,
+            [this](UpdateFetch::Failure failure) { onFetchFailed(failure, false); });
 }
 
 InstallerDownload::~InstallerDownload()
 {
-    if (m_callbackId >= 0 && !m_complete)
-        Spindralutil::instance()->cancelDownoad(m_callbackId);
+    m_installerFetch->abort();
+    m_signatureFetch->abort();
+    if (!m_complete)
+        deleteFiles();
+}
+
+QString InstallerDownload::signaturePath() const
+{
+    return m_installerPath + QLatin1String(kSignatureSuffix);
 }
 
 QString InstallerDownload::installerUrl()
@@ -80,187 +79,199 @@ QString InstallerDownload::installerUrl()
     return AppUrl::instance()->downloadServer() + AppUrl::instance()->downloadFileUrl();
 }
 
+QString InstallerDownload::signatureUrl()
+{
+    return installerUrl() + QLatin1String(kSignatureSuffix);
+}
+
 QString InstallerDownload::defaultInstallerPath()
 {
     return StoragePath::downloadingPath() + QString::fromLatin1(kInstallerFileTemplate).arg(AppInfo::instance()->appFileName());
 }
 
-void InstallerDownload::setLauncher(Launcher launcher)
+void InstallerDownload::deleteFiles()
 {
-    ::launcher() = std::move(launcher);
+    QFile::remove(m_installerPath);
+    QFile::remove(signaturePath());
 }
 
 void InstallerDownload::start()
 {
-    Spindralutil *engine = Spindralutil::instance();
-    // Cancelled first: the engine keeps a failed transfer for a resume and
-    // would otherwise hold on to the file deleted below.
-    if (m_callbackId >= 0)
-        engine->cancelDownoad(m_callbackId);
-    QFile::remove(m_installerPath);
-    QFile::remove(m_installerPath + QLatin1String(SPINDRAL_RESUME_SUFFIX));
-    m_httpCode = 0;
-    m_total = 0;
-    m_fetched = -1;
+    ++m_transferId;
+    m_installerFetch->abort();
+    m_signatureFetch->abort();
+    deleteFiles();
     m_complete = false;
     m_resumable = false;
-    const QString url = installerUrl();
-    m_callbackId = engine->downloadFile(url, m_installerPath, QString(), false, 0, 0);
-    qCDebug(lcUpdate) << "[Installer] download" << url << "to" << m_installerPath << "id" << m_callbackId;
-    if (m_callbackId < 0) {
-        m_running = false;
-        QTimer::singleShot(0, this, [this] { finishFailed(EngineFailed, false); });
+    m_signature.clear();
+    m_fetched = -1;
+    // Taken once per transfer: a check that reads another manifest meanwhile
+    // does not move the bound of a transfer under way.
+    m_expectedSize = Upgrade::instance()->installerSize();
+    if (m_expectedSize <= 0 || m_expectedSize > kMaxInstallerBytes) {
+        qCWarning(lcUpdate) << "Installer refused: the manifest declares" << m_expectedSize << "bytes, at most"
+                            << kMaxInstallerBytes;
+        m_phase = Idle;
+        const int id = m_transferId;
+        QTimer::singleShot(0, this, [this, id] {
+            if (id == m_transferId)
+                finishFailed(Refused);
+        });
         return;
     }
-    m_running = true;
+    m_phase = FetchingInstaller;
+    const QString url = installerUrl();
+    qCDebug(lcUpdate) << "[Installer] download" << url << "to" << m_installerPath << "transfer" << m_transferId;
+    m_installerFetch->start(QUrl(url), m_installerPath, m_expectedSize);
     m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
 }
 
 void InstallerDownload::resume()
 {
-    if (!m_resumable || m_callbackId < 0) {
+    if (!m_resumable) {
         start();
         return;
     }
     m_resumable = false;
-    m_running = true;
-    m_httpCode = 0;
     m_fetched = -1;
-    Spindralutil::instance()->goonDownload(m_callbackId);
+    if (m_phase == FetchingSignature) {
+        startSignature();
+    } else if (!m_installerFetch->resume()) {
+        start();
+        return;
+    }
     m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
 }
 
-void InstallerDownload::onBegin(int callbackId, int httpCode, qlonglong totalSize, bool isHttpLive)
+void InstallerDownload::onInstallerProgress(qint64 received, qint64 totalSize)
 {
-    Q_UNUSED(isHttpLive)
-    if (callbackId != m_callbackId || !m_running)
-        return;
-    m_httpCode = httpCode;
-    m_total = totalSize;
-    m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
-}
-
-void InstallerDownload::onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
-                                      qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed)
-{
-    Q_UNUSED(threadbits)
-    Q_UNUSED(downloadSpeed)
-    if (callbackId != m_callbackId || threadIdx != -1 || !m_running)
-        return;
-    qCDebug(lcUpdate) << "UpgradeProgress10Dlg:Downloading: " << callbackId << ", size:" << threadBlocksize;
-    if (downloadedSize > m_fetched) {
-        m_fetched = downloadedSize;
+    Q_UNUSED(totalSize)
+    qCDebug(lcUpdate) << "UpgradeProgress10Dlg:Downloading: " << m_transferId << ", size:" << received;
+    if (received > m_fetched) {
+        m_fetched = received;
         m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
     }
-    if (totoalSize > 0)
-        m_total = totoalSize;
-    int percent = -1;
-    if (totoalSize > 0) {
-        const double ratio = 100.0 * double(downloadedSize) / double(totoalSize);
-        percent = int(qBound(0.0, ratio, 100.0));
-    }
-    emit progressChanged(percent, downloadedSize);
+    const double ratio = 100.0 * double(received) / double(m_expectedSize);
+    emit progressChanged(int(qBound(0.0, ratio, 100.0)));
 }
 
-void InstallerDownload::onDone(int callbackId, int threadIdx)
+void InstallerDownload::onInstallerFetched()
 {
-    if (callbackId != m_callbackId || threadIdx != -1 || !m_running)
-        return;
-    m_running = false;
-    m_stallTimer->stop();
-    if (m_httpCode < 200 || m_httpCode >= 300) {
-        qCWarning(lcUpdate) << "Installer download ended with HTTP" << m_httpCode;
-        finishFailed(BadAnswer, true);
-        return;
-    }
     const qint64 size = QFileInfo(m_installerPath).size();
-    if (size <= 0 || (m_total > 0 && size != m_total)) {
-        qCWarning(lcUpdate) << "Installer download incomplete:" << size << "of" << m_total << "bytes";
-        finishFailed(Incomplete, true);
+    if (size != m_expectedSize) {
+        qCWarning(lcUpdate) << "Installer download incomplete:" << size << "of" << m_expectedSize << "bytes";
+        finishFailed(Incomplete);
         return;
     }
-    verify();
+    startSignature();
 }
 
-void InstallerDownload::verify()
+void InstallerDownload::startSignature()
 {
-    const QString expected = Upgrade::instance()->installerChecksum();
-    if (expected.isEmpty()) {
-        m_complete = true;
-        emit completed();
+    m_phase = FetchingSignature;
+    m_signatureFetch->start(QUrl(signatureUrl()), signaturePath(), kInstallerSignatureBytes);
+}
+
+void InstallerDownload::onSignatureFetched()
+{
+    m_stallTimer->stop();
+    QFile file(signaturePath());
+    const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.read(kInstallerSignatureBytes) : QByteArray();
+    file.close();
+    if (signature.size() != kInstallerSignatureBytes) {
+        qCWarning(lcUpdate) << "Installer refused: its signature has" << signature.size() << "bytes, not"
+                            << kInstallerSignatureBytes;
+        finishFailed(BadSignature);
         return;
     }
-    // Hashing a large installer would hold up the window.
-    auto *watcher = new QFutureWatcher<QString>(this);
-    const int id = m_callbackId;
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, expected, id] {
-        watcher->deleteLater();
-        if (id != m_callbackId)
+    m_phase = Verifying;
+    const int id = m_transferId;
+    verifyAsync(m_installerPath, signature, this, [this, id, signature](bool good) {
+        if (id != m_transferId || m_phase != Verifying)
             return;
-        const QString actual = watcher->result();
-        if (actual != expected) {
-            qCWarning(lcUpdate) << "Installer checksum mismatch: expected" << expected << "got" << actual;
-            finishFailed(ChecksumMismatch, true);
+        if (!good) {
+            qCWarning(lcUpdate) << "Installer refused: the signature does not verify under the update key";
+            finishFailed(BadSignature);
             return;
         }
+        m_phase = Idle;
+        m_signature = signature;
         m_complete = true;
         emit completed();
     });
-    watcher->setFuture(QtConcurrent::run(fileSha256, m_installerPath));
 }
 
-void InstallerDownload::onOperateState(int callbackId, int operatecode)
+void InstallerDownload::onFetchFailed(int failure, bool installer)
 {
-    if (callbackId != m_callbackId || operatecode != SPINDRAL_STATE_FAILED || !m_running)
-        return;
-    qCWarning(lcUpdate) << "Installer download failed, HTTP" << m_httpCode;
-    m_running = false;
     m_stallTimer->stop();
-    // The engine keeps a failed transfer, so it can go on later.
-    m_resumable = true;
-    emit failed(EngineFailed);
+    switch (UpdateFetch::Failure(failure)) {
+    case UpdateFetch::Interrupted:
+        // What arrived is kept, so the transfer can go on.
+        m_resumable = true;
+        emit failed(TransferFailed);
+        return;
+    case UpdateFetch::Refused:
+        finishFailed(Refused);
+        return;
+    case UpdateFetch::TooLarge:
+        finishFailed(installer ? TooLarge : BadSignature);
+        return;
+    case UpdateFetch::BadAnswer:
+    case UpdateFetch::WriteFailed:
+        break;
+    }
+    finishFailed(installer ? TransferFailed : BadSignature);
 }
 
 void InstallerDownload::onStalled()
 {
-    if (!m_running)
+    if (m_phase != FetchingInstaller && m_phase != FetchingSignature)
         return;
     qCWarning(lcUpdate) << "Installer download stalled at" << qMax<qint64>(0, m_fetched) << "bytes";
-    m_running = false;
-    // Paused, not cancelled: what arrived is kept for a resume.
-    Spindralutil::instance()->pauseDownload(m_callbackId);
+    // Stopped, not dropped: what arrived is kept for a resume.
+    m_installerFetch->abort();
+    m_signatureFetch->abort();
     m_resumable = true;
     emit failed(Stalled);
 }
 
-void InstallerDownload::finishFailed(Failure failure, bool deleteFile)
+void InstallerDownload::finishFailed(Failure failure)
 {
-    m_running = false;
-    m_resumable = false;
+    m_installerFetch->abort();
+    m_signatureFetch->abort();
     m_stallTimer->stop();
+    m_phase = Idle;
+    m_resumable = false;
+    m_complete = false;
     // Never leave a file behind that someone could take for the installer.
-    if (deleteFile)
-        QFile::remove(m_installerPath);
+    deleteFiles();
     emit failed(failure);
 }
 
-void InstallerDownload::launchLater(const QString &path, bool setWebCacheFlag, QObject *context,
-                                    const std::function<void(bool)> &report)
+void InstallerDownload::launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
+                                    QObject *context, const std::function<void(bool)> &report)
 {
     QPointer<QObject> guard(context);
     QTimer::singleShot(UpdateTimings::current().launchDelayMs, QCoreApplication::instance(),
-                       [path, setWebCacheFlag, guard, report] {
-        const bool started = startInstaller(path);
-        if (started) {
-            qCInfo(lcUpdate) << "Installer started:" << path;
-            Config *config = Config::instance();
-            config->setVersionUpgradeSuccessDialog(true, AppInfo::instance()->webVersion().toInt());
-            if (setWebCacheFlag)
-                config->setConfigKeyValue(QLatin1String(DbKeys::kClearWebCacheFlag), QStringLiteral("0"));
-        } else {
-            qCWarning(lcUpdate) << "The installer did not start:" << path;
-        }
-        if (guard && report)
-            report(started);
+                       [path, signature, setWebCacheFlag, guard, report] {
+        // Checked again right before the start: the file sat on disk since.
+        verifyAsync(path, signature, QCoreApplication::instance(), [path, setWebCacheFlag, guard, report](bool good) {
+            bool started = false;
+            if (!good)
+                qCWarning(lcUpdate) << "Installer not started: it no longer verifies:" << path;
+            else
+                started = InstallerStart::startVerified(path);
+            if (started) {
+                qCInfo(lcUpdate) << "Installer started:" << path;
+                Config *config = Config::instance();
+                config->setVersionUpgradeSuccessDialog(true, AppInfo::instance()->webVersion().toInt());
+                if (setWebCacheFlag)
+                    config->setConfigKeyValue(QLatin1String(DbKeys::kClearWebCacheFlag), QStringLiteral("0"));
+            } else if (good) {
+                qCWarning(lcUpdate) << "The installer did not start:" << path;
+            }
+            if (guard && report)
+                report(started);
+        });
     });
 }

@@ -1,82 +1,98 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 class QTimer;
+class UpdateFetch;
 
-// One installer download through the engine, shared by the two progress
-// windows: progress as a percentage, a stall time-out, and a completion
-// that counts only after a 2xx answer, the whole file and, when the manifest
-// gives one, a matching checksum. Starting the installer goes through
-// launchLater. GUI thread only.
+// Largest installer the update channel takes, whatever a manifest says.
+inline constexpr qint64 kMaxInstallerBytes = 512LL * 1024 * 1024;
+
+// One installer download, shared by the two progress windows: the installer
+// and its detached signature come over the update channel (UpdateFetch), the
+// installer no larger than the manifest's "installerSize" (and the cap),
+// progress as a percentage, a stall time-out, and a completion that counts
+// only for a file of exactly the declared size whose signature verifies
+// under the update key. Anything else fails, and the files are deleted.
+// Starting the installer goes through launchLater. GUI thread only.
 class InstallerDownload : public QObject
 {
     Q_OBJECT
 public:
     enum Failure {
-        EngineFailed,      // the engine reported the transfer failed
-        Stalled,           // nothing new arrived within the stall time-out
-        BadAnswer,         // the server did not answer with 2xx
-        Incomplete,        // fewer (or more) bytes than the server announced
-        ChecksumMismatch,  // the file is not the installer the manifest names
+        TransferFailed,  // the connection failed or the server answered with an error
+        Stalled,         // nothing new arrived within the stall time-out
+        Refused,         // not https from the brand's hosts, or no usable size in the manifest
+        Incomplete,      // fewer bytes than the manifest declares
+        TooLarge,        // more bytes than the manifest declares
+        BadSignature,    // the signature is missing, malformed or does not verify
     };
     Q_ENUM(Failure)
 
     explicit InstallerDownload(QObject *parent = nullptr);
-    // Cancels a transfer still running; a finished installer stays.
+    // Stops a transfer still running; an installer that did not verify is
+    // deleted, a verified one stays.
     ~InstallerDownload() override;
 
-    // A new transfer from the start: the earlier one is cancelled before
-    // its file is deleted.
+    // A new transfer from the start; earlier files are deleted first.
     void start();
-    // The same transfer goes on where it stopped, when the engine still has
-    // it; otherwise a new one starts.
+    // Goes on where an interrupted or stalled transfer stopped; otherwise a
+    // new one starts.
     void resume();
-    int callbackId() const { return m_callbackId; }
+    // Counts transfers: a resume keeps the number, a new start takes the next.
+    int transferId() const { return m_transferId; }
     QString installerPath() const { return m_installerPath; }
+    QString signaturePath() const;
     bool isComplete() const { return m_complete; }
+    // The signature the complete installer verified with.
+    QByteArray signature() const { return m_signature; }
 
-    // Download address and local file of this platform's installer.
+    // Addresses of this platform's installer and of its signature, which
+    // lies beside it under the same name with ".sig" added (so the
+    // signature takes the installer's road and needs no manifest key).
     static QString installerUrl();
+    static QString signatureUrl();
     static QString defaultInstallerPath();
 
-    // How the installer is started; by default elevated (platform/os). Tests
-    // put a recorder here; an empty function restores the default.
-    using Launcher = std::function<bool(const QString &program)>;
-    static void setLauncher(Launcher launcher);
-    // Starts the installer after the launch delay, whatever becomes of the
-    // window that asked: after a start that worked, the update record is
+    // Checks the installer against its signature once more and, when it
+    // still verifies, starts it after the launch delay, whatever becomes of
+    // the window that asked. After a start that worked the update record is
     // written (and the web-cache flag when asked). report (called only while
     // context lives) gets whether it started.
-    static void launchLater(const QString &path, bool setWebCacheFlag, QObject *context,
-                            const std::function<void(bool)> &report);
+    static void launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
+                            QObject *context, const std::function<void(bool)> &report);
 
 signals:
-    // percent is -1 while the total size is unknown.
-    void progressChanged(int percent, qint64 downloadedBytes);
+    // Of the size the manifest declares.
+    void progressChanged(int percent);
     void completed();
     void failed(InstallerDownload::Failure failure);
 
 private:
-    void onBegin(int callbackId, int httpCode, qlonglong totalSize, bool isHttpLive);
-    void onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
-                       qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed);
-    void onDone(int callbackId, int threadIdx);
-    void onOperateState(int callbackId, int operatecode);
-    void onStalled();
-    void verify();
-    void finishFailed(Failure failure, bool deleteFile);
+    enum Phase { Idle, FetchingInstaller, FetchingSignature, Verifying };
 
+    void onInstallerProgress(qint64 received, qint64 totalSize);
+    void onInstallerFetched();
+    void onSignatureFetched();
+    void onFetchFailed(int failure, bool installer);
+    void onStalled();
+    void startSignature();
+    void finishFailed(Failure failure);
+    void deleteFiles();
+
+    UpdateFetch *m_installerFetch;
+    UpdateFetch *m_signatureFetch;
+    QTimer *m_stallTimer;
     QString m_installerPath;
-    int m_callbackId = -1;
-    int m_httpCode = 0;
-    qint64 m_total = 0;
+    QByteArray m_signature;
+    qint64 m_expectedSize = 0;
     qint64 m_fetched = -1;
-    bool m_running = false;
+    int m_transferId = 0;
+    Phase m_phase = Idle;
     bool m_resumable = false;
     bool m_complete = false;
-    QTimer *m_stallTimer;
 };

@@ -1,6 +1,6 @@
 #include "update/installerprogressrow.h"
 
-#include "common/textformat.h"
+#include "common/logging.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,21 +20,14 @@ InstallerProgressRow::InstallerProgressRow(QProgressBar *bar, QLabel *percent, Q
 {
 }
 
-void InstallerProgressRow::showProgress(int percent, qint64 downloadedBytes)
+void InstallerProgressRow::showProgress(int percent)
 {
-    if (percent < 0) {
-        m_bar->setRange(0, 0);
-        m_percent->setText(formatFileSize(downloadedBytes, false));
-        return;
-    }
-    m_bar->setRange(0, 100);
     m_bar->setValue(percent);
     m_percent->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
 void InstallerProgressRow::showDone()
 {
-    m_bar->setRange(0, 100);
     m_bar->setValue(100);
     m_percent->setText(QStringLiteral("100%"));
 }
@@ -47,6 +40,7 @@ void InstallerProgressRow::showRunning()
 
 void InstallerProgressRow::showFailure(const QString &text)
 {
+    qCInfo(lcUpdate).noquote() << "[Installer] failure shown:" << text;
     m_failure->setText(text);
     m_failure->show();
     m_percent->hide();
@@ -59,10 +53,12 @@ QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Timed out"));
     case InstallerDownload::Incomplete:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Incomplete"));
-    case InstallerDownload::ChecksumMismatch:
+    // Not the file the maker signed.
+    case InstallerDownload::TooLarge:
+    case InstallerDownload::BadSignature:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
-    case InstallerDownload::EngineFailed:
-    case InstallerDownload::BadAnswer:
+    case InstallerDownload::TransferFailed:
+    case InstallerDownload::Refused:
         break;
     }
     return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Failed"));

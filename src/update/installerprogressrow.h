@@ -14,9 +14,7 @@ class InstallerProgressRow
 public:
     InstallerProgressRow(QProgressBar *bar, QLabel *percent, QLabel *failure);
 
-    // percent -1: the size is unknown, so the bar is busy and the label
-    // shows the bytes fetched.
-    void showProgress(int percent, qint64 downloadedBytes);
+    void showProgress(int percent);
     void showDone();
     void showRunning();
     void showFailure(const QString &text);

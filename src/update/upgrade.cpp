@@ -5,10 +5,9 @@
 #include "common/logging.h"
 #include "common/systeminfo.h"
 #include "data/database.h"
-#include "engine/spindralutil.h"
-#include "engine/spindralutilapi.h"
 #include "engine/storagepath.h"
 #include "update/checkupdatedlg.h"
+#include "update/updatefetch.h"
 #include "update/updatetimings.h"
 #include "update/versioncompare.h"
 
@@ -22,11 +21,6 @@ bool g_dialogShown = false;
 constexpr int kBeginProgress = 35;
 // Assumed size while the server does not tell it.
 constexpr qint64 kUnknownManifestSize = 102400;
-
-bool isSuccess(int httpCode)
-{
-    return httpCode >= 200 && httpCode < 300;
-}
 } // namespace
 
 Upgrade *Upgrade::instance()
@@ -36,14 +30,17 @@ Upgrade *Upgrade::instance()
 }
 
 Upgrade::Upgrade()
-    : m_timer(new QTimer(this))
+    : m_fetch(new UpdateFetch(this))
+    , m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
-    Spindralutil *engine = Spindralutil::instance();
-    connect(engine, &Spindralutil::sDownloadBegin, this, &Upgrade::onDownloadBegin);
-    connect(engine, &Spindralutil::sDownloading, this, &Upgrade::onDownloading);
-    connect(engine, &Spindralutil::sDownloadDone, this, &Upgrade::onDownloadDone);
-    connect(engine, &Spindralutil::sDownloadOperateState, this, &Upgrade::onDownloadOperateState);
+    connect(m_fetch, &UpdateFetch::begun, this, &Upgrade::onFetchBegun);
+    connect(m_fetch, &UpdateFetch::progressed, this, &Upgrade::onFetchProgressed);
+    connect(m_fetch, &UpdateFetch::finished, this, &Upgrade::onFetchFinished);
+    connect(m_fetch, &UpdateFetch::failed, this, [this](UpdateFetch::Failure failure) {
+        if (m_checking)
+            fail(failure == UpdateFetch::TooLarge ? "the manifest is too large" : "the manifest download failed");
+    });
     connect(m_timer, &QTimer::timeout, this, &Upgrade::onNetworkTimerout);
 }
 
@@ -79,7 +76,7 @@ void Upgrade::checkUpdate(bool showDialog)
         connect(m_dialog, &CheckUpdateDlg::cancelCheckUpdate, this, &Upgrade::onCancelChekcUpdate);
     }
     if (m_checking) {
-        qCDebug(lcUpdate) << "[checkUpdate] an earlier check gives way, id" << m_callbackId;
+        qCDebug(lcUpdate) << "[checkUpdate] an earlier check gives way";
         endCheck(true);
     }
     if (showDialog) {
@@ -97,31 +94,19 @@ void Upgrade::checkUpdate(bool showDialog)
 
     ++m_checkSerial;
     m_checking = true;
-    m_httpCode = 0;
     m_timer->start(UpdateTimings::current().checkTimeoutMs);
-    QFile::remove(target);
-    QFile::remove(target + QLatin1String(SPINDRAL_RESUME_SUFFIX));
-    m_callbackId = Spindralutil::instance()->downloadFile(url, target, QString(), false, 0, 0);
-    qCDebug(lcUpdate) << "[Upgrade CallbackId]" << m_callbackId;
-    if (m_callbackId < 0) {
-        // Reported from the event loop, so a caller that waits in a dialog
-        // of its own is already listening.
-        const int check = m_checkSerial;
-        QTimer::singleShot(0, this, [this, check] {
-            if (check == m_checkSerial && m_checking)
-                fail("the engine refused the manifest download");
-        });
-    }
+    // A refused address fails from the event loop, so a caller that waits
+    // in a dialog of its own is already listening.
+    m_fetch->start(QUrl(url), target, kMaxManifestBytes);
 }
 
-void Upgrade::endCheck(bool cancelTransfer)
+void Upgrade::endCheck(bool dropTransfer)
 {
     m_timer->stop();
     m_checking = false;
     ++m_checkSerial;
-    // A failed transfer stays with the engine for a retry; nobody retries.
-    if (cancelTransfer && m_callbackId >= 0)
-        Spindralutil::instance()->cancelDownoad(m_callbackId);
+    if (dropTransfer)
+        m_fetch->discard();
 }
 
 void Upgrade::closeDialog()
@@ -139,37 +124,26 @@ void Upgrade::fail(const char *why)
     emit sUpgrade404(kUpgradeFailedCode);
 }
 
-void Upgrade::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
+void Upgrade::onFetchBegun(int httpStatus, qint64 totalSize)
 {
-    Q_UNUSED(totoalSize)
-    Q_UNUSED(isHttpLive)
-    if (!m_checking || callbackId != m_callbackId)
-        return;
-    m_httpCode = httpCode;
-    if (isSuccess(httpCode) && m_dialog)
+    Q_UNUSED(httpStatus)
+    Q_UNUSED(totalSize)
+    if (m_checking && m_dialog)
         m_dialog->setProgress(kBeginProgress);
 }
 
-void Upgrade::onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
-                            qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed)
+void Upgrade::onFetchProgressed(qint64 received, qint64 totalSize)
 {
-    Q_UNUSED(threadbits)
-    Q_UNUSED(threadBlocksize)
-    Q_UNUSED(downloadSpeed)
-    if (!m_checking || callbackId != m_callbackId || threadIdx != -1 || !m_dialog || totoalSize == 0)
+    if (!m_checking || !m_dialog || totalSize == 0)
         return;
-    const qint64 total = totoalSize < 0 ? kUnknownManifestSize : totoalSize;
-    m_dialog->setProgress(int(double(downloadedSize) / double(total) * 100.0));
+    const qint64 total = totalSize < 0 ? kUnknownManifestSize : totalSize;
+    m_dialog->setProgress(int(double(received) / double(total) * 100.0));
 }
 
-void Upgrade::onDownloadDone(int callbackId, int threadIdx)
+void Upgrade::onFetchFinished()
 {
-    if (threadIdx != -1 || callbackId != m_callbackId || !m_checking)
+    if (!m_checking)
         return;
-    if (!isSuccess(m_httpCode)) {
-        fail("the manifest server did not answer with success");
-        return;
-    }
     endCheck(false);
     if (m_guideOpen) {
         qCDebug(lcUpdate) << "[Upgrade] result dropped while the sites guide is open";
@@ -185,13 +159,6 @@ void Upgrade::onDownloadDone(int callbackId, int threadIdx)
         if (check == m_checkSerial && !m_checking)
             parseUpgradeJson(check);
     });
-}
-
-void Upgrade::onDownloadOperateState(int callbackId, int operatecode)
-{
-    if (!m_checking || callbackId != m_callbackId || operatecode != SPINDRAL_STATE_FAILED)
-        return;
-    fail("the manifest download failed");
 }
 
 void Upgrade::onCancelChekcUpdate()

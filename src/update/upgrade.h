@@ -8,6 +8,7 @@
 
 class CheckUpdateDlg;
 class QTimer;
+class UpdateFetch;
 class QWidget;
 
 // Settings row of the last online version read.
@@ -17,8 +18,9 @@ inline constexpr char kManifestFileName[] = "upgrade.json";
 // The one code sUpgrade404 carries.
 inline constexpr int kUpgradeFailedCode = 28;
 
-// The process-wide update checker. checkUpdate has the engine fetch the
-// brand's update manifest, reads it and tells the outcome through exactly
+// The process-wide update checker. checkUpdate fetches the brand's update
+// manifest (over the update channel: https from the brand's own hosts, at
+// most kMaxManifestBytes), reads it and tells the outcome through exactly
 // one signal per check: sCloseUpgradeCheck and sNeedUpgrade (a newer version
 // for this system), sNotNeedUpgrade, or sUpgrade404 (failure or time-out). A
 // cancelled check, and one superseded by a newer check, tells nothing.
@@ -38,8 +40,8 @@ public:
     bool isForceUpdate() const { return m_manifest.forceUpdate; }
     QString onlineVersion() const { return m_manifest.version; }
     QString remark() const { return m_manifest.remark; }
-    // Hex SHA-256 the installer must have; empty when the manifest gives none.
-    QString installerChecksum() const { return m_manifest.sha256; }
+    // Size of this platform's installer; 0 when the manifest gives none.
+    qint64 installerSize() const { return m_manifest.installerSize; }
     // False when the manifest names a lowest system release above the
     // running one.
     bool isOsSupported() const;
@@ -70,11 +72,6 @@ signals:
     void sUpgrade404(int retCode);
 
 public slots:
-    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
-    void onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
-                       qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed);
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadOperateState(int callbackId, int operatecode);
     void onCancelChekcUpdate();
     void onNetworkTimerout();
 
@@ -82,8 +79,12 @@ private:
     Upgrade();
     ~Upgrade() override;
 
-    // Ends the running check: stops the timer, releases the transfer.
-    void endCheck(bool cancelTransfer);
+    void onFetchBegun(int httpStatus, qint64 totalSize);
+    void onFetchProgressed(qint64 received, qint64 totalSize);
+    void onFetchFinished();
+    // Ends the running check: stops the timer; a dropped check also drops
+    // its transfer and file.
+    void endCheck(bool dropTransfer);
     void fail(const char *why);
     void closeDialog();
     void parseUpgradeJson(int check);
@@ -91,8 +92,7 @@ private:
 
     QPointer<CheckUpdateDlg> m_dialog;
     bool m_showDialog = false;
-    int m_callbackId = -1;
-    int m_httpCode = 0;
+    UpdateFetch *m_fetch;
     bool m_checking = false;
     // Counts checks, so a delayed step of an earlier check knows it is late.
     int m_checkSerial = 0;

@@ -25,7 +25,10 @@ bool UpgradeManifest::parse(const QByteArray &text, UpgradeManifest *manifest)
     read.remark = textOf(object, ManifestKeys::kRemark);
     read.hasOsVersion = object.contains(QLatin1String(ManifestKeys::kOsVersion));
     read.osVersion = textOf(object, ManifestKeys::kOsVersion);
-    read.sha256 = textOf(object, ManifestKeys::kSha256).trimmed().toLower();
+    const double size = object.value(QLatin1String(ManifestKeys::kInstallerSize)).toDouble(0);
+    // Whole numbers only, and within what a double holds exactly.
+    if (size >= 1 && size <= 9007199254740992.0 && size == double(qint64(size)))
+        read.installerSize = qint64(size);
     *manifest = read;
     return true;
 }

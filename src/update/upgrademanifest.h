@@ -10,9 +10,9 @@ inline constexpr char kVersion[] = "version";
 inline constexpr char kDate[] = "date";
 inline constexpr char kRemark[] = "remark";
 inline constexpr char kOsVersion[] = "osVersion";
-// Hex SHA-256 of the installer; when given, an installer that does not
-// match is never started.
-inline constexpr char kSha256[] = "sha256";
+// Size in bytes of this platform's installer: the download may not grow
+// past it, and a file of another size is no installer.
+inline constexpr char kInstallerSize[] = "installerSize";
 } // namespace ManifestKeys
 
 // A manifest larger than this is no manifest.
@@ -28,7 +28,8 @@ struct UpgradeManifest
     QString remark;
     bool hasOsVersion = false;
     QString osVersion;
-    QString sha256;
+    // 0 when the manifest gives no whole positive number.
+    qint64 installerSize = 0;
 
     // False for text that is not JSON or whose top level is not an object.
     // A missing or mistyped key reads as false or empty.

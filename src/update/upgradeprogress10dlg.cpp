@@ -98,12 +98,11 @@ QString UpgradeProgress10Dlg::primaryButtonText() const
 QString UpgradeProgress10Dlg::progressText() const { return m_ui->progressLabel->text(); }
 QString UpgradeProgress10Dlg::failureText() const { return m_ui->failedLabel->text(); }
 bool UpgradeProgress10Dlg::isFailureShown() const { return m_ui->failedLabel->isVisibleTo(this); }
-bool UpgradeProgress10Dlg::isProgressBusy() const { return m_ui->progressBar->maximum() == 0; }
 int UpgradeProgress10Dlg::progressValue() const { return m_ui->progressBar->value(); }
 
-void UpgradeProgress10Dlg::onProgress(int percent, qint64 downloadedBytes)
+void UpgradeProgress10Dlg::onProgress(int percent)
 {
-    rowOf(m_ui).showProgress(percent, downloadedBytes);
+    rowOf(m_ui).showProgress(percent);
 }
 
 void UpgradeProgress10Dlg::onCompleted()
@@ -125,7 +124,7 @@ void UpgradeProgress10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgress10Dlg::runInstaller()
 {
-    InstallerDownload::launchLater(m_download->installerPath(), true, this, [this](bool started) {
+    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this, [this](bool started) {
         if (started) {
             rowOf(m_ui).showRunning();
             return;

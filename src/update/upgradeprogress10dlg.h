@@ -34,7 +34,6 @@ public:
     QString progressText() const;
     QString failureText() const;
     bool isFailureShown() const;
-    bool isProgressBusy() const;
     int progressValue() const;
 
 public slots:
@@ -50,7 +49,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void onProgress(int percent, qint64 downloadedBytes);
+    void onProgress(int percent);
     void onCompleted();
     void onFailed(InstallerDownload::Failure failure);
     void runInstaller();

@@ -62,7 +62,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onClickHereDownloadClicked);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onCloseClicked);
     connect(m_download, &InstallerDownload::progressChanged, this,
-            [this](int percent, qint64 bytes) { rowOf(m_ui).showProgress(percent, bytes); });
+            [this](int percent) { rowOf(m_ui).showProgress(percent); });
     connect(m_download, &InstallerDownload::completed, this, &UpgradeProgressForce10Dlg::onCompleted);
     connect(m_download, &InstallerDownload::failed, this, &UpgradeProgressForce10Dlg::onFailed);
     m_download->start();
@@ -102,7 +102,7 @@ void UpgradeProgressForce10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
-    InstallerDownload::launchLater(m_download->installerPath(), false, this, [this](bool started) {
+    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this, [this](bool started) {
         if (started)
             rowOf(m_ui).showRunning();
         else

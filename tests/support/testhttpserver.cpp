@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -100,6 +101,10 @@ public:
     {
         connect(socket, &QTcpSocket::readyRead, this, &TestHttpConnection::onReadyRead);
         connect(socket, &QTcpSocket::bytesWritten, this, &TestHttpConnection::pump);
+        // A TLS socket encrypts at once into a buffer of its own, which
+        // drains later.
+        if (auto *tls = qobject_cast<QSslSocket *>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, &TestHttpConnection::pump);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
@@ -158,7 +163,7 @@ private:
 
         const QUrl target = QUrl(QString::fromLatin1(req.target));
         req.path = target.path(QUrl::FullyDecoded);
-        req.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+        req.url = QUrl(m_server->baseUrl());
         req.url.setPath(target.path(QUrl::FullyEncoded), QUrl::TolerantMode);
         req.url.setQuery(target.query(QUrl::FullyEncoded));
         m_closeAfter = req.header("Connection").toLower() == "close";
@@ -231,7 +236,8 @@ private:
         if (response.rangeSupport && !hasHeader(response.headers, "Accept-Ranges"))
             head += "Accept-Ranges: bytes\r\n";
         const qint64 promised = response.status == 416 ? 0 : response.declaredExtraBytes;
-        head += "Content-Length: " + QByteArray::number(qMax<qint64>(0, to - from + 1) + promised) + "\r\n";
+        if (!response.endless)
+            head += "Content-Length: " + QByteArray::number(qMax<qint64>(0, to - from + 1) + promised) + "\r\n";
         if (m_closeAfter)
             head += "Connection: close\r\n";
         head += "\r\n";
@@ -252,12 +258,21 @@ private:
         // A promise beyond the body is never kept: silence after the last byte.
         if (promised > 0)
             m_stallAfter = m_stallAfter >= 0 ? qMin(m_stallAfter, remaining()) : remaining();
+        m_endless = response.endless && !m_file && !m_body.isEmpty();
         m_clock.start();
         m_sentSinceStart = 0;
         pump();
     }
 
     qint64 remaining() const { return m_file ? m_fileRemaining : m_body.size() - m_bodyPos; }
+
+    // Bytes queued in the socket, before and after encryption.
+    qint64 pending() const
+    {
+        if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+            return tls->bytesToWrite() + tls->encryptedBytesToWrite();
+        return m_socket->bytesToWrite();
+    }
 
     // Keeps a bounded amount of data queued in the socket, honouring the rate.
     void pump()
@@ -267,10 +282,13 @@ private:
         // Silent for good: the client has to give up on this connection.
         if (m_stallAfter >= 0 && m_sentSinceStart >= m_stallAfter)
             return;
-        while (remaining() > 0 && m_socket->bytesToWrite() < 256 * 1024) {
+        while (remaining() > 0 && pending() < 256 * 1024) {
             if (m_stallAfter >= 0 && m_sentSinceStart >= m_stallAfter)
                 return;
             if (m_cutAfter >= 0 && m_sentSinceStart >= m_cutAfter) {
+                // A TLS socket's flush reports written bytes at once, which
+                // must not come back here.
+                m_busy = false;
                 m_socket->flush();
                 m_socket->disconnectFromHost(); // sends what was queued, then closes
                 return;
@@ -303,6 +321,8 @@ private:
             } else {
                 data = m_body.mid(m_bodyPos, chunk);
                 m_bodyPos += data.size();
+                if (m_endless && m_bodyPos == m_body.size())
+                    m_bodyPos = 0;
             }
             m_sentSinceStart += data.size();
             if (m_socket->write(data) < 0)
@@ -335,8 +355,38 @@ private:
     qint64 m_rate = 0;
     qint64 m_cutAfter = -1;
     qint64 m_stallAfter = -1;
+    bool m_endless = false;
     qint64 m_sentSinceStart = 0;
     QElapsedTimer m_clock;
+};
+
+// Hands out sockets that start the server side of a TLS handshake at once.
+class TlsTcpServer : public QTcpServer
+{
+public:
+    TlsTcpServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent)
+        : QTcpServer(parent), m_certificate(certificate), m_key(key)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
 };
 
 class TestHttpServerWorker : public QObject
@@ -346,7 +396,10 @@ public:
 
     quint16 listen()
     {
-        m_server = new QTcpServer(this);
+        if (m_owner->m_tls)
+            m_server = new TlsTcpServer(m_owner->m_certificate, m_owner->m_key, this);
+        else
+            m_server = new QTcpServer(this);
         if (!m_server->listen(QHostAddress::LocalHost, 0))
             return 0;
         connect(m_server, &QTcpServer::newConnection, this, [this] {
@@ -397,9 +450,19 @@ bool TestHttpServer::start()
     return m_port != 0;
 }
 
+bool TestHttpServer::startTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    if (m_thread)
+        return false;
+    m_tls = true;
+    m_certificate = certificate;
+    m_key = key;
+    return start();
+}
+
 QString TestHttpServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? "https" : "http").arg(m_port);
 }
 
 QUrl TestHttpServer::url(const QString &pathAndQuery) const

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QUrl>
 #include <QWaitCondition>
@@ -42,6 +44,7 @@ struct HttpResponse
     qint64 cutAfterBytes = -1;     // close the socket after this many body bytes
     qint64 stallAfterBytes = -1;   // go silent after this many body bytes, socket left open
     qint64 declaredExtraBytes = 0; // Content-Length promises this many more bytes than are sent
+    bool endless = false;          // no Content-Length; the body repeats until the client goes
 
     static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
                              int status = 200);
@@ -70,8 +73,11 @@ public:
     ~TestHttpServer() override;
 
     bool start();
+    // The same server speaking https with the given identity (see
+    // testcrypto::TlsIdentity); clients must trust its authority.
+    bool startTls(const QSslCertificate &certificate, const QSslKey &key);
     quint16 port() const { return m_port; }
-    QString baseUrl() const;                 // "http://127.0.0.1:<port>"
+    QString baseUrl() const;                 // "http://127.0.0.1:<port>" ("https" with TLS)
     QUrl url(const QString &pathAndQuery) const;
 
     void route(const QString &path, const HttpResponse &response);
@@ -108,6 +114,9 @@ class TestHttpConnection;
     QList<RecordedRequest> m_requests;
     int m_openConnections = 0;
     quint16 m_port = 0;
+    bool m_tls = false;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     QThread *m_thread = nullptr;
     TestHttpServerWorker *m_worker = nullptr;
 };

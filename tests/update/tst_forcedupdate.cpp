@@ -1,8 +1,9 @@
-// The required update's installer dialog over the real engine and the local
-// test server: it cannot be dismissed, a failed transfer goes on under the
-// same id, the installer starts through a recording stand-in, and the exit
-// question ends the program.
+// The required update's installer dialog with the installer served over
+// https by the local test server: it cannot be dismissed, a cut or stalled
+// transfer goes on where it stopped, only a signed installer starts (through
+// a recording stand-in), and the exit question ends the program.
 #include "update/installerdownload.h"
+#include "update/installerstart.h"
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 #include "update/upgradeprogress10dlg.h"
@@ -11,7 +12,7 @@
 #include "app/configkeys.h"
 #include "data/database.h"
 #include "data/databasekeys.h"
-#include "engine/spindralutil.h"
+#include "support/testhome.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "updatefixture.h"
@@ -31,16 +32,15 @@ class ForcedUpdateTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(m_server.start());
-        pointAt(m_server);
+        QVERIFY(m_channel.start());
+        m_channel.pointHere();
         m_installer = QByteArray(200 * 1024, 'z');
         UpdateTimings &timings = UpdateTimings::current();
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
         timings.stallTimeoutMs = 600;
-        InstallerDownload::setLauncher([this](const QString &program) {
+        InstallerStart::setLauncher([this](const QString &program) {
             m_launched << program;
             return true;
         });
@@ -49,16 +49,16 @@ private slots:
     void init()
     {
         m_launched.clear();
-        m_server.route(kInstallerRoute, HttpResponse::text(m_installer, "application/octet-stream"));
+        m_channel.serveInstaller(m_installer);
         m_server.clearRequests();
-        QVERIFY(useManifest(QString()));
+        QVERIFY(useManifest());
     }
 
     void opensDownloadingAndCannotBeDismissed()
     {
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
         slow.bytesPerSecond = 20000;
-        m_server.route(kInstallerRoute, slow);
+        m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
         QVERIFY(!dialog.isPrimaryButtonShown());
@@ -91,60 +91,81 @@ private slots:
         QTRY_COMPARE(m_launched.size(), 2);
     }
 
-    void failedTransferGoesOnUnderTheSameId_data()
+    void failedTransferGoesOnWhereItStopped_data()
     {
         QTest::addColumn<int>("firstStatus");
         QTest::addColumn<int>("firstDelayMs");
+        QTest::addColumn<qint64>("cutAfter");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("404") << 404 << 0 << "Failed";
-        QTest::newRow("stalled") << 200 << 30000 << "Timed out";
+        QTest::addColumn<QByteArray>("range");
+        QTest::newRow("cut short") << 200 << 0 << qint64(100000) << "Failed" << QByteArray("bytes=100000-");
+        QTest::newRow("stalled") << 200 << 30000 << qint64(-1) << "Timed out" << QByteArray();
     }
 
-    void failedTransferGoesOnUnderTheSameId()
+    void failedTransferGoesOnWhereItStopped()
     {
         QFETCH(int, firstStatus);
         QFETCH(int, firstDelayMs);
+        QFETCH(qint64, cutAfter);
         QFETCH(QString, failure);
-        m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs));
+        QFETCH(QByteArray, range);
+        m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 10000);
         QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), failure);
         QVERIFY(dialog.isPrimaryButtonShown());
         QCOMPARE(dialog.primaryButtonText(), QString("Retry"));
-        const int id = dialog.download()->callbackId();
+        const int transfer = dialog.download()->transferId();
 
         QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
         QVERIFY(!dialog.isPrimaryButtonShown());
         QVERIFY(!dialog.isFailureShown());
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
-        QCOMPARE(dialog.download()->callbackId(), id);
+        QCOMPARE(dialog.download()->transferId(), transfer);
         QCOMPARE(testsupport::readFile(dialog.download()->installerPath()), m_installer);
-        QCOMPARE(m_server.requestCount(kInstallerRoute), 2);
+        const QList<RecordedRequest> requests = m_server.requests(kInstallerRoute);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.last().header("Range"), range);
     }
 
-    void damagedDownloadStartsOverOnRetry()
+    void refusedAnswerStartsOverOnRetry_data()
     {
-        QVERIFY(useManifest(sha256Hex("something else")));
+        QTest::addColumn<bool>("badSignature");
+        QTest::newRow("404") << false;
+        QTest::newRow("bad signature") << true;
+    }
+
+    void refusedAnswerStartsOverOnRetry()
+    {
+        QFETCH(bool, badSignature);
+        testcrypto::SigningKey stranger;
+        if (badSignature)
+            m_channel.serveInstaller(HttpResponse::text(m_installer, "application/octet-stream"),
+                                     stranger.sign(m_installer));
+        else
+            m_server.route(kInstallerRoute, failingFirst(m_installer, 404, 0));
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 10000);
-        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), QString("Damaged download"));
+        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(),
+                 QString(badSignature ? "Damaged download" : "Failed"));
         QVERIFY(!QFile::exists(dialog.download()->installerPath()));
         QVERIFY(m_launched.isEmpty());
-        // The next manifest names the right installer.
-        QVERIFY(useManifest(sha256Hex(m_installer)));
-        const int id = dialog.download()->callbackId();
+        // Properly signed now.
+        m_channel.serveInstaller(m_installer);
+        const int transfer = dialog.download()->transferId();
         QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
-        QVERIFY(dialog.download()->callbackId() != id);
+        QVERIFY(dialog.download()->transferId() != transfer);
+        QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
     }
 
     void exitQuestion()
     {
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
         slow.bytesPerSecond = 20000;
-        m_server.route(kInstallerRoute, slow);
+        m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         UpgradeProgressForce10Dlg dialog(nullptr);
         QStringList asked;
         bool answerYes = false;
@@ -182,15 +203,17 @@ private slots:
     }
 
 private:
-    bool useManifest(const QString &checksum)
+    bool useManifest()
     {
-        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), true, QString(), checksum)));
+        m_server.route(kManifestRoute,
+                       HttpResponse::json(manifest(newerVersion(), true, QString(), m_installer.size())));
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         Upgrade::instance()->checkUpdate(false);
         return need.wait(10000);
     }
 
-    TestHttpServer m_server;
+    UpdateChannel m_channel;
+    TestHttpServer &m_server = m_channel.server();
     QByteArray m_installer;
     QStringList m_launched;
 };

@@ -1,17 +1,24 @@
-// The optional update's installer window over the real engine and the local
-// test server: the installer starts (through a recording stand-in of the
-// elevated start) only after a complete 2xx transfer whose checksum
-// matches; failures, stalls and refused starts are shown and can be retried.
+// The optional update's installer window with the installer and its
+// signature served over https by the local test server: the installer
+// starts (through a recording stand-in of the elevated start) only when it
+// has exactly the declared size, came from the brand's host and verifies
+// under the update key; every other file ends in the failure state, deleted,
+// with nothing started.
 #include "update/installerdownload.h"
+#include "update/installerstart.h"
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 #include "update/upgradeprogress10dlg.h"
 
 #include "app/appinfo.h"
+#include "app/brandconfig.h"
 #include "app/configkeys.h"
+#include "app/servicedomains.h"
+#include "app/updatetrust.h"
 #include "data/database.h"
 #include "data/databasekeys.h"
-#include "engine/spindralutil.h"
+#include "support/logcapture.h"
+#include "support/testhome.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "updatefixture.h"
@@ -20,9 +27,21 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
-#include <atomic>
-
 using namespace updatetest;
+
+Q_DECLARE_METATYPE(HttpResponse)
+
+namespace {
+HttpResponse octets(const QByteArray &body)
+{
+    return HttpResponse::text(body, "application/octet-stream");
+}
+
+HttpResponse redirectTo(const QString &target)
+{
+    return HttpResponse::text("moved", "text/plain", 302).withHeader("Location", target.toUtf8());
+}
+} // namespace
 
 class InstallerDownloadTest : public QObject
 {
@@ -30,9 +49,9 @@ class InstallerDownloadTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(m_server.start());
-        pointAt(m_server);
+        QVERIFY(m_channel.start());
+        QVERIFY(m_plain.start());
+        m_channel.pointHere();
         m_installer = QByteArray(300 * 1024, '\0');
         for (int i = 0; i < m_installer.size(); ++i)
             m_installer[i] = char((i * 7919) >> 3);
@@ -40,9 +59,10 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerDownload::setLauncher([this](const QString &program) {
+        InstallerStart::setLauncher([this](const QString &program) {
             m_launched << program;
             m_launchedExecutable = QFileInfo(program).isExecutable();
+            m_launchedBytes = testsupport::readFile(program);
             return m_launchWorks;
         });
     }
@@ -51,14 +71,18 @@ private slots:
     {
         m_launched.clear();
         m_launchWorks = true;
+        m_channel.pointHere();
         UpdateTimings::current().stallTimeoutMs = 60000;
         UpdateTimings::current().clickGuardMs = 2000;
-        m_server.route(kInstallerRoute, HttpResponse::text(m_installer, "application/octet-stream"));
+        UpdateTimings::current().launchDelayMs = 50;
+        m_channel.serveInstaller(m_installer);
         m_server.clearRequests();
+        m_plain.clearRoutes();
+        m_plain.clearRequests();
         for (const char *key : {ConfigKeys::kVersionUpgradeSuccessDialog, ConfigKeys::kVersionBeforeUpgrade,
                                 DbKeys::kClearWebCacheFlag})
             Database::instance()->setConfigValue(key, QString());
-        QVERIFY(useManifest(manifest(newerVersion())));
+        QVERIFY(useManifest(m_installer.size()));
     }
 
     void cleanup()
@@ -70,21 +94,8 @@ private slots:
         }
     }
 
-    void installerStartsOnlyWhenVerified_data()
+    void signedInstallerStartsAndInstallStartsItAgain()
     {
-        QTest::addColumn<QString>("checksum");
-        QTest::addColumn<bool>("starts");
-        QTest::newRow("no checksum given") << QString() << true;
-        QTest::newRow("matching checksum") << sha256Hex(m_installer) << true;
-        QTest::newRow("matching, upper case") << sha256Hex(m_installer).toUpper() << true;
-        QTest::newRow("mismatching checksum") << sha256Hex(m_installer + "x") << false;
-    }
-
-    void installerStartsOnlyWhenVerified()
-    {
-        QFETCH(QString, checksum);
-        QFETCH(bool, starts);
-        QVERIFY(useManifest(manifest(newerVersion(), false, QString(), checksum)));
         auto *window = openWindow();
         const QString path = window->download()->installerPath();
         QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
@@ -94,26 +105,19 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(primary->text(), QString("Run in Background"));
 
-        if (!starts) {
-            QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
-            QCOMPARE(window->failureText(), QString("Damaged download"));
-            QCOMPARE(window->primaryButtonText(), QString("Retry"));
-            QVERIFY(!QFile::exists(path));
-            QTest::qWait(UpdateTimings::current().launchDelayMs + 200);
-            QVERIFY(m_launched.isEmpty());
-            QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
-            return;
-        }
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
         QCOMPARE(m_launched.first(), path);
         QVERIFY(m_launchedExecutable);
-        QCOMPARE(testsupport::readFile(path), m_installer);
+        QCOMPARE(m_launchedBytes, m_installer);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
         QCOMPARE(window->progressText(), QString("100%"));
         QCOMPARE(window->progressValue(), 100);
         QVERIFY(!window->isFailureShown());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(ConfigKeys::kVersionBeforeUpgrade), AppInfo::instance()->webVersion());
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));
+        // The signature came from beside the installer.
+        QCOMPARE(m_server.requestCount(kSignatureRoute), 1);
 
         // "Install" starts it once more.
         QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
@@ -121,37 +125,155 @@ private slots:
         QTRY_COMPARE(m_launched.size(), 2);
     }
 
+    void onlyTheSignedFileOfTheDeclaredSizeStarts_data()
+    {
+        QTest::addColumn<HttpResponse>("installer");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<QString>("failure");
+        const QByteArray good = m_channel.key().sign(m_installer);
+        const qint64 size = m_installer.size();
+        testcrypto::SigningKey stranger;
+        QByteArray flipped = good;
+        flipped[10] = char(flipped.at(10) ^ 1);
+        QByteArray tampered = m_installer;
+        tampered[1000] = char(tampered.at(1000) ^ 1);
+        const QByteArray page = "<html>not an installer</html>";
+        HttpResponse endless = octets(m_installer);
+        endless.endless = true;
+        QTest::newRow("signed by another key") << octets(m_installer) << stranger.sign(m_installer) << size
+                                               << "Damaged download";
+        QTest::newRow("signature damaged") << octets(m_installer) << flipped << size << "Damaged download";
+        QTest::newRow("installer tampered with") << octets(tampered) << good << size << "Damaged download";
+        QTest::newRow("signature too long") << octets(m_installer) << good + "x" << size << "Damaged download";
+        QTest::newRow("signature too short") << octets(m_installer) << good.left(63) << size << "Damaged download";
+        QTest::newRow("signature empty") << octets(m_installer) << QByteArray() << size << "Damaged download";
+        QTest::newRow("HTML page in place of the installer") << octets(page) << good << size << "Incomplete";
+        QTest::newRow("larger than declared") << octets(m_installer) << good << size - 1 << "Damaged download";
+        QTest::newRow("endless, no length") << endless << good << size << "Damaged download";
+        QTest::newRow("manifest declares no size") << octets(m_installer) << good << qint64(0) << "Failed";
+        QTest::newRow("declared above the cap") << octets(m_installer) << good << qint64(3) * 1024 * 1024 * 1024
+                                                << "Failed";
+    }
+
+    void onlyTheSignedFileOfTheDeclaredSizeStarts()
+    {
+        QFETCH(HttpResponse, installer);
+        QFETCH(QByteArray, signature);
+        QFETCH(qint64, declared);
+        QFETCH(QString, failure);
+        m_channel.serveInstaller(installer, signature);
+        QVERIFY(useManifest(declared));
+        expectFailureAndNothingStarted(failure);
+        if (declared == 0 || declared > kMaxInstallerBytes)
+            QCOMPARE(m_server.requestCount(kInstallerRoute), 0);
+    }
+
+    void installerComesOnlyOverTheUpdateChannel_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::newRow("plain http") << "http";
+        QTest::newRow("another host") << "host";
+        QTest::newRow("redirect to another host") << "redirect host";
+        QTest::newRow("redirect to http") << "redirect http";
+        QTest::newRow("signature redirected to another host") << "signature host";
+        QTest::newRow("certificate of an unknown authority") << "untrusted";
+    }
+
+    void installerComesOnlyOverTheUpdateChannel()
+    {
+        QFETCH(QString, attack);
+        // The other host: the same server under another name its
+        // certificate also carries, serving a properly signed installer.
+        const QString otherHost = QString("https://localhost:%1").arg(m_server.port());
+        m_server.route("/elsewhere.run", octets(m_installer));
+        m_server.route("/elsewhere.run.sig", octets(m_channel.key().sign(m_installer)));
+        m_plain.route(kInstallerRoute, octets(m_installer));
+        m_plain.route(kSignatureRoute, octets(m_channel.key().sign(m_installer)));
+        if (attack == "http") {
+            useDownloadServer(m_plain.baseUrl());
+        } else if (attack == "host") {
+            // As if a served configuration had named it.
+            setTrustedUrlConfig(appUrlJson());
+            useDownloadServer(otherHost);
+        } else if (attack == "redirect host") {
+            m_server.route(kInstallerRoute, redirectTo(otherHost + "/elsewhere.run"));
+        } else if (attack == "redirect http") {
+            m_server.route(kInstallerRoute, redirectTo(m_plain.baseUrl() + kInstallerRoute));
+        } else if (attack == "signature host") {
+            m_server.route(kSignatureRoute, redirectTo(otherHost + "/elsewhere.run.sig"));
+        } else {
+            QVERIFY(UpdateTrust::setCaFile(QString()));
+        }
+        expectFailureAndNothingStarted("Failed");
+        QVERIFY(UpdateTrust::setCaFile(m_channel.caFile()));
+        QCOMPARE(m_plain.requestCount(), 0);
+        QCOMPARE(m_server.requestCount("/elsewhere.run"), 0);
+        QCOMPARE(m_server.requestCount("/elsewhere.run.sig"), 0);
+    }
+
+    void redirectWithinTheHostIsFollowed()
+    {
+        m_server.route("/moved.run", octets(m_installer));
+        m_server.route(kInstallerRoute, redirectTo("/moved.run"));
+        openWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QCOMPARE(m_launchedBytes, m_installer);
+    }
+
+    void fileChangedBeforeTheStartIsNotStarted()
+    {
+        UpdateTimings::current().launchDelayMs = 300;
+        auto *window = openWindow();
+        QSignalSpy completed(window->download(), &InstallerDownload::completed);
+        QVERIFY(completed.wait(10000));
+        // Replaced on disk between the check and the start.
+        QFile file(window->download()->installerPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("#!/bin/sh\necho swapped\n");
+        file.close();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
+        QCOMPARE(window->failureText(), QString("Installer did not start"));
+        QVERIFY(m_launched.isEmpty());
+        QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
+    }
+
     void failedTransferRetriesFromTheStart_data()
     {
         QTest::addColumn<int>("firstStatus");
         QTest::addColumn<int>("firstDelayMs");
+        QTest::addColumn<qint64>("cutAfter");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("404") << 404 << 0 << "Failed";
-        QTest::newRow("500") << 500 << 0 << "Failed";
-        QTest::newRow("stalled") << 200 << 30000 << "Timed out";
+        QTest::newRow("404") << 404 << 0 << qint64(-1) << "Failed";
+        QTest::newRow("500") << 500 << 0 << qint64(-1) << "Failed";
+        QTest::newRow("cut short") << 200 << 0 << qint64(100000) << "Failed";
+        QTest::newRow("stalled") << 200 << 30000 << qint64(-1) << "Timed out";
     }
 
     void failedTransferRetriesFromTheStart()
     {
         QFETCH(int, firstStatus);
         QFETCH(int, firstDelayMs);
+        QFETCH(qint64, cutAfter);
         QFETCH(QString, failure);
         UpdateTimings::current().stallTimeoutMs = 600;
-        m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs));
+        m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
         auto *window = openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
         QCOMPARE(window->failureText(), failure);
         QCOMPARE(window->primaryButtonText(), QString("Retry"));
         QTest::qWait(200);
         QVERIFY(m_launched.isEmpty());
-        const int failedId = window->download()->callbackId();
+        const int failedTransfer = window->download()->transferId();
 
         QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
         QVERIFY(!window->isFailureShown());
         QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
-        QVERIFY(window->download()->callbackId() != failedId);
+        QVERIFY(window->download()->transferId() != failedTransfer);
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
-        QCOMPARE(testsupport::readFile(window->download()->installerPath()), m_installer);
+        QCOMPARE(m_launchedBytes, m_installer);
+        // A new transfer asks for the whole file again.
+        QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
         // The abandoned transfer left no connection behind.
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
     }
@@ -174,37 +296,23 @@ private slots:
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
     }
 
-    void unknownSizeShowsABusyBar()
+    void progressShowsTheShareOfTheDeclaredSize()
     {
-        HttpResponse stalled = HttpResponse::text(m_installer, "application/octet-stream");
-        stalled.delayMs = 30000;
-        m_server.route(kInstallerRoute, stalled);
+        HttpResponse slow = octets(m_installer);
+        slow.bytesPerSecond = 100000;
+        m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         auto *window = openWindow();
-        // Before the server answers, the engine reports a size of 0.
-        QTRY_VERIFY_WITH_TIMEOUT(window->isProgressBusy(), 5000);
-        QVERIFY(!window->progressText().endsWith('%'));
-
-        // Ratios the local server cannot be made to produce.
-        Spindralutil *engine = Spindralutil::instance();
-        const int id = window->download()->callbackId();
-        const struct { qint64 total; qint64 done; const char *text; } cases[] = {
-            {1000, 999, "99%"}, {1000, 1500, "100%"}, {1000, -5, "0%"}, {1000, 500, "50%"}};
-        for (const auto &c : cases) {
-            emit engine->sDownloading(id, 0, -1, c.total, c.total, c.done, 0);
-            QCOMPARE(window->progressText(), QString(c.text));
-            QVERIFY(!window->isProgressBusy());
-        }
-        // Reports of another transfer or of one thread change nothing.
-        emit engine->sDownloading(id + 1000, 0, -1, 1000, 1000, 100, 0);
-        emit engine->sDownloading(id, 1, 0, 1000, 1000, 100, 0);
-        QCOMPARE(window->progressText(), QString("50%"));
+        QCOMPARE(window->progressText(), QString("0%"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->progressValue() > 0 && window->progressValue() < 100, 10000);
+        QCOMPARE(window->progressText(), QString::number(window->progressValue()) + "%");
+        QTRY_COMPARE_WITH_TIMEOUT(window->progressText(), QString("100%"), 20000);
     }
 
     void firstClickCountsAndAQuickSecondDoesNot()
     {
-        HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
+        HttpResponse slow = octets(m_installer);
         slow.bytesPerSecond = 20000;
-        m_server.route(kInstallerRoute, slow);
+        m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         auto *window = openWindow();
         auto *button = window->findChild<StdLabel *>("retryBtnLabel");
         QTest::mouseClick(button, Qt::LeftButton);
@@ -219,9 +327,9 @@ private slots:
 
     void closingCancelsTheTransfer()
     {
-        HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
+        HttpResponse slow = octets(m_installer);
         slow.bytesPerSecond = 20000;
-        m_server.route(kInstallerRoute, slow);
+        m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         QPointer<UpgradeProgress10Dlg> window = openWindow();
         const QString path = window->download()->installerPath();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 5000);
@@ -245,16 +353,22 @@ private slots:
         QTRY_VERIFY(!window);
         QTRY_COMPARE_WITH_TIMEOUT(m_launched, QStringList{path}, 5000);
         QVERIFY(QFile::exists(path));
-        UpdateTimings::current().launchDelayMs = 50;
     }
 
 private:
-    bool useManifest(const QByteArray &body)
+    bool useManifest(qint64 installerSize)
     {
-        m_server.route(kManifestRoute, HttpResponse::json(body));
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, QString(), installerSize)));
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         Upgrade::instance()->checkUpdate(false);
-        return need.wait(10000);
+        return need.wait(10000) && Upgrade::instance()->installerSize() == installerSize;
+    }
+
+    void useDownloadServer(const QString &origin)
+    {
+        QJsonObject urls = appUrlJson();
+        urls.insert("downloadServer", origin);
+        setAppUrlJson(urls);
     }
 
     UpgradeProgress10Dlg *openWindow()
@@ -264,9 +378,33 @@ private:
         return window;
     }
 
-    TestHttpServer m_server;
+    // The window ends in its failure state with the given text; neither the
+    // installer nor its signature stays on disk and nothing was started.
+    void expectFailureAndNothingStarted(const QString &failure)
+    {
+        auto *window = openWindow();
+        const QString path = window->download()->installerPath();
+        const QString signature = window->download()->signaturePath();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 15000);
+        QCOMPARE(window->failureText(), failure);
+        QCOMPARE(window->primaryButtonText(), QString("Retry"));
+        QVERIFY(!window->download()->isComplete());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(signature));
+        QTest::qWait(UpdateTimings::current().launchDelayMs + 200);
+        QVERIFY(m_launched.isEmpty());
+        QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
+        window->onCloseClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 5000);
+    }
+
+    UpdateChannel m_channel;
+    TestHttpServer &m_server = m_channel.server();
+    // Plain http on the same host.
+    TestHttpServer m_plain;
     QByteArray m_installer;
     QStringList m_launched;
+    QByteArray m_launchedBytes;
     bool m_launchedExecutable = false;
     bool m_launchWorks = true;
 };

@@ -39,21 +39,22 @@ class UpdateDialogsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
+        QVERIFY(m_channel.start());
         UpdateTimings &timings = UpdateTimings::current();
         timings.manifestReadDelayMs = 50;
         timings.checkingTickMs = 20;
         timings.autoCheckDelayMs = 50;
         // The installer route answers slowly, so windows that start the
         // download stay in their downloading state while tested.
-        HttpResponse installer = HttpResponse::text(QByteArray(200000, 'i'), "application/octet-stream");
+        const QByteArray body(200000, 'i');
+        HttpResponse installer = HttpResponse::text(body, "application/octet-stream");
         installer.bytesPerSecond = 20000;
-        m_server.route(kInstallerRoute, installer);
+        m_channel.serveInstaller(installer, m_channel.key().sign(body));
     }
 
     void init()
     {
-        pointAt(m_server);
+        m_channel.pointHere();
         UpdateTimings::current().checkTimeoutMs = 10000;
         Upgrade::instance()->onCancelChekcUpdate();
         Upgrade::instance()->setRunningRelease(QString());
@@ -168,7 +169,7 @@ private slots:
     {
         QFETCH(bool, force);
         QFETCH(QString, dialog);
-        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), force, QString(), QString(),
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), force, QString(), 0,
                                                                    "<b>Bold</b> notes")));
         QString version;
         QString notes;
@@ -200,6 +201,11 @@ private slots:
 
     void optionalOfferHandsOverToTheInstallerWindow()
     {
+        // The manifest read last declares the installer's size.
+        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, QString(), 200000)));
+        QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
+        Upgrade::instance()->checkUpdate(false);
+        QVERIFY(need.wait(10000));
         Upgrade10Dlg offer(nullptr);
         offer.setVersion("9.9.9");
         offer.setRemark("a < b & c");
@@ -309,7 +315,8 @@ private slots:
     }
 
 private:
-    TestHttpServer m_server;
+    UpdateChannel m_channel;
+    TestHttpServer &m_server = m_channel.server();
 };
 
 ZINTRA_TEST_MAIN(UpdateDialogsTest)

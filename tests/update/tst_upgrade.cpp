@@ -1,13 +1,16 @@
-// The update checker over the real engine and manifests served by the local
-// test server: one outcome per check, the stored online version, the
-// checker's own box, time-out, cancel and a check that replaces another.
+// The update checker with manifests served over https by the local test
+// server: one outcome per check, the stored online version, the checker's
+// own box, time-out, cancel, a check that replaces another, and manifests
+// that do not come over the update channel or do not end.
 #include "update/checkupdatedlg.h"
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 
 #include "app/appinfo.h"
+#include "app/brandconfig.h"
+#include "app/servicedomains.h"
+#include "app/updatetrust.h"
 #include "data/database.h"
-#include "engine/spindralutil.h"
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -26,9 +29,9 @@ class UpgradeTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindralutil::instance()->isLoaded());
-        QVERIFY(m_server.start());
-        pointAt(m_server);
+        QVERIFY(m_channel.start());
+        QVERIFY(m_plain.start());
+        m_channel.pointHere();
         UpdateTimings::current().manifestReadDelayMs = 50;
         m_upgrade = Upgrade::instance();
         m_need.reset(new QSignalSpy(m_upgrade, &Upgrade::sNeedUpgrade));
@@ -44,8 +47,11 @@ private slots:
         m_upgrade->setRunningRelease(QString());
         m_upgrade->setGuideDialogOpen(false);
         Database::instance()->setConfigValue(kAppVersionSetting, QString());
+        m_channel.pointHere();
         m_server.clearRoutes();
         m_server.clearRequests();
+        m_plain.clearRoutes();
+        m_plain.clearRequests();
         m_need->clear();
         m_close->clear();
         m_not->clear();
@@ -74,6 +80,8 @@ private slots:
         QTest::newRow("bad json") << 200 << QByteArray("{\"version\": ") << "" << "failed" << false;
         QTest::newRow("array") << 200 << QByteArray("[]") << "" << "failed" << false;
         QTest::newRow("html error page") << 200 << QByteArray("<html>sorry</html>") << "" << "failed" << false;
+        QTest::newRow("installer size") << 200 << manifest(newerVersion(), false, "", 123456) << "" << "need"
+                                        << false;
         QTest::newRow("404") << 404 << QByteArray("missing") << "" << "failed" << false;
         QTest::newRow("500") << 500 << QByteArray("{\"version\":\"99.0\"}") << "" << "failed" << false;
     }
@@ -99,6 +107,8 @@ private slots:
             QVERIFY(m_upgrade->isOsSupported());
             QCOMPARE(m_upgrade->isForceUpdate(), QTest::currentDataTag() == QByteArray("forced"));
             QCOMPARE(m_upgrade->remark(), QString("Faster downloads."));
+            QCOMPARE(m_upgrade->installerSize(),
+                     QTest::currentDataTag() == QByteArray("installer size") ? 123456 : 0);
         } else if (outcome == "latest") {
             QCOMPARE(m_not->count(), 1);
             QCOMPARE(m_not->first(), (QList<QVariant>{false, QString()}));
@@ -110,6 +120,95 @@ private slots:
             QCOMPARE(m_failed->first().first().toInt(), kUpgradeFailedCode);
         }
         QCOMPARE(settingRow(kAppVersionSetting), stored ? m_upgrade->onlineVersion() : QString());
+    }
+
+    void manifestComesOnlyOverTheUpdateChannel_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("plain http") << "http" << false;
+        QTest::newRow("another host") << "host" << false;
+        QTest::newRow("redirect to another host") << "redirect host" << false;
+        QTest::newRow("redirect to http") << "redirect http" << false;
+        QTest::newRow("certificate of an unknown authority") << "untrusted" << false;
+        QTest::newRow("redirect within the host") << "redirect same" << true;
+    }
+
+    void manifestComesOnlyOverTheUpdateChannel()
+    {
+        QFETCH(QString, attack);
+        QFETCH(bool, arrives);
+        const QByteArray body = manifest(newerVersion());
+        // The other host: the same server under another name its
+        // certificate also carries.
+        const QString otherHost = QString("https://localhost:%1").arg(m_server.port());
+        m_server.route("/elsewhere.json", HttpResponse::json(body));
+        m_plain.route(kManifestRoute, HttpResponse::json(body));
+        const auto redirectTo = [](const QString &target) {
+            return HttpResponse::text("moved", "text/plain", 302).withHeader("Location", target.toUtf8());
+        };
+        if (attack == "http") {
+            useJsServer(m_plain.baseUrl());
+        } else if (attack == "host") {
+            // As if a served configuration had named it.
+            setTrustedUrlConfig(appUrlJson());
+            useJsServer(otherHost);
+        } else if (attack == "redirect host") {
+            m_server.route(kManifestRoute, redirectTo(otherHost + "/elsewhere.json"));
+        } else if (attack == "redirect http") {
+            m_server.route(kManifestRoute, redirectTo(m_plain.baseUrl() + kManifestRoute));
+        } else if (attack == "redirect same") {
+            m_server.route(kManifestRoute, redirectTo("/elsewhere.json"));
+        } else {
+            m_server.route(kManifestRoute, HttpResponse::json(body));
+            QVERIFY(UpdateTrust::setCaFile(QString()));
+        }
+        LogCapture log;
+        m_upgrade->checkUpdate(false);
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 10000);
+        QVERIFY(UpdateTrust::setCaFile(m_channel.caFile()));
+        expectNoLateOutcome();
+        QCOMPARE(outcomes(), 1);
+        if (arrives) {
+            QCOMPARE(m_need->count(), 1);
+            QCOMPARE(m_server.requestCount("/elsewhere.json"), 1);
+            return;
+        }
+        QCOMPARE(m_failed->count(), 1);
+        QVERIFY2(log.warned("Update file refused or failed"), qPrintable(log.text()));
+        QCOMPARE(m_plain.requestCount(), 0);
+        QCOMPARE(m_server.requestCount("/elsewhere.json"), 0);
+        if (attack == "host" || attack == "http")
+            QCOMPARE(m_server.requestCount(), 0);
+        QVERIFY(!QFile::exists(m_upgrade->manifestPath()));
+    }
+
+    void oversizedManifestIsCutWhileItArrives_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("announced length") << true;
+        QTest::newRow("endless, no length") << false;
+    }
+
+    void oversizedManifestIsCutWhileItArrives()
+    {
+        QFETCH(bool, announced);
+        // A valid start, then padding past the bound; the endless one never
+        // ends by itself.
+        HttpResponse huge = HttpResponse::json(manifest(newerVersion()) + QByteArray(kMaxManifestBytes, ' '));
+        huge.endless = !announced;
+        m_server.route(kManifestRoute, huge);
+        // Failing by the time-out would not show the bound.
+        UpdateTimings::current().checkTimeoutMs = 120000;
+        LogCapture log;
+        m_upgrade->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_failed->count(), 1, 20000);
+        QVERIFY2(log.warned("the manifest is too large"), qPrintable(log.text()));
+        QVERIFY(log.warned(announced ? "bytes announced" : "bytes arrived"));
+        QVERIFY(!QFile::exists(m_upgrade->manifestPath()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
+        expectNoLateOutcome();
+        QCOMPARE(outcomes(), 1);
     }
 
     void resultBoxShowsItselfOnceForANewerStoredVersion()
@@ -245,6 +344,13 @@ private slots:
     }
 
 private:
+    void useJsServer(const QString &origin)
+    {
+        QJsonObject urls = appUrlJson();
+        urls.insert("jsServer", origin);
+        setAppUrlJson(urls);
+    }
+
     // Once the check has ended and its time-out is disarmed, only a queued
     // step of the ended check could still report; give those a moment.
     void expectNoLateOutcome()
@@ -261,7 +367,10 @@ private:
         return m_need->count() + m_not->count() + m_failed->count();
     }
 
-    TestHttpServer m_server;
+    UpdateChannel m_channel;
+    TestHttpServer &m_server = m_channel.server();
+    // Plain http on the same host.
+    TestHttpServer m_plain;
     Upgrade *m_upgrade = nullptr;
     QScopedPointer<QSignalSpy> m_need;
     QScopedPointer<QSignalSpy> m_close;

@@ -2,17 +2,50 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/updatetrust.h"
 #include "data/database.h"
 #include "support/testhttpserver.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
 
 #include <atomic>
 #include <memory>
+
+bool UpdateChannel::start()
+{
+    m_tls = testcrypto::TlsIdentity::make();
+    QFile ca(caFile());
+    if (!m_dir.isValid() || !ca.open(QIODevice::WriteOnly) || ca.write(m_tls.caPem) != m_tls.caPem.size())
+        return false;
+    ca.close();
+    return m_server.startTls(m_tls.certificate, m_tls.key) && UpdateTrust::setCaFile(caFile())
+           && UpdateTrust::setPublicKey(m_key.publicKeyBase64());
+}
+
+QString UpdateChannel::caFile() const
+{
+    return m_dir.filePath("test-ca.pem");
+}
+
+void UpdateChannel::pointHere()
+{
+    updatetest::pointAt(m_server);
+}
+
+void UpdateChannel::serveInstaller(const HttpResponse &installer, const QByteArray &signature)
+{
+    m_server.route(kInstallerRoute, installer);
+    m_server.route(kSignatureRoute, HttpResponse::text(signature, "application/octet-stream"));
+}
+
+void UpdateChannel::serveInstaller(const QByteArray &installer)
+{
+    serveInstaller(HttpResponse::text(installer, "application/octet-stream"), m_key.sign(installer));
+}
 
 namespace updatetest {
 
@@ -32,14 +65,14 @@ void pointAt(const TestHttpServer &server)
     });
 }
 
-QByteArray manifest(const QString &version, bool force, const QString &osVersion, const QString &sha256,
+QByteArray manifest(const QString &version, bool force, const QString &osVersion, qint64 installerSize,
                     const QString &remark)
 {
     QJsonObject object{{"forceUpdate", force}, {"version", version}, {"date", "2026/01/15"}, {"remark", remark}};
     if (!osVersion.isEmpty())
         object.insert("osVersion", osVersion);
-    if (!sha256.isEmpty())
-        object.insert("sha256", sha256);
+    if (installerSize != 0)
+        object.insert("installerSize", double(installerSize));
     return QJsonDocument(object).toJson();
 }
 
@@ -64,19 +97,15 @@ QString olderVersion()
     return parts.join('.');
 }
 
-QString sha256Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-HttpHandler failingFirst(const QByteArray &body, int status, int delayMs)
+HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64 cutAfter)
 {
     auto served = std::make_shared<std::atomic<int>>(0);
-    return [served, body, status, delayMs](const RecordedRequest &) {
+    return [served, body, status, delayMs, cutAfter](const RecordedRequest &) {
         HttpResponse response = HttpResponse::text(body, "application/octet-stream");
         if ((*served)++ == 0) {
             response.status = status;
             response.delayMs = delayMs;
+            response.cutAfterBytes = cutAfter;
             if (status != 200)
                 response.body = "error page";
         }

@@ -5,32 +5,63 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 
+#include "support/testcrypto.h"
 #include "support/testhttpserver.h"
 
 class QWidget;
 
-// Paths the update tests serve the manifest and the installer under.
+// Paths the update tests serve the manifest and the installer under; the
+// installer's signature lies beside it with ".sig" added.
 inline constexpr char kManifestRoute[] = "/updates/zintra-linux.json";
 inline constexpr char kInstallerRoute[] = "/software/zintra-linux.run";
+inline constexpr char kSignatureRoute[] = "/software/zintra-linux.run.sig";
+
+// The brand's update host for one test run: the local server speaking https
+// with a certificate authority of the test's own, a signing key of the
+// test's own, and the update channel told to trust both (as a deployment
+// would tell it the maker's).
+class UpdateChannel
+{
+public:
+    bool start();
+    TestHttpServer &server() { return m_server; }
+    const testcrypto::SigningKey &key() const { return m_key; }
+    const testcrypto::TlsIdentity &tls() const { return m_tls; }
+    // The CA certificate as a PEM file, the deployment's "updateCaFile".
+    QString caFile() const;
+    // Points the manifest, installer and page hosts at the server.
+    void pointHere();
+    // Serves the installer, signed with the test key unless a signature is
+    // given.
+    void serveInstaller(const HttpResponse &installer, const QByteArray &signature);
+    void serveInstaller(const QByteArray &installer);
+
+private:
+    QTemporaryDir m_dir;
+    TestHttpServer m_server;
+    testcrypto::SigningKey m_key;
+    testcrypto::TlsIdentity m_tls;
+};
 
 namespace updatetest {
-// Points the manifest, installer and page hosts at the local server.
+// Points the manifest, installer and page hosts at the server.
 void pointAt(const TestHttpServer &server);
-// A manifest with the given values; an empty osVersion or checksum leaves
-// the key out.
+// A manifest with the given values; an empty osVersion or a size of 0
+// leaves the key out.
 QByteArray manifest(const QString &version, bool force = false, const QString &osVersion = QString(),
-                    const QString &sha256 = QString(), const QString &remark = QStringLiteral("Faster downloads."));
+                    qint64 installerSize = 0, const QString &remark = QStringLiteral("Faster downloads."));
 // The running version with its last part raised or lowered by one.
 QString newerVersion();
 QString olderVersion();
-QString sha256Hex(const QByteArray &bytes);
 // Serves body as an installer, except that the first request gets the
-// status (with an error page) after the delay.
-HttpHandler failingFirst(const QByteArray &body, int status, int delayMs);
+// status (with an error page) after the delay, or is cut after cutAfter
+// bytes when that is not negative.
+HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64 cutAfter = -1);
 // The value of a row of the settings table; empty when there is none.
 QString settingRow(const QString &param);
 } // namespace updatetest

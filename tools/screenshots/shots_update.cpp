@@ -1,13 +1,14 @@
-// The self-update dialogs in their main states. Transfers go to a local
-// socket that never answers, and the states are played through the engine
-// bridge's signals, so nothing leaves the machine and nothing is started.
+// The self-update dialogs in their main states. No manifest declares an
+// installer, so each transfer is refused before it asks anything; that
+// report is held back and the states are played through the transfer's
+// signals instead, so nothing leaves the machine and nothing is started.
 #include "shots.h"
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
-#include "engine/spindralutil.h"
 #include "update/checkupdatedlg.h"
 #include "update/installerdownload.h"
+#include "update/installerstart.h"
 #include "update/updatetimings.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
@@ -18,40 +19,28 @@
 #include "update/upgradeprogressforce10dlg.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHostAddress>
-#include <QJsonObject>
-#include <QTcpServer>
+#include <QElapsedTimer>
+#include <QSignalBlocker>
 
 namespace {
 const char kNotes[] = "<p><b>What's new</b></p><ul><li>Faster downloads of long playlists</li>"
                       "<li>Lyrics for more songs</li><li>Fixes for sign-in on some sites</li></ul>";
 
-// Holds a transfer's window in a state of the shot's choosing: the real
-// transfer is dropped and the engine's reports are played instead.
+// Holds a transfer's window in a state of the shot's choosing.
 void play(InstallerDownload *download, const char *state)
 {
-    Spindralutil *engine = Spindralutil::instance();
-    const int id = download->callbackId();
-    engine->cancelDownoad(id);
+    {
+        const QSignalBlocker refusal(download);
+        settle();
+    }
     const QByteArray kind(state);
     if (kind == "progress") {
-        emit engine->sDownloadBegin(id, 200, 52428800, false);
-        emit engine->sDownloading(id, 0, -1, 52428800, 52428800, 22020096, 0);
-    } else if (kind == "busy") {
-        emit engine->sDownloading(id, 0, -1, 0, 0, 3355443, 0);
+        emit download->progressChanged(42);
     } else if (kind == "failed") {
-        emit engine->sDownloadBegin(id, 404, 0, false);
-        emit engine->sDownloadOperateState(id, 64);
+        emit download->failed(InstallerDownload::TransferFailed);
     } else if (kind == "done") {
-        const QByteArray bytes(4096, 'i');
-        QFile file(download->installerPath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-        file.close();
-        emit engine->sDownloadBegin(id, 200, bytes.size(), false);
-        emit engine->sDownloading(id, 0, -1, bytes.size(), bytes.size(), bytes.size(), 0);
-        emit engine->sDownloadDone(id, -1);
+        emit download->progressChanged(100);
+        emit download->completed();
     }
 }
 
@@ -66,16 +55,10 @@ void waitFor(int ms)
 
 ZINTRA_SHOTS(update)
 {
-    QTcpServer silent;
-    silent.listen(QHostAddress::LocalHost);
-    QJsonObject urls = appUrlJson();
-    const QString local = QString("http://127.0.0.1:%1").arg(silent.serverPort());
-    urls.insert("downloadServer", local);
-    urls.insert("jsServer", local);
-    setAppUrlJson(urls);
     UpdateTimings::current().installReadyDelayMs = 50;
-    UpdateTimings::current().launchDelayMs = 10;
-    InstallerDownload::setLauncher([](const QString &) { return true; });
+    // The start is never reached while the shots are taken.
+    UpdateTimings::current().launchDelayMs = 3600 * 1000;
+    InstallerStart::setLauncher([](const QString &) { return true; });
 
     {
         CheckUpdateDlg box;
@@ -126,7 +109,7 @@ ZINTRA_SHOTS(update)
         failed.show();
         shoot(&failed, "update_check_failed");
     }
-    for (const char *state : {"progress", "busy", "failed", "done"}) {
+    for (const char *state : {"progress", "failed", "done"}) {
         auto *window = new UpgradeProgress10Dlg(nullptr);
         window->show();
         play(window->download(), state);

@@ -1,0 +1,291 @@
+#include "update/updatefetch.h"
+
+#include "app/servicedomains.h"
+#include "app/updatetrust.h"
+#include "common/logging.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace {
+constexpr char kHttps[] = "https";
+constexpr int kMaxRedirects = 5;
+// What Qt may hold unread while the GUI thread is busy.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+bool isSameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0
+           && a.port(443) == b.port(443);
+}
+
+// Start and total of "bytes a-b/c"; total -1 for "*". False when malformed.
+bool parseContentRange(const QByteArray &value, qint64 *start, qint64 *total)
+{
+    static const QRegularExpression pattern(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+|\\*)$"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(value.trimmed()));
+    if (!match.hasMatch())
+        return false;
+    *start = match.captured(1).toLongLong();
+    *total = match.captured(3) == QLatin1String("*") ? -1 : match.captured(3).toLongLong();
+    return true;
+}
+} // namespace
+
+UpdateFetch::UpdateFetch(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+{
+}
+
+UpdateFetch::~UpdateFetch()
+{
+    dropReply();
+}
+
+bool UpdateFetch::isAllowed(const QUrl &url, QString *why)
+{
+    QString reason;
+    if (!url.isValid() || url.host().isEmpty())
+        reason = QStringLiteral("not an address");
+    else if (url.scheme().compare(QLatin1String(kHttps), Qt::CaseInsensitive) != 0)
+        reason = QStringLiteral("not https");
+    else if (!url.userInfo().isEmpty())
+        reason = QStringLiteral("carries user information");
+    else if (!isOnBrandDomain(url))
+        reason = QStringLiteral("%1 is not one of the brand's hosts").arg(url.host(QUrl::FullyEncoded));
+    if (why)
+        *why = reason;
+    return reason.isEmpty();
+}
+
+void UpdateFetch::start(const QUrl &url, const QString &path, qint64 maxBytes)
+{
+    dropReply();
+    ++m_serial;
+    m_url = url;
+    m_maxBytes = maxBytes;
+    m_received = 0;
+    m_total = -1;
+    m_validator.clear();
+    m_file.setFileName(path);
+    QFile::remove(path);
+    // A new fetch proves the host's certificate again, with no TLS session
+    // or connection kept from an earlier one.
+    m_manager->clearConnectionCache();
+    QString why;
+    if (!isAllowed(url, &why)) {
+        const int serial = m_serial;
+        QTimer::singleShot(0, this, [this, serial, why] {
+            if (serial == m_serial)
+                fail(Refused, why);
+        });
+        return;
+    }
+    send();
+}
+
+bool UpdateFetch::resume()
+{
+    if (m_reply || m_url.isEmpty() || !m_file.exists())
+        return false;
+    ++m_serial;
+    send();
+    return true;
+}
+
+void UpdateFetch::abort()
+{
+    ++m_serial;
+    dropReply();
+}
+
+void UpdateFetch::discard()
+{
+    abort();
+    m_received = 0;
+    QFile::remove(m_file.fileName());
+}
+
+void UpdateFetch::send()
+{
+    m_answerChecked = false;
+    const bool append = m_file.exists() && m_file.size() > 0;
+    if (!m_file.open(append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int serial = m_serial;
+        const QString why = m_file.errorString();
+        QTimer::singleShot(0, this, [this, serial, why] {
+            if (serial == m_serial)
+                fail(WriteFailed, why);
+        });
+        return;
+    }
+    m_received = m_file.size();
+
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // The bytes counted are the bytes on the wire and in the file.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setRawHeader("Connection", "close");
+    if (m_received > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_received) + '-');
+        if (!m_validator.isEmpty())
+            request.setRawHeader("If-Range", m_validator);
+    }
+    const QList<QSslCertificate> extra = UpdateTrust::extraCaCertificates();
+    if (!extra.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+        request.setSslConfiguration(tls);
+    }
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &UpdateFetch::onMetaDataChanged);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateFetch::onReadyRead);
+    connect(m_reply, &QNetworkReply::redirected, this, &UpdateFetch::onRedirected);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateFetch::onFinished);
+    qCDebug(lcUpdate) << "[UpdateFetch]" << m_url.toString() << "from byte" << m_received << "at most" << m_maxBytes;
+}
+
+void UpdateFetch::onRedirected(const QUrl &target)
+{
+    const QUrl next = m_reply->url().resolved(target);
+    if (isSameOrigin(next, m_url) && isAllowed(next)) {
+        emit m_reply->redirectAllowed();
+        return;
+    }
+    fail(Refused, QStringLiteral("redirected to another origin: %1").arg(next.toString(QUrl::RemoveUserInfo
+                                                                                         | QUrl::RemoveQuery)));
+}
+
+void UpdateFetch::onMetaDataChanged()
+{
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A redirect's own answer; the one it leads to comes next.
+    if (status >= 300 && status < 400)
+        return;
+    if (!m_answerChecked)
+        checkAnswer();
+}
+
+bool UpdateFetch::checkAnswer()
+{
+    m_answerChecked = true;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status >= 300) {
+        fail(BadAnswer, QStringLiteral("HTTP %1").arg(status));
+        return false;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    qint64 total = length.isValid() ? length.toLongLong() : -1;
+    if (m_received > 0) {
+        if (status == 206) {
+            qint64 start = -1;
+            if (!parseContentRange(m_reply->rawHeader("Content-Range"), &start, &total) || start != m_received) {
+                fail(BadAnswer, QStringLiteral("the range does not go on from byte %1").arg(m_received));
+                return false;
+            }
+        } else {
+            // The whole file again: it starts over.
+            m_file.resize(0);
+            m_received = 0;
+        }
+    }
+    if (total > m_maxBytes) {
+        fail(TooLarge, QStringLiteral("%1 bytes announced, at most %2").arg(total).arg(m_maxBytes));
+        return false;
+    }
+    m_total = total;
+    const QByteArray etag = m_reply->rawHeader("ETag");
+    m_validator = etag.isEmpty() ? m_reply->rawHeader("Last-Modified") : etag;
+    emit begun(status, m_total);
+    return !m_reply.isNull();
+}
+
+void UpdateFetch::onReadyRead()
+{
+    if (!m_answerChecked && !checkAnswer())
+        return;
+    if (!m_reply)
+        return;
+    const QByteArray data = m_reply->readAll();
+    if (data.isEmpty())
+        return;
+    if (m_received + data.size() > m_maxBytes) {
+        fail(TooLarge, QStringLiteral("more than %1 bytes arrived").arg(m_maxBytes));
+        return;
+    }
+    if (m_file.write(data) != data.size()) {
+        fail(WriteFailed, m_file.errorString());
+        return;
+    }
+    m_received += data.size();
+    emit progressed(m_received, m_total);
+}
+
+void UpdateFetch::onFinished()
+{
+    if (!m_reply)
+        return;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (error == QNetworkReply::NoError || (status >= 200 && status < 300)) {
+        onReadyRead();
+        if (!m_reply)
+            return;
+    }
+    if (!m_answerChecked && status > 0 && !checkAnswer())
+        return;
+    if (error == QNetworkReply::SslHandshakeFailedError) {
+        // A host that cannot prove it is the brand's is refused, not retried.
+        fail(Refused, m_reply->errorString());
+        return;
+    }
+    if (error != QNetworkReply::NoError) {
+        fail(Interrupted, m_reply->errorString());
+        return;
+    }
+    if (m_total >= 0 && m_received != m_total) {
+        fail(Interrupted, QStringLiteral("%1 of %2 bytes arrived").arg(m_received).arg(m_total));
+        return;
+    }
+    dropReply();
+    qCDebug(lcUpdate) << "[UpdateFetch] done" << m_url.toString() << m_received << "bytes";
+    emit finished();
+}
+
+void UpdateFetch::fail(Failure failure, const QString &why)
+{
+    qCWarning(lcUpdate) << "Update file refused or failed:" << m_url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                        << why;
+    ++m_serial;
+    dropReply();
+    // A cut transfer may go on; anything else must not be mistaken for the
+    // file later.
+    if (failure != Interrupted) {
+        QFile::remove(m_file.fileName());
+        m_received = 0;
+    }
+    emit failed(failure);
+}
+
+void UpdateFetch::dropReply()
+{
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        // Not from inside the reply's own signal, which Qt does not expect.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        reply->deleteLater();
+    }
+    if (m_file.isOpen())
+        m_file.close();
+}
