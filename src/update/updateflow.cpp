@@ -6,7 +6,6 @@
 #include "common/desktoputils.h"
 #include "common/logging.h"
 #include "engine/pages.h"
-#include "update/updatetimings.h"
 #include "update/upgrade.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
@@ -16,20 +15,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 namespace UpdateFlow {
-
-void attachMainWindow(QWidget *mainWindow)
-{
-    Upgrade *upgrade = Upgrade::instance();
-    upgrade->setParentWidget(mainWindow);
-    QObject::connect(upgrade, &Upgrade::sNeedUpgrade, mainWindow, [mainWindow] { runOffer(mainWindow); });
-    QTimer::singleShot(UpdateTimings::current().autoCheckDelayMs, mainWindow, [] {
-        if (!Upgrade::isDialogShown())
-            Upgrade::instance()->checkUpdate(false);
-    });
-}
 
 void runOffer(QWidget *mainWindow)
 {

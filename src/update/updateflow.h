@@ -2,15 +2,11 @@
 
 class QWidget;
 
-// The steps the windows that host the self-update share: the main window
-// wires itself up with attachMainWindow; menus and the about box open a
-// check with runManualCheck. GUI thread only.
+// The steps the windows that host the self-update share (each main window
+// keeps its own start delay for the one silent check); menus and the about
+// box open a check with runManualCheck. GUI thread only.
 namespace UpdateFlow {
 
-// Gives the checker its parent, opens the offer on each sNeedUpgrade and
-// asks for one automatic check after the start delay, unless an update
-// window is open by then.
-void attachMainWindow(QWidget *mainWindow);
 // The main window's answer to sNeedUpgrade: the required-update dialog
 // for a forced update on a served system, else the optional offer; run
 // modally.

@@ -10,8 +10,6 @@ struct UpdateTimings
     int manifestReadDelayMs = 1000;
     // One step of the checking dialog's bar (ten steps fill it).
     int checkingTickMs = 1000;
-    // The main window's one automatic check after start.
-    int autoCheckDelayMs = 30000;
     // From the end of the installer download to the "Install" button.
     int installReadyDelayMs = 2000;
     // From the end of the installer download (or a press of "Install") to

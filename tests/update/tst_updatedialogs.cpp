@@ -43,7 +43,6 @@ private slots:
         UpdateTimings &timings = UpdateTimings::current();
         timings.manifestReadDelayMs = 50;
         timings.checkingTickMs = 20;
-        timings.autoCheckDelayMs = 50;
         // The installer route answers slowly, so windows that start the
         // download stay in their downloading state while tested.
         const QByteArray body(200000, 'i');
@@ -154,48 +153,6 @@ private slots:
         clock.start();
         checking.exec();
         QVERIFY(clock.elapsed() < 5000);
-        QCOMPARE(m_server.requestCount(kManifestRoute), 0);
-    }
-
-    void automaticCheckOpensTheRightOffer_data()
-    {
-        QTest::addColumn<bool>("force");
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("optional") << false << "Upgrade10Dlg";
-        QTest::newRow("required") << true << "UpgradeForce10Dlg";
-    }
-
-    void automaticCheckOpensTheRightOffer()
-    {
-        QFETCH(bool, force);
-        QFETCH(QString, dialog);
-        m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), force, QString(), 0,
-                                                                   "<b>Bold</b> notes")));
-        QString version;
-        QString notes;
-        ModalWatcher watcher([&](QWidget *modal) {
-            if (auto *browser = modal->findChild<QTextBrowser *>("versionText"))
-                version = browser->toPlainText();
-            notes = modal->findChild<QTextBrowser *>("releaseNotesText")->toPlainText();
-            // The required update refuses to close; hiding ends its run.
-            modal->hide();
-        });
-        QWidget window;
-        window.show();
-        UpdateFlow::attachMainWindow(&window);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.seen(), QStringList{dialog}, 10000);
-        QCOMPARE(notes, QString("Bold notes"));
-        if (!force)
-            QVERIFY2(version.contains(newerVersion()), qPrintable(version));
-    }
-
-    void noAutomaticCheckWhileAnUpdateWindowIsOpen()
-    {
-        m_server.clearRequests();
-        Upgrade::setDialogShown(true);
-        QWidget window;
-        UpdateFlow::attachMainWindow(&window);
-        QTest::qWait(UpdateTimings::current().autoCheckDelayMs + 300);
         QCOMPARE(m_server.requestCount(kManifestRoute), 0);
     }
 
