@@ -168,6 +168,8 @@ void InstallerDownload::onInstallerFetched()
 
 void InstallerDownload::startSignature()
 {
+    // A new request: the stall time counts from its start.
+    m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
     m_phase = FetchingSignature;
     m_signatureFetch->start(QUrl(signatureUrl()), signaturePath(), kInstallerSignatureBytes);
 }

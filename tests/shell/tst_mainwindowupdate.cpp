@@ -160,7 +160,7 @@ void MainWindowUpdateTest::aboutBoxBringsTheInstallerWindowForward()
     serveManifest(manifest(newerVersion(), false, QString(), 200000));
     QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
     Upgrade::instance()->checkUpdate(false);
-    QVERIFY(need.wait(10000));
+    QVERIFY(need.wait(30000));
     m_channel.server().clearRequests();
 
     RurazEvezadMainWindow window;

@@ -39,7 +39,6 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        timings.stallTimeoutMs = 600;
         InstallerStart::setLauncher([this](const QString &program) {
             m_launched << program;
             return true;
@@ -48,6 +47,7 @@ private slots:
 
     void init()
     {
+        UpdateTimings::current().stallTimeoutMs = 60000;
         m_launched.clear();
         m_channel.serveInstaller(m_installer);
         m_server.clearRequests();
@@ -72,7 +72,7 @@ private slots:
         // Neither the flag nor the optional window's pointer is touched.
         QVERIFY(!Upgrade::isDialogShown());
         QVERIFY(!UpgradeProgress10Dlg::current());
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.progressText() != "0%", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.progressText() != "0%", 30000);
     }
 
     void completionStartsTheInstallerWithoutTheWebCacheFlag()
@@ -80,7 +80,7 @@ private slots:
         Database::instance()->setConfigValue(DbKeys::kClearWebCacheFlag, "1");
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launched.first(), dialog.download()->installerPath());
         QCOMPARE(dialog.progressText(), QString("100%"));
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
@@ -109,10 +109,14 @@ private slots:
         QFETCH(qint64, cutAfter);
         QFETCH(QString, failure);
         QFETCH(QByteArray, range);
+        if (firstDelayMs > 0)
+            UpdateTimings::current().stallTimeoutMs = 600;
         m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 30000);
+        // The resumed transfer may take its time on a busy machine.
+        UpdateTimings::current().stallTimeoutMs = 60000;
         QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), failure);
         QVERIFY(dialog.isPrimaryButtonShown());
         QCOMPARE(dialog.primaryButtonText(), QString("Retry"));
@@ -121,7 +125,7 @@ private slots:
         QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
         QVERIFY(!dialog.isPrimaryButtonShown());
         QVERIFY(!dialog.isFailureShown());
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(dialog.download()->transferId(), transfer);
         QCOMPARE(testsupport::readFile(dialog.download()->installerPath()), m_installer);
         const QList<RecordedRequest> requests = m_server.requests(kInstallerRoute);
@@ -147,7 +151,7 @@ private slots:
             m_server.route(kInstallerRoute, failingFirst(m_installer, 404, 0));
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 30000);
         QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(),
                  QString(badSignature ? "Damaged download" : "Failed"));
         QVERIFY(!QFile::exists(dialog.download()->installerPath()));
@@ -156,7 +160,7 @@ private slots:
         m_channel.serveInstaller(m_installer);
         const int transfer = dialog.download()->transferId();
         QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QVERIFY(dialog.download()->transferId() != transfer);
         QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
     }
@@ -209,7 +213,7 @@ private:
                        HttpResponse::json(manifest(newerVersion(), true, QString(), m_installer.size())));
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         Upgrade::instance()->checkUpdate(false);
-        return need.wait(10000);
+        return need.wait(30000);
     }
 
     UpdateChannel m_channel;

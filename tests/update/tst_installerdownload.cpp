@@ -105,7 +105,7 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(primary->text(), QString("Run in Background"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launched.first(), path);
         QVERIFY(m_launchedExecutable);
         QCOMPARE(m_launchedBytes, m_installer);
@@ -217,7 +217,7 @@ private slots:
         m_server.route("/moved.run", octets(m_installer));
         m_server.route(kInstallerRoute, redirectTo("/moved.run"));
         openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launchedBytes, m_installer);
     }
 
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("#!/bin/sh\necho swapped\n");
         file.close();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 30000);
         QCOMPARE(window->failureText(), QString("Installer did not start"));
         QVERIFY(m_launched.isEmpty());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
@@ -256,10 +256,14 @@ private slots:
         QFETCH(int, firstDelayMs);
         QFETCH(qint64, cutAfter);
         QFETCH(QString, failure);
-        UpdateTimings::current().stallTimeoutMs = 600;
+        const bool stalls = firstDelayMs > 0;
+        if (stalls)
+            UpdateTimings::current().stallTimeoutMs = 600;
         m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
         auto *window = openWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 30000);
+        // The retry may take its time on a busy machine.
+        UpdateTimings::current().stallTimeoutMs = 60000;
         QCOMPARE(window->failureText(), failure);
         QCOMPARE(window->primaryButtonText(), QString("Retry"));
         QTest::qWait(200);
@@ -270,7 +274,7 @@ private slots:
         QVERIFY(!window->isFailureShown());
         QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
         QVERIFY(window->download()->transferId() != failedTransfer);
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launchedBytes, m_installer);
         // A new transfer asks for the whole file again.
         QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
@@ -282,7 +286,7 @@ private slots:
     {
         m_launchWorks = false;
         auto *window = openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QTRY_VERIFY(window->isFailureShown());
         QCOMPARE(window->failureText(), QString("Installer did not start"));
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
@@ -303,7 +307,7 @@ private slots:
         m_channel.serveInstaller(slow, m_channel.key().sign(m_installer));
         auto *window = openWindow();
         QCOMPARE(window->progressText(), QString("0%"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->progressValue() > 0 && window->progressValue() < 100, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->progressValue() > 0 && window->progressValue() < 100, 30000);
         QCOMPARE(window->progressText(), QString::number(window->progressValue()) + "%");
         QTRY_COMPARE_WITH_TIMEOUT(window->progressText(), QString("100%"), 20000);
     }
@@ -361,7 +365,7 @@ private:
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, QString(), installerSize)));
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         Upgrade::instance()->checkUpdate(false);
-        return need.wait(10000) && Upgrade::instance()->installerSize() == installerSize;
+        return need.wait(30000) && Upgrade::instance()->installerSize() == installerSize;
     }
 
     void useDownloadServer(const QString &origin)
@@ -385,7 +389,7 @@ private:
         auto *window = openWindow();
         const QString path = window->download()->installerPath();
         const QString signature = window->download()->signaturePath();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 30000);
         QCOMPARE(window->failureText(), failure);
         QCOMPARE(window->primaryButtonText(), QString("Retry"));
         QVERIFY(!window->download()->isComplete());

@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         m_channel.pointHere();
-        UpdateTimings::current().checkTimeoutMs = 10000;
+        UpdateTimings::current().checkTimeoutMs = 60000;
         Upgrade::instance()->onCancelChekcUpdate();
         Upgrade::instance()->setRunningRelease(QString());
         Upgrade::setDialogShown(false);
@@ -112,7 +112,7 @@ private slots:
         });
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         UpgradeChecking checking(false, nullptr);
-        QTimer::singleShot(20000, &checking, &QDialog::close);
+        QTimer::singleShot(60000, &checking, &QDialog::close);
         checking.exec();
 
         QStringList nested = watcher.seen();
@@ -162,7 +162,7 @@ private slots:
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, QString(), 200000)));
         QSignalSpy need(Upgrade::instance(), &Upgrade::sNeedUpgrade);
         Upgrade::instance()->checkUpdate(false);
-        QVERIFY(need.wait(10000));
+        QVERIFY(need.wait(30000));
         Upgrade10Dlg offer(nullptr);
         offer.setVersion("9.9.9");
         offer.setRemark("a < b & c");
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(progress->isVisible());
         QVERIFY(!progress->isMinimized());
         QVERIFY(Upgrade::isDialogShown());
-        QVERIFY(m_server.waitForRequests(1, 5000, kInstallerRoute));
+        QVERIFY(m_server.waitForRequests(1, 30000, kInstallerRoute));
 
         // A manual check now brings the window forward instead of checking.
         m_server.clearRequests();

@@ -45,16 +45,23 @@ private slots:
         QTest::addColumn<bool>("force");
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("hasOs");
-        QTest::addColumn<QString>("sha");
+        QTest::addColumn<qint64>("size");
         QTest::newRow("full") << QByteArray("{\"forceUpdate\":true,\"version\":\"3.2.0\",\"date\":\"d\",\"remark\":\"r\","
-                                            "\"osVersion\":\"10\",\"sha256\":\" ABCDEF \"}")
-                              << true << true << "3.2.0" << true << "abcdef";
+                                            "\"osVersion\":\"10\",\"installerSize\":73400320}")
+                              << true << true << "3.2.0" << true << qint64(73400320);
         QTest::newRow("keys of other types read as empty")
-            << QByteArray("{\"forceUpdate\":\"yes\",\"version\":320,\"osVersion\":null}") << true << false << "" << true << "";
-        QTest::newRow("no keys") << QByteArray("{}") << true << false << "" << false << "";
-        QTest::newRow("array") << QByteArray("[{\"version\":\"9.9\"}]") << false << false << "" << false << "";
-        QTest::newRow("not json") << QByteArray("<html>404</html>") << false << false << "" << false << "";
-        QTest::newRow("cut short") << QByteArray("{\"version\":\"3.2") << false << false << "" << false << "";
+            << QByteArray("{\"forceUpdate\":\"yes\",\"version\":320,\"osVersion\":null,\"installerSize\":\"5\"}")
+            << true << false << "" << true << qint64(0);
+        QTest::newRow("size not whole") << QByteArray("{\"installerSize\":1.5}") << true << false << "" << false
+                                        << qint64(0);
+        QTest::newRow("size negative") << QByteArray("{\"installerSize\":-4}") << true << false << "" << false
+                                       << qint64(0);
+        QTest::newRow("size beyond exact numbers") << QByteArray("{\"installerSize\":1e300}") << true << false << ""
+                                                   << false << qint64(0);
+        QTest::newRow("no keys") << QByteArray("{}") << true << false << "" << false << qint64(0);
+        QTest::newRow("array") << QByteArray("[{\"version\":\"9.9\"}]") << false << false << "" << false << qint64(0);
+        QTest::newRow("not json") << QByteArray("<html>404</html>") << false << false << "" << false << qint64(0);
+        QTest::newRow("cut short") << QByteArray("{\"version\":\"3.2") << false << false << "" << false << qint64(0);
     }
 
     void parseManifest()
@@ -71,7 +78,7 @@ private slots:
         QTEST(manifest.forceUpdate, "force");
         QTEST(manifest.version, "version");
         QTEST(manifest.hasOsVersion, "hasOs");
-        QTEST(manifest.sha256, "sha");
+        QTEST(manifest.installerSize, "size");
     }
 };
 

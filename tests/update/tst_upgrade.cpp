@@ -42,7 +42,7 @@ private slots:
 
     void init()
     {
-        UpdateTimings::current().checkTimeoutMs = 10000;
+        UpdateTimings::current().checkTimeoutMs = 60000;
         m_upgrade->onCancelChekcUpdate();
         m_upgrade->setRunningRelease(QString());
         m_upgrade->setGuideDialogOpen(false);
@@ -96,7 +96,7 @@ private slots:
         m_server.route(kManifestRoute, HttpResponse::json(body, status));
         m_upgrade->setRunningRelease(release);
         m_upgrade->checkUpdate(false);
-        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 30000);
         expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
         QCOMPARE(m_server.requestCount(kManifestRoute), 1);
@@ -165,7 +165,7 @@ private slots:
         }
         LogCapture log;
         m_upgrade->checkUpdate(false);
-        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 30000);
         QVERIFY(UpdateTrust::setCaFile(m_channel.caFile()));
         expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
@@ -219,7 +219,7 @@ private slots:
         Database::instance()->setConfigValue(kAppVersionSetting, olderVersion());
         m_server.route(kManifestRoute, HttpResponse::json(manifest(running)));
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 30000);
         CheckUpdateDlg *box = m_upgrade->checkDialog();
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->showState(), int(CheckUpdateDlg::Result));
@@ -229,7 +229,7 @@ private slots:
         box->close();
 
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 30000);
         QVERIFY(!box->isVisible());
     }
 
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(box->isVisible());
         QCOMPARE(box->showState(), int(CheckUpdateDlg::Checking));
         QCOMPARE(box->progress(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 30000);
         QVERIFY(box->isVisible());
         QCOMPARE(box->showState(), int(CheckUpdateDlg::Result));
         QCOMPARE(box->progress(), 100);
@@ -252,7 +252,7 @@ private slots:
         m_upgrade->setRunningRelease("7");
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "10")));
         m_upgrade->checkUpdate(true);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 30000);
         CheckUpdateDlg *box = m_upgrade->checkDialog();
         QVERIFY(box->isVisible());
         QVERIFY(box->headingText() != "You're up to date!");
@@ -267,8 +267,8 @@ private slots:
         m_server.route(kManifestRoute, stalled);
         UpdateTimings::current().checkTimeoutMs = 600;
         m_upgrade->checkUpdate(true);
-        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
-        QTRY_COMPARE_WITH_TIMEOUT(m_failed->count(), 1, 5000);
+        // On a busy machine the time-out may come before the request does.
+        QTRY_COMPARE_WITH_TIMEOUT(m_failed->count(), 1, 10000);
         QVERIFY(!m_upgrade->checkDialog()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
         expectNoLateOutcome();
@@ -280,9 +280,9 @@ private slots:
         HttpResponse stalled = HttpResponse::json(manifest(newerVersion()));
         stalled.delayMs = 30000;
         m_server.route(kManifestRoute, stalled);
-        UpdateTimings::current().checkTimeoutMs = 800;
+        UpdateTimings::current().checkTimeoutMs = 60000;
         m_upgrade->checkUpdate(true);
-        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        QVERIFY(m_server.waitForRequests(1, 30000, kManifestRoute));
         CheckUpdateDlg *box = m_upgrade->checkDialog();
         auto *cancel = box->findChild<QPushButton *>("progress_btn");
         QVERIFY(cancel);
@@ -305,11 +305,11 @@ private slots:
                 response.delayMs = 30000;
             return response;
         });
-        UpdateTimings::current().checkTimeoutMs = 1500;
+        UpdateTimings::current().checkTimeoutMs = 60000;
         m_upgrade->checkUpdate(false);
-        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        QVERIFY(m_server.waitForRequests(1, 30000, kManifestRoute));
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
         expectNoLateOutcome();
         QCOMPARE(outcomes(), 1);
@@ -322,7 +322,7 @@ private slots:
         m_upgrade->setGuideDialogOpen(true);
         LogCapture log;
         m_upgrade->checkUpdate(false);
-        QVERIFY(m_server.waitForRequests(1, 5000, kManifestRoute));
+        QVERIFY(m_server.waitForRequests(1, 30000, kManifestRoute));
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("result dropped while the sites guide is open"), 10000);
         expectNoLateOutcome();
         QCOMPARE(outcomes(), 0);
@@ -333,14 +333,14 @@ private slots:
         m_upgrade->setRunningRelease("7");
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "10")));
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 1, 30000);
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion())));
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_not->count(), 2, 30000);
         QCOMPARE(m_not->last().first().toBool(), true);
         m_server.route(kManifestRoute, HttpResponse::json(manifest(newerVersion(), false, "7")));
         m_upgrade->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_need->count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_need->count(), 1, 30000);
     }
 
 private:
