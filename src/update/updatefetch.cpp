@@ -243,8 +243,10 @@ void UpdateFetch::onFinished()
     }
     if (!m_answerChecked && status > 0 && !checkAnswer())
         return;
-    if (error == QNetworkReply::SslHandshakeFailedError) {
-        // A host that cannot prove it is the brand's is refused, not retried.
+    if (error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::TooManyRedirectsError
+        || error == QNetworkReply::InsecureRedirectError) {
+        // A host that cannot prove it is the brand's, or that sends the
+        // request round in circles, is refused, not retried.
         fail(Refused, m_reply->errorString());
         return;
     }
