@@ -8,6 +8,7 @@
 // worker, and the network error page for an unreachable page server.
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
+#include "inputlock.h"
 #include "x11windows.h"
 
 #include <QDir>
@@ -24,8 +25,6 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -96,31 +95,6 @@ qint64 processWithArguments(const QStringList &arguments)
     }
     return 0;
 }
-
-// Pointer and keys are shared by every program on the display. While a test
-// raises its window and clicks or types into it, other copies of this test
-// running at the same time must not raise theirs: they wait for this lock.
-class InputLock
-{
-public:
-    InputLock()
-    {
-        const QByteArray path = "/tmp/.zintra-test-input-" + qgetenv("DISPLAY").replace(':', '_') + ".lock";
-        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~InputLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    InputLock(const InputLock &) = delete;
-    InputLock &operator=(const InputLock &) = delete;
-
-private:
-    int m_fd = -1;
-};
 
 // One run of the program with its output collected.
 class Program
@@ -416,7 +390,7 @@ void ProgramTest::languageMenuReloadsThePage()
     // Options button: first of the four visible 24-pixel buttons (10 apart)
     // at the right end of the title bar.
     {
-        InputLock input;
+        x11::InputLock input;
         clickAt(window, 1280 - 16 - 126 + 12, 24);
         QTest::qWait(400);
         key("Down");
@@ -466,7 +440,7 @@ void ProgramTest::exitPageClosesOnItsMessage()
     QVERIFY(window.id);
     // The title bar's close button, last of the four.
     {
-        const InputLock input;
+        const x11::InputLock input;
         clickAt(window, 1280 - 16 - 12, 24);
     }
     QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/exit"), qPrintable(program.output()));
@@ -505,7 +479,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
     const x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     if (pageShowing) {
-        const InputLock input;
+        const x11::InputLock input;
         clickAt(window, 1280 - 16 - 12, 24);
         QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/staying"), qPrintable(program.output()));
     }
@@ -554,7 +528,7 @@ void ProgramTest::trayHideAndSecondStart()
     x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     {
-        const InputLock input;
+        const x11::InputLock input;
         clickAt(window, 1280 - 16 - 12, 24);
     }
     QVERIFY2(program.waitForOutput("[MainWindow] hidden to the tray"), qPrintable(program.output()));

@@ -7,6 +7,7 @@
 // records what would have run. A bad signature, an oversized file, a
 // redirect to another host or a plain http host end in the failure state
 // with nothing started.
+#include "../app/inputlock.h"
 #include "../app/x11windows.h"
 #include "support/testhome.h"
 #include "support/testhttpserver.h"
@@ -95,7 +96,9 @@ private slots:
 private:
     void writeDeployment(const QString &downloadServer);
     x11::Window waitForWindow(const Program &program, const QString &title);
-    void clickAt(const x11::Window &window, int designWidth, int x, int y);
+    // False when another window stays over the spot.
+    bool clickAt(const x11::Window &window, int designWidth, int x, int y);
+    static int viewableWindows(const Program &program);
     // Offers the update through the title bar's menu and presses "Update".
     void checkAndAcceptTheOffer(Program &program);
     // Presses "Retry" until the installer is asked for again.
@@ -165,14 +168,35 @@ x11::Window ProgramUpdateTest::waitForWindow(const Program &program, const QStri
     return window;
 }
 
-void ProgramUpdateTest::clickAt(const x11::Window &window, int designWidth, int x, int y)
+bool ProgramUpdateTest::clickAt(const x11::Window &window, int designWidth, int x, int y)
 {
     // Positions are in the window's own pixels before screen scaling.
     const qreal scale = window.geometry.width() / qreal(designWidth);
-    // Other tests' windows share the display; ours must be the one clicked.
-    QProcess::execute("xdotool", {"windowraise", QString::number(window.id)});
-    QProcess::execute("xdotool", {"mousemove", QString::number(window.geometry.x() + qRound(x * scale)),
-                                  QString::number(window.geometry.y() + qRound(y * scale)), "click", "1"});
+    const QString px = QString::number(window.geometry.x() + qRound(x * scale));
+    const QString py = QString::number(window.geometry.y() + qRound(y * scale));
+    // Other tests' windows share the display and can be mapped over ours at
+    // any time: click only once the pointer is over our window.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QProcess::execute("xdotool", {"windowraise", QString::number(window.id)});
+        QProcess::execute("xdotool", {"mousemove", px, py});
+        QProcess where;
+        where.start("xdotool", {"getmouselocation", "--shell"});
+        where.waitForFinished(10000);
+        if (where.readAllStandardOutput().contains("\nWINDOW=" + QByteArray::number(qulonglong(window.id)) + "\n")) {
+            QProcess::execute("xdotool", {"click", "1"});
+            return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+int ProgramUpdateTest::viewableWindows(const Program &program)
+{
+    int count = 0;
+    for (const x11::Window &window : x11::windowsOf(program.pid()))
+        count += window.viewable ? 1 : 0;
+    return count;
 }
 
 void ProgramUpdateTest::checkAndAcceptTheOffer(Program &program)
@@ -180,15 +204,21 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(Program &program)
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     const x11::Window main = waitForWindow(program, kAppName);
     QVERIFY(main.id);
-    // Options button, then "Check for Updates", third in its menu.
-    clickAt(main, kMainWidth, kMainWidth - 16 - 126 + 12, 24);
-    QTest::qWait(400);
-    QProcess::execute("xdotool", {"key", "--delay", "80", "Down", "Down", "Down", "Return"});
+    {
+        const x11::InputLock input;
+        // Options button, then "Check for Updates", third in its menu once
+        // the menu is on screen.
+        const int before = viewableWindows(program);
+        QVERIFY2(clickAt(main, kMainWidth, kMainWidth - 16 - 126 + 12, 24), "another window stays over the program's");
+        QVERIFY2(QTest::qWaitFor([&] { return viewableWindows(program) > before; }, 20000), "the options menu did not open");
+        QProcess::execute("xdotool", {"key", "--delay", "80", "Down", "Down", "Down", "Return"});
+    }
     QVERIFY2(m_channel.server().waitForRequests(1, 30000, kBrandManifest), qPrintable(program.output()));
     // The optional offer; its "Update" button.
     const x11::Window offer = waitForWindow(program, "Update");
     QVERIFY2(offer.id, qPrintable(program.output()));
-    clickAt(offer, kUpdateWidth, 247 + 85, 400 + 24);
+    const x11::InputLock input;
+    QVERIFY2(clickAt(offer, kUpdateWidth, 247 + 85, 400 + 24), "another window stays over the update offer");
 }
 
 void ProgramUpdateTest::retry(Program &program)
@@ -198,8 +228,10 @@ void ProgramUpdateTest::retry(Program &program)
     // until the installer is asked for again.
     QVERIFY2(QTest::qWaitFor([&] {
         const x11::Window window = x11::findViewable(program.pid(), "Update");
-        if (window.id)
+        if (window.id) {
+            const x11::InputLock input;
             clickAt(window, kUpdateWidth, 202 + 106, 400 + 24);
+        }
         return m_channel.server().waitForRequests(asked + 1, 700, kBrandInstaller);
     }, 30000), qPrintable(program.output()));
 }
