@@ -30,6 +30,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include "../data/librarytestutil.h"
+#include "../update/updatefixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -432,13 +433,16 @@ void MainWindowTest::exitWaitsForQueuedLibraryRows()
 
 void MainWindowTest::upToDateNoticeAndTipsSitOverTheWindow()
 {
-    const char manifestRoute[] = "/updates/zintra-linux.json";
+    // The manifest comes only over https from the update host.
+    UpdateChannel channel;
+    QVERIFY(channel.start());
     QJsonObject urls = appUrlJson();
-    urls.insert("upgradeJsonLinux", manifestRoute);
+    urls.insert("jsServer", channel.server().baseUrl());
+    urls.insert("upgradeJsonLinux", kManifestRoute);
     setAppUrlJson(urls);
     const QJsonObject manifest{{"forceUpdate", false}, {"version", AppInfo::instance()->version()},
                                {"date", "2026/01/15"}, {"remark", "Nothing new."}};
-    m_server.route(manifestRoute, HttpResponse::json(QJsonDocument(manifest).toJson()));
+    channel.server().route(kManifestRoute, HttpResponse::json(QJsonDocument(manifest).toJson()));
     UpdateTimings::current().manifestReadDelayMs = 50;
     UpdateTimings::current().checkingTickMs = 20;
 
