@@ -12,6 +12,7 @@
 #include "classic/mainwindow/mainwindow.h"
 
 #include "account/user.h"
+#include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
@@ -37,12 +38,15 @@
 #include "web/webfunctions.h"
 #include "widgets/menubutton.h"
 
+#include "../../update/updatefixture.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QNetworkCookie>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
@@ -331,6 +335,17 @@ private slots:
 
     void checkUpdateOpensTheCheckOverTheWindow()
     {
+        // The manifest comes only over https from the update host; the
+        // running version keeps the answer a plain "up to date".
+        UpdateChannel channel;
+        QVERIFY(channel.start());
+        channel.server().route(kManifestRoute,
+                               HttpResponse::json(updatetest::manifest(AppInfo::instance()->version())));
+        QJsonObject urls = testsupport::useServersAt(m_server.baseUrl());
+        urls.insert("jsServer", channel.server().baseUrl());
+        urls.insert("upgradeJsonLinux", kManifestRoute);
+        setAppUrlJson(urls);
+        const auto restore = qScopeGuard([this] { testsupport::useServersAt(m_server.baseUrl()); });
         QWidget *parent = nullptr;
         whenModal<UpgradeChecking>(this, [&](UpgradeChecking *checking) {
             parent = checking->parentWidget();
