@@ -217,8 +217,21 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(Program &program)
     // The optional offer; its "Update" button.
     const x11::Window offer = waitForWindow(program, "Update");
     QVERIFY2(offer.id, qPrintable(program.output()));
-    const x11::InputLock input;
-    QVERIFY2(clickAt(offer, kUpdateWidth, 247 + 85, 400 + 24), "another window stays over the update offer");
+    // A click that comes before the offer takes input is lost: press until
+    // the offer gives way to the download.
+    const auto offerShown = [&] {
+        for (const x11::Window &window : x11::windowsOf(program.pid()))
+            if (window.id == offer.id)
+                return window.viewable;
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor([&] {
+        if (offerShown()) {
+            const x11::InputLock input;
+            clickAt(offer, kUpdateWidth, 247 + 85, 400 + 24);
+        }
+        return QTest::qWaitFor([&] { return !offerShown(); }, 700);
+    }, 30000), qPrintable(program.output()));
 }
 
 void ProgramUpdateTest::retry(Program &program)
