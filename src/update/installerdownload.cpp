@@ -24,7 +24,9 @@
 
 namespace {
 // The local name comes from the brand, never from the address.
-constexpr char kInstallerFileTemplate[] = "%1-linux.run";
+// The Linux installer is the Debian package; apt-get takes a local file
+// only by its .deb name.
+constexpr char kInstallerFileTemplate[] = "%1-linux.deb";
 constexpr char kSignatureSuffix[] = ".sig";
 
 // Runs the signature check off the GUI thread and hands the answer to done

@@ -16,13 +16,12 @@ namespace InstallerStart {
 
 bool startVerified(const QString &path)
 {
-    // The download arrives without the execute bit; pkexec runs the file
-    // itself. Nobody else gets to read or run it.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                                    | QFile::WriteUser | QFile::ExeUser);
+    // The installer is the Debian package, read by the package tool as root;
+    // nobody else gets to read it.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (launcher())
         return launcher()(path);
-    return startElevated(path);
+    return installPackageElevated(path);
 }
 
 void setLauncher(Launcher launcher)

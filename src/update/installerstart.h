@@ -8,8 +8,8 @@
 // that have just checked the file's signature call it.
 namespace InstallerStart {
 
-// Starts the verified installer at `path` elevated (platform/os); true when
-// something was started.
+// Installs the verified package at `path` with the system's package tool,
+// elevated (platform/os); true when something was started.
 bool startVerified(const QString &path);
 
 // How the installer is started; by default elevated. Tests put a recorder

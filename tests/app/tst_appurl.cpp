@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("about") << "about" << "/";
         QTest::newRow("productPage") << "productPage" << "";
         QTest::newRow("downloadPage") << "downloadPage" << "/download/zintra-for-windows";
-        QTest::newRow("downloadFileUrl") << "downloadFileUrl" << "/download-software/zintra-linux.run";
+        QTest::newRow("downloadFileUrl") << "downloadFileUrl" << "/download-software/zintra-linux.deb";
         QTest::newRow("upgradeJson") << "upgradeJson" << "/download-software/updates/zintra-linux.json";
         QTest::newRow("downloadServer") << "downloadServer" << QString(kBuiltInDownloadOrigin);
         QTest::newRow("jsServerDirectory") << "jsServerDirectory" << "/client-zintra/11.0.0";

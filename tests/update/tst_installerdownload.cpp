@@ -61,7 +61,7 @@ private slots:
         timings.launchDelayMs = 50;
         InstallerStart::setLauncher([this](const QString &program) {
             m_launched << program;
-            m_launchedExecutable = QFileInfo(program).isExecutable();
+            m_launchedPermissions = QFile::permissions(program);
             m_launchedBytes = testsupport::readFile(program);
             return m_launchWorks;
         });
@@ -107,7 +107,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launched.first(), path);
-        QVERIFY(m_launchedExecutable);
+        // A package the package tool reads as root: the user's own, run by nobody.
+        QCOMPARE(m_launchedPermissions, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(m_launchedBytes, m_installer);
         QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
         QCOMPARE(window->progressText(), QString("100%"));
@@ -409,7 +410,7 @@ private:
     QByteArray m_installer;
     QStringList m_launched;
     QByteArray m_launchedBytes;
-    bool m_launchedExecutable = false;
+    QFile::Permissions m_launchedPermissions;
     bool m_launchWorks = true;
 };
 

@@ -29,8 +29,8 @@ namespace {
 const char kAppName[] = "Zintra";
 // The brand's built-in paths of the Linux manifest and installer.
 const char kBrandManifest[] = "/download-software/updates/zintra-linux.json";
-const char kBrandInstaller[] = "/download-software/zintra-linux.run";
-const char kBrandSignature[] = "/download-software/zintra-linux.run.sig";
+const char kBrandInstaller[] = "/download-software/zintra-linux.deb";
+const char kBrandSignature[] = "/download-software/zintra-linux.deb.sig";
 // Windows the program draws at these sizes before screen scaling.
 constexpr int kMainWidth = 1280;
 constexpr int kUpdateWidth = 459;
@@ -136,7 +136,7 @@ void ProgramUpdateTest::init()
     // (last, so that they mark the record complete).
     const QString home = m_home->path();
     const QString pkexec = home + "/bin/pkexec";
-    QVERIFY(testsupport::writeFile(pkexec, "#!/bin/sh\ncp \"$1\" '" + home.toUtf8() + "/pkexec-file'\nprintf '%s\\n' \"$@\" > '"
+    QVERIFY(testsupport::writeFile(pkexec, "#!/bin/sh\nfor last; do :; done\ncp \"$last\" '" + home.toUtf8() + "/pkexec-file'\nprintf '%s\\n' \"$@\" > '"
                                                + home.toUtf8() + "/pkexec-args.part'\nmv '" + home.toUtf8()
                                                + "/pkexec-args.part' '" + home.toUtf8() + "/pkexec-args'\n"));
     QVERIFY(QFile::setPermissions(pkexec, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -257,7 +257,7 @@ bool ProgramUpdateTest::installerStarted() const
 QStringList ProgramUpdateTest::installerFilesLeft() const
 {
     QStringList found;
-    QDirIterator it(m_home->path(), {"*-linux.run*"}, QDir::Files | QDir::Hidden,
+    QDirIterator it(m_home->path(), {"*-linux.deb*"}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         found << it.next();
@@ -309,16 +309,17 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     QVERIFY(!installerStarted());
     QTRY_COMPARE(installerFilesLeft(), QStringList());
 
-    // Signed with the update key: it starts, elevated, as itself.
+    // Signed with the update key: the system's package tool installs it, elevated.
     serve(plain, m_channel.key().sign(m_installer));
     retry(program);
     QVERIFY2(QTest::qWaitFor([&] { return installerStarted(); }, 30000), qPrintable(program.output()));
     QVERIFY2(program.waitForOutput("Installer started"), qPrintable(program.output()));
     const QStringList arguments = QString::fromUtf8(testsupport::readFile(m_home->path() + "/pkexec-args"))
                                       .split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(arguments.size(), 1);
-    QVERIFY2(arguments.first().startsWith(m_home->path() + "/") && arguments.first().endsWith("-linux.run"),
-             qPrintable(arguments.first()));
+    QCOMPARE(arguments.size(), 4);
+    QCOMPARE(arguments.mid(0, 3), (QStringList{"/usr/bin/apt-get", "install", "-y"}));
+    QVERIFY2(arguments.last().startsWith(m_home->path() + "/") && arguments.last().endsWith("-linux.deb"),
+             qPrintable(arguments.last()));
     QCOMPARE(testsupport::readFile(m_home->path() + "/pkexec-file"), m_installer);
 }
 

@@ -18,8 +18,8 @@ class QWidget;
 // Paths the update tests serve the manifest and the installer under; the
 // installer's signature lies beside it with ".sig" added.
 inline constexpr char kManifestRoute[] = "/updates/zintra-linux.json";
-inline constexpr char kInstallerRoute[] = "/software/zintra-linux.run";
-inline constexpr char kSignatureRoute[] = "/software/zintra-linux.run.sig";
+inline constexpr char kInstallerRoute[] = "/software/zintra-linux.deb";
+inline constexpr char kSignatureRoute[] = "/software/zintra-linux.deb.sig";
 
 // The brand's update host for one test run: the local server speaking https
 // with a certificate authority of the test's own, a signing key of the
