@@ -65,9 +65,11 @@ function(zintra_add_test name)
     math(EXPR watchdog_ms "(${T_TIMEOUT} - 15) * 1000")
     set(watchdog ";QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
   endif()
+  # Chromium's sandbox is left to the tests' own rule (support/testmain.h),
+  # the program's: off as root or without user namespaces.
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}${watchdog}")
+    ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}${watchdog}")
 endfunction()
 
 # Precompiled Qt headers, built once and reused by every folder library

@@ -5,6 +5,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/fontfallbacks.h"
+#include "cef/cefsandbox.h"
 #include "cef/qcefconfig.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
@@ -72,7 +73,14 @@ QCefConfig makeBrowserConfig()
     // Recorded only: the port opens solely when the environment asks for it.
     config.setRemoteDebuggingPort(kRemoteDebuggingPort);
     config.setWindowlessRenderingEnabled(false);
-    config.setSandboxDisabled(true);
+    // The sandbox keeps a hostile page inside its renderer: off only where
+    // it cannot run, and then said in the log.
+    const QString sandboxOff = chromiumSandboxOffReason();
+    config.setSandboxDisabled(!sandboxOff.isEmpty());
+    if (sandboxOff.isEmpty())
+        qCInfo(lcApp) << "[Startup] web pages run in Chromium's sandbox";
+    else
+        qCWarning(lcApp) << "[Startup] web pages run without Chromium's sandbox:" << sandboxOff;
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
     config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
     config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));

@@ -2,6 +2,8 @@
 
 #include "testhome.h"
 
+#include "cef/cefsandbox.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -27,6 +29,7 @@
 // For tests that show real Qt WebEngine pages. WebEngine needs shared OpenGL
 // contexts set before the application object and cannot render on Qt's
 // offscreen platform, so these run on xcb (Xvfb in CI, see tools/test).
+// Chromium's sandbox stays on where the program would keep it on.
 #define ZINTRA_WEB_TEST_MAIN(TestObject)                                                                  \
     int main(int argc, char *argv[])                                                                      \
     {                                                                                                     \
@@ -36,7 +39,7 @@
             return 1;                                                                                     \
         }                                                                                                 \
         qputenv("QT_QPA_PLATFORM", "xcb");                                                                \
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))                                   \
+        if (!chromiumSandboxOffReason().isEmpty())                                                        \
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                                  \
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                       \
         QApplication app(argc, argv);                                                                     \
