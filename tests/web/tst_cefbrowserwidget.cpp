@@ -30,6 +30,8 @@
 #include "widgets/kitsupport.h"
 
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QPointer>
@@ -340,15 +342,25 @@ void CefBrowserWidgetTest::clipboardOnlyInOwnTabs()
     m_server.route("/paste.html", html("Paste", body));
     const QString paste = QStringLiteral(
         "(function () { var box = document.getElementById('box'); box.value = ''; box.focus();"
-        " document.execCommand('paste'); return box.value; })()");
+        " var done = document.execCommand('paste'); return JSON.stringify([done, box.value]); })()");
     QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString secret = QStringLiteral("secret on the clipboard");
     for (const QString &address : {m_server.url("/paste.html").toString(), outside("/paste.html")}) {
         m_browser->openUrl(address, true);
         MultiCefBrowser *page = current();
         QVERIFY(loaded(page, "paste.html"));
-        clipboard->setText(QStringLiteral("secret on the clipboard"));
+        clipboard->setText(secret);
         const bool own = address.startsWith(m_server.baseUrl());
-        QCOMPARE(evaluate(page, paste).toString(), own ? QStringLiteral("secret on the clipboard") : QString());
+        const QString pasted = evaluate(page, paste).toString();
+        const QJsonArray answer = QJsonDocument::fromJson(pasted.toUtf8()).array();
+        QVERIFY2(answer.size() == 2, qPrintable(pasted));
+        // Tests running beside this one share the display's clipboard: what
+        // it holds now counts as well as what this test put there.
+        const QString value = answer.at(1).toString();
+        if (own)
+            QVERIFY2(answer.at(0).toBool() && (value == secret || value == clipboard->text()), qPrintable(pasted));
+        else
+            QVERIFY2(!answer.at(0).toBool() && value.isEmpty(), qPrintable(pasted));
     }
 }
 
