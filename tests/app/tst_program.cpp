@@ -392,7 +392,16 @@ void ProgramTest::languageMenuReloadsThePage()
     {
         x11::InputLock input;
         clickAt(window, 1280 - 16 - 126 + 12, 24);
-        QTest::qWait(400);
+        // The menu grabs the keyboard once it shows: keys typed before go
+        // to whatever window has the focus.
+        const auto menuShown = [&] {
+            for (const x11::Window &shown : x11::windowsOf(program.pid()))
+                if (shown.viewable && shown.id != window.id)
+                    return true;
+            return false;
+        };
+        QVERIFY2(QTest::qWaitFor(menuShown, 10000), "the options menu did not open");
+        QTest::qWait(100);
         key("Down");
         key("Right");
         key("Down");
