@@ -389,24 +389,27 @@ void ProgramTest::languageMenuReloadsThePage()
 
     // Options button: first of the four visible 24-pixel buttons (10 apart)
     // at the right end of the title bar.
-    {
+    // The menu grabs the keyboard once it shows: keys typed before go to
+    // whatever window has the focus. Another program taking the focus on the
+    // shared display closes the menu, so the choice is made again then.
+    const auto menuShown = [&] {
+        for (const x11::Window &shown : x11::windowsOf(program.pid()))
+            if (shown.viewable && shown.id != window.id)
+                return true;
+        return false;
+    };
+    for (int attempt = 0; attempt < 3 && m_server.requestCount("/seen/language") == 0; ++attempt) {
         x11::InputLock input;
         clickAt(window, 1280 - 16 - 126 + 12, 24);
-        // The menu grabs the keyboard once it shows: keys typed before go
-        // to whatever window has the focus.
-        const auto menuShown = [&] {
-            for (const x11::Window &shown : x11::windowsOf(program.pid()))
-                if (shown.viewable && shown.id != window.id)
-                    return true;
-            return false;
-        };
-        QVERIFY2(QTest::qWaitFor(menuShown, 10000), "the options menu did not open");
+        if (!QTest::qWaitFor(menuShown, 10000))
+            continue;
         QTest::qWait(100);
         key("Down");
         key("Right");
         key("Down");
         key("Down");
         key("Return");
+        m_server.waitForRequests(1, 10000, "/seen/language");
     }
 
     QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/language"), qPrintable(program.output()));

@@ -48,6 +48,10 @@ private:
 
 void MainWindowUpdateTest::initTestCase()
 {
+    // The live window makes web views; where the program would run them
+    // without Chromium's sandbox (as root in CI), so does this test.
+    if (!chromiumSandboxOffReason().isEmpty())
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
     QVERIFY(m_pages.start());
     QVERIFY(m_channel.start());

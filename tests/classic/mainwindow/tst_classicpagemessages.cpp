@@ -684,8 +684,8 @@ private slots:
         mid()->onSwitchToPage(MainMidWidget::PageHome, false);
         QWidget other;
         if (active) {
-            m_window->activateWindow();
-            QTRY_VERIFY(m_window->isActiveWindow());
+            // Other programs on the shared display can take the focus back.
+            QTRY_VERIFY_WITH_TIMEOUT((m_window->activateWindow(), m_window->isActiveWindow()), 30000);
         } else {
             other.resize(200, 100);
             other.show();
