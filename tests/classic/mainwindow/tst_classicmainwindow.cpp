@@ -433,9 +433,8 @@ private slots:
         auto *list = m_window->findChild<SearchMusicHistoryList *>();
         QVERIFY(list);
         FocusLineEdit *edit = m_window->titleBar()->searchEdit();
-        m_window->activateWindow();
-        edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        // Other programs on the shared display can take the focus back.
+        QTRY_VERIFY_WITH_TIMEOUT((m_window->activateWindow(), edit->setFocus(), edit->hasFocus()), 30000);
         edit->setText("ab");
         emit Spindralutil::instance()->sAssociate(1, R"(["abba","abc"])");
         QTRY_VERIFY(list->isVisible());
@@ -455,9 +454,8 @@ private slots:
         auto *list = m_window->findChild<SearchMusicHistoryList *>();
         QVERIFY(list);
         FocusLineEdit *edit = m_window->titleBar()->searchEdit();
-        m_window->activateWindow();
-        edit->setFocus();
-        QTRY_VERIFY(edit->hasFocus());
+        // Other programs on the shared display can take the focus back.
+        QTRY_VERIFY_WITH_TIMEOUT((m_window->activateWindow(), edit->setFocus(), edit->hasFocus()), 30000);
         edit->setText("ab");
         emit Spindralutil::instance()->sAssociate(1, R"(["abba","abc"])");
         QTRY_VERIFY(list->isVisible());
