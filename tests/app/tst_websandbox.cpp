@@ -101,6 +101,11 @@ void WebSandboxTest::decidedForEachUser()
         QSKIP("an unprivileged user is reached from root through setpriv(1) only");
 
     QProcessEnvironment env = cleanEnvironment();
+    // A checkout inside a private folder (mktemp -d makes it 0700) is closed
+    // to every other user, the probe with it.
+    if (unprivileged
+        && !run(setpriv, asNobody(QStandardPaths::findExecutable(QStringLiteral("test")), {"-x", probe}), env).ok)
+        QSKIP("the build folder is closed to other users");
     if (environment)
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     // What the namespace sandbox needs, asked of the system by another tool.
