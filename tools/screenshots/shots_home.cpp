@@ -4,7 +4,7 @@
 
 #include "app/brandconfig.h"
 #include "app/config.h"
-#include "classic/home/howtodownloadforsearch.h"
+#include "classic/search/howtodownloadforsearch.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -14,6 +14,7 @@
 #include "classic/player/playlistwd.h"
 #include "classic/player/volumewd.h"
 #include "classic/search/searchmusichistorylist.h"
+#include "classic/search/searchpage.h"
 #include "common/desktoputils.h"
 #include "common/ipcclient.h"
 #include "common/ganalytics.h"
@@ -120,6 +121,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(list, &SearchMusicHistoryList::sSearchText, title, &MainTitleWd::onOtherSearchTextChanged);
     list->hide();
     m_associateList = list;
+    for (SearchPage *page : findChildren<SearchPage *>())
+        connect(page, &SearchPage::sHideAssociate, list, &QWidget::hide);
     connect(Spindralutil::instance(), &Spindralutil::sAssociate, this,
             [this](int, const QString &json) { showAssociate(json, false); });
     connect(Spindralutil::instance(), &Spindralutil::sAssociateHistory, this,

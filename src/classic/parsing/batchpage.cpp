@@ -2,7 +2,7 @@
 
 #include "classic/parsing/batchlistinsitemwd.h"
 #include "classic/parsing/batchlistitemwd.h"
-#include "classic/parsing/batchrequest.h"
+#include "classic/searchrows/batchrequest.h"
 #include "common/logging.h"
 #include "data/datamanage.h"
 #include "classic/searchheader/batchtitlewd.h"

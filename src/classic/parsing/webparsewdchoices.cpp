@@ -4,7 +4,7 @@
 
 #include "app/appinfo.h"
 #include "app/config.h"
-#include "classic/parsing/batchrequest.h"
+#include "classic/searchrows/batchrequest.h"
 #include "classic/searchrows/searchlistitemaudiowd.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchlistitemvideowd.h"

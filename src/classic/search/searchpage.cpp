@@ -4,9 +4,8 @@
 #include "app/appsource.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
-#include "classic/home/howtodownloadforsearch.h"
-#include "classic/mainwindow/mainwindow.h"
 #include "classic/library/downloadbaselistwidget.h"
+#include "classic/search/howtodownloadforsearch.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchlistnextwd.h"
 #include "classic/search/searchloadingwd.h"
@@ -30,7 +29,6 @@
 #include "engine/search.h"
 #include "shell/ad.h"
 #include "web/cefbridge.h"
-#include "widgets/kitsupport.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
 
@@ -580,8 +578,7 @@ void SearchPage::showDownloadTip(int siteType)
         || m_photoLayout)
         return;
     // The search suggestions would lie over the tip.
-    if (auto *window = qobject_cast<MainWindow *>(mainWindowPointer))
-        window->onShowAssociate(false);
+    emit sHideAssociate();
     if (!m_currentListWidget || m_currentListWidget->count() == 0)
         return;
     QTimer::singleShot(g_tipDelayMs, this, [this] {

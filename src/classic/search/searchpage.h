@@ -137,6 +137,8 @@ signals:
     void changeBatchState(bool isBatchState);
     void sUseSource(QString source);
     void sUpdateRepeatDownState(QString format);
+    // The window's search suggestions are to close (they would cover a tip).
+    void sHideAssociate();
 
 public slots:
     void onToSource(SiteType sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter,

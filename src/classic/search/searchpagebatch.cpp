@@ -3,11 +3,11 @@
 
 #include "app/config.h"
 #include "classic/library/downloadbaselistwidget.h"
-#include "classic/parsing/batchrequest.h"
 #include "classic/search/searchpageform.h"
 #include "classic/search/searchphotosaver.h"
 #include "classic/search/searchresultlist.h"
 #include "classic/searchheader/batchtitlewd.h"
+#include "classic/searchrows/batchrequest.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchinslistitemwd.h"
 #include "common/fileutils.h"

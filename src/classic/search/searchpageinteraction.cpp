@@ -4,8 +4,8 @@
 #include "classic/search/searchpage.h"
 
 #include "app/config.h"
-#include "classic/home/howtodownloadforsearch.h"
 #include "classic/library/downloadbaselistwidget.h"
+#include "classic/search/howtodownloadforsearch.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchlistnextwd.h"
 #include "classic/search/searchloadingwd.h"

@@ -3,7 +3,7 @@
 #include "classic/searchrows/searchlistitemwd.h"
 
 #include "app/config.h"
-#include "classic/parsing/batchrequest.h"
+#include "classic/searchrows/batchrequest.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchrowkeys.h"

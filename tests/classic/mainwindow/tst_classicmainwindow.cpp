@@ -5,7 +5,6 @@
 // language menu, socket messages, the wake byte, the close path and an exit
 // that waits for queued library rows.
 #include "classic/downloading/downloadingwd.h"
-#include "classic/home/howtodownloadforsearch.h"
 #include "classic/home/musichomepage.h"
 #include "classic/library/downloadedmainwd.h"
 #include "classic/library/librarylistpage.h"
@@ -13,6 +12,7 @@
 #include "classic/player/playerwidget.h"
 #include "classic/player/playlistwd.h"
 #include "classic/player/volumewd.h"
+#include "classic/search/howtodownloadforsearch.h"
 #include "classic/search/searchmusichistorylist.h"
 #include "classic/search/searchpage.h"
 #include "classic/search/searchpages.h"

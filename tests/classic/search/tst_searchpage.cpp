@@ -1,6 +1,6 @@
 #include "app/brandconfig.h"
 #include "classic/library/downloadbaselistwidget.h"
-#include "classic/home/howtodownloadforsearch.h"
+#include "classic/search/howtodownloadforsearch.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchlistnextwd.h"
 #include "classic/search/searchloadingwd.h"

@@ -1,4 +1,4 @@
-#include "classic/parsing/batchrequest.h"
+#include "classic/searchrows/batchrequest.h"
 
 #include "classic/searchrows/searchrowrequests.h"
 

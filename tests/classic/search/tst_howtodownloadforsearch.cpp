@@ -1,7 +1,7 @@
 // The one-click download bubble over a results page: its text follows the
 // stored format, either control retires it for good, and it keeps covering
 // its page.
-#include "classic/home/howtodownloadforsearch.h"
+#include "classic/search/howtodownloadforsearch.h"
 
 #include "app/brandconfig.h"
 #include "app/config.h"

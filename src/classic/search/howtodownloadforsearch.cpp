@@ -1,4 +1,4 @@
-#include "classic/home/howtodownloadforsearch.h"
+#include "classic/search/howtodownloadforsearch.h"
 
 #include "ui_howtodownloadforsearch.h"
 
