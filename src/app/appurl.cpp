@@ -1,8 +1,8 @@
 #include "app/appurl.h"
 
 #include "app/brandconfig.h"
+#include "app/storedlanguage.h"
 #include "common/logging.h"
-#include "engine/storagepath.h"
 
 #include <QUrl>
 
@@ -210,7 +210,7 @@ QString AppUrl::oemProductsRecommendPage() const
 
 QString AppUrl::language() const
 {
-    const QString code = StoragePath::language(QString());
+    const QString code = StoredLanguage::language(QString());
     return code.isEmpty() ? QString::fromLatin1(kEnglish) : code;
 }
 

@@ -7,9 +7,9 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/servicedomains.h"
+#include "app/storedlanguage.h"
 #include "common/jsonutils.h"
 #include "common/logging.h"
-#include "engine/storagepath.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -78,7 +78,7 @@ bool AppUrl::requestRemoteConfig()
     if (server.isEmpty())
         return false;
     const QString productKey = remoteConfigProductKey(QCoreApplication::applicationName());
-    QString language = StoragePath::language(QString());
+    QString language = StoredLanguage::language(QString());
     if (language.isEmpty())
         language = QLatin1String(kDefaultLanguage);
 

@@ -7,7 +7,6 @@
 #include "common/textcrypto.h"
 #include "data/database.h"
 #include "data/libraryconnection.h"
-#include "engine/spindralutil.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -199,7 +198,7 @@ void Config::exitApp()
     emit toReleaseAds();
     emit toCloseAllPages();
     QCoreApplication::quit();
-    Spindralutil::instance()->terminationAll();
+    emit toTerminateEngine();
 }
 
 QString Config::storedUrlAesKey()

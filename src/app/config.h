@@ -236,6 +236,9 @@ signals:
     void toReleaseAds();
     // CefBridge::closeAllPages, second step of exitApp.
     void toCloseAllPages();
+    // The engine's terminationAll, last step of exitApp after the event loop
+    // was told to quit (connected by the program's start).
+    void toTerminateEngine();
 
 private:
     Config();

@@ -18,6 +18,7 @@
 #include "classic/downloading/reportanissue.h"
 #include "common/logging.h"
 #include "data/database.h"
+#include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "os/crashhandler.h"
 #include "os/terminationrequest.h"
@@ -121,6 +122,8 @@ int main(int argc, char *argv[])
     } else {
         window.show();
     }
+    QObject::connect(Config::instance(), &Config::toTerminateEngine, Spindralutil::instance(),
+                     &Spindralutil::terminationAll, Qt::DirectConnection);
     startAllocatingThreadIfAsked();
     qCInfo(lcApp) << "[Startup] ready" << (isAutoStartLaunch(arguments) ? "hidden" : "shown");
     const int code = app.exec();

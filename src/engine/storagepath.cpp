@@ -1,17 +1,17 @@
 #include "engine/storagepath.h"
 
+#include "app/storedlanguage.h"
+#include "common/appfolders.h"
 #include "common/textcrypto.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 // Names of stored files and folders: existing installs find their data here,
 // so they never change (nor go through translation).
-const char kStorageFolder[] = "storage/";
 const char kLibraryDbFolder[] = ".10c5d0172/dd03a29b/257bd3/ef764b/";
 const char kLibraryDbFileName[] = ".dovel.db";
 const char kDownloadingFolder[] = ".10c5d0172/5a869/58bb80/downloading/";
@@ -25,46 +25,6 @@ const char kCurrentMusicFile[] = "curnMusic.data";
 const char kPlayerFolder[] = "/player/";
 const char kLegacyPackageFile[] = "/.morvane/package.json";
 
-const char kLanguageFile[] = ".lan";
-const char kEnglish[] = "en";
-
-// Display names older versions stored instead of codes.
-const struct
-{
-    const char *name;
-    const char *code;
-} kStoredLanguageNames[] = {
-    {"English", ""},     {"Italian", "it"},    {"German", "de"},    {"French", "fr"},       {"Polish", "pl"},
-    {"Portuguese", "pt"}, {"Swedish", "sv"},   {"Spanish", "es"},   {"Netherlands", "nl"}, {"Japanese", "ja"},
-    {"Korean", "ko"},    {"CN-Chinese", "zh-cn"}, {"TC-Chinese", "zh-tw"},
-};
-
-QString languageFile()
-{
-    return StoragePath::storagePath() + QLatin1String(kLanguageFile);
-}
-
-// The first line of the language file; false when it cannot be opened.
-bool readLanguageFile(QString &code)
-{
-    QFile file(languageFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QString line = QString::fromUtf8(file.readLine());
-    file.close();
-    QString name = line;
-    name.remove(QLatin1String("\r\n"));
-    name.remove(QLatin1Char('\n'));
-    for (const auto &row : kStoredLanguageNames) {
-        if (name == QLatin1String(row.name)) {
-            code = QLatin1String(row.code);
-            return true;
-        }
-    }
-    code = name;
-    return true;
-}
-
 QString ensureFolder(const QString &path)
 {
     QDir().mkpath(path);
@@ -74,12 +34,12 @@ QString ensureFolder(const QString &path)
 
 QString StoragePath::appDataPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+    return appDataFolder();
 }
 
 QString StoragePath::storagePath()
 {
-    return ensureFolder(appDataPath() + QLatin1String(kStorageFolder));
+    return appStorageFolder();
 }
 
 QString StoragePath::libraryDbFolder()
@@ -142,20 +102,10 @@ QString StoragePath::snapshotFile(const QString &pictureUrl)
 
 QString StoragePath::readLanguage()
 {
-    QString code;
-    return readLanguageFile(code) ? code : QString();
+    return StoredLanguage::read();
 }
 
 QString StoragePath::language(const QString &lan)
 {
-    if (lan.isEmpty()) {
-        QString code;
-        return readLanguageFile(code) ? code : QString::fromLatin1(kEnglish);
-    }
-    QFile file(languageFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return QString();
-    if (lan != QLatin1String(kEnglish))
-        file.write(lan.toUtf8());
-    return lan;
+    return StoredLanguage::language(lan);
 }
