@@ -9,9 +9,9 @@
 #include "cef/qcefconfig.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
-#include "common/presentationutils.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "widgets/presentationutils.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,6 @@
 #include "app/languagetables.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
-#include "common/textmetrics.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "settings/formatpresets.h"
@@ -15,6 +14,7 @@
 #include "ui_downloadsetting.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/elidedtext.h"
+#include "widgets/textmetrics.h"
 
 #include <QSignalBlocker>
 

@@ -7,7 +7,6 @@
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/systeminfo.h"
-#include "common/textmetrics.h"
 #include "dialogs/dialogstyle.h"
 #include "engine/storagepath.h"
 #include "os/autostart.h"
@@ -18,6 +17,7 @@
 #include "web/webfunctions.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
+#include "widgets/textmetrics.h"
 
 #include <QDir>
 #include <QFile>

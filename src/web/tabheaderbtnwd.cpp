@@ -1,8 +1,8 @@
 #include "web/tabheaderbtnwd.h"
 
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "ui_tabheaderbtnwd.h"
+#include "widgets/textmetrics.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "widgets/autoclosefloattip.h"
 
 #include "ui_autoclosefloattip.h"
-#include "common/textmetrics.h"
 #include "widgets/kitsupport.h"
+#include "widgets/textmetrics.h"
 
 #include <QPointer>
 #include <QTimer>

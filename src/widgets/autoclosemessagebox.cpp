@@ -1,7 +1,7 @@
 #include "widgets/autoclosemessagebox.h"
 
 #include "ui_autoclosemessagebox.h"
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 namespace {
 const int kDefaultLifetime = 2500;

@@ -1,7 +1,7 @@
 #include "widgets/toastbase.h"
 
-#include "common/textmetrics.h"
 #include "widgets/kitsupport.h"
+#include "widgets/textmetrics.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "common/colorutils.h"
 #include "common/jsonparse.h"
 #include "common/pagekinds.h"
-#include "common/presentationutils.h"
 #include "support/testmain.h"
+#include "widgets/presentationutils.h"
 
 #include <QDirIterator>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "support/testmain.h"
+#include "widgets/textmetrics.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ui_downloadingmenu.h"
 
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 #include <QFrame>
 

@@ -5,7 +5,7 @@
 #include "app/brandconfig.h"
 #include "common/packedurlparams.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -12,11 +12,11 @@
 #include "common/clipboardutils.h"
 #include "common/logging.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "data/datamanage.h"
 #include "engine/spindralutil.h"
 #include "web/cefcookiesmanage.h"
 #include "widgets/kitsupport.h"
+#include "widgets/textmetrics.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

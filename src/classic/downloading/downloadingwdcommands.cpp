@@ -10,7 +10,6 @@
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "data/datamanage.h"
 #include "data/playlistloadmananger.h"
 #include "dialogs/deletemessagebox.h"
@@ -19,6 +18,7 @@
 #include "engine/storagepath.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/kitsupport.h"
+#include "widgets/textmetrics.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>

@@ -7,11 +7,11 @@
 #include "classic/library/librarykeys.h"
 #include "common/ganalytics.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/kitsupport.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_downloadedoperatewd.h"
 

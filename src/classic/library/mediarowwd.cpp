@@ -4,8 +4,8 @@
 #include "classic/library/mediarowpopup.h"
 #include "common/desktoputils.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "data/datamanage.h"
+#include "widgets/textmetrics.h"
 
 #include <QCursor>
 #include <QGuiApplication>

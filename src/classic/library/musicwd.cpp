@@ -1,9 +1,9 @@
 #include "classic/library/musicwd.h"
 
 #include "classic/library/librarykeys.h"
-#include "common/textmetrics.h"
 #include "data/playlist.h"
 #include "engine/storagepath.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_musicwd.h"
 

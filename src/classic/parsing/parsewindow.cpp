@@ -7,12 +7,12 @@
 #include "common/fileutils.h"
 #include "common/logging.h"
 #include "common/siteurls.h"
-#include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
 #include "engine/storagepath.h"
 #include "ui_parsewindow.h"
 #include "widgets/stdmessagebox.h"
+#include "widgets/textmetrics.h"
 
 #include <QEvent>
 #include <QJsonObject>

@@ -8,11 +8,11 @@
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
 #include "common/pastedurls.h"
-#include "common/textmetrics.h"
 #include "data/downloadkeys.h"
 #include "engine/storagepath.h"
 #include "ui_pasteurldialog.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/textmetrics.h"
 
 #include <QEvent>
 #include <QJsonDocument>

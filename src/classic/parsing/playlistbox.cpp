@@ -2,8 +2,8 @@
 
 #include "classic/parsing/parsingstyle.h"
 #include "common/desktoputils.h"
-#include "common/textmetrics.h"
 #include "ui_playlistbox.h"
+#include "widgets/textmetrics.h"
 
 namespace {
 // With the caption hidden this only sizes the drag band: the whole dialog.

@@ -10,12 +10,12 @@
 #include "common/jsonutils.h"
 #include "common/logging.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "ui_webparsewd.h"
 #include "web/cefcookiesmanage.h"
+#include "widgets/textmetrics.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -4,11 +4,11 @@
 #include "classic/player/mediaplayeradapter.h"
 #include "common/fileutils.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "common/urlutils.h"
 #include "data/datamanage.h"
 #include "engine/search.h"
 #include "engine/storagepath.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_playerwidget.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/brandconfig.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "data/playlist.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_playlistitemwd.h"
 

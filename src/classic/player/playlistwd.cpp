@@ -1,7 +1,7 @@
 #include "classic/player/playlistwd.h"
 
 #include "classic/player/playlistitemwd.h"
-#include "common/stylesheets.h"
+#include "widgets/stylesheets.h"
 
 #include "ui_playlistwd.h"
 

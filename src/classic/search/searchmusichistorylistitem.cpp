@@ -1,6 +1,6 @@
 #include "classic/search/searchmusichistorylistitem.h"
 
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

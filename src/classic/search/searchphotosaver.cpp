@@ -2,12 +2,12 @@
 
 #include "common/fileutils.h"
 #include "common/logging.h"
-#include "common/textmetrics.h"
 #include "data/datamanage.h"
 #include "data/libraryitem.h"
 #include "engine/spindralutil.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
+#include "widgets/textmetrics.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "common/ganalytics.h"
-#include "common/textmetrics.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/pages.h"
 #include "engine/storagepath.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_batchtitlewd.h"
 

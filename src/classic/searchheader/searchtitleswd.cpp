@@ -4,10 +4,10 @@
 #include "app/appsource.h"
 #include "app/brandconfig.h"
 #include "common/ganalytics.h"
-#include "common/presentationutils.h"
 #include "common/textformat.h"
-#include "common/textmetrics.h"
 #include "engine/search.h"
+#include "widgets/presentationutils.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_searchtitleswd.h"
 

@@ -9,7 +9,6 @@
 #include "classic/searchrows/searchrowlook.h"
 #include "common/desktoputils.h"
 #include "common/ganalytics.h"
-#include "common/textmetrics.h"
 #include "engine/pages.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
@@ -17,6 +16,7 @@
 #include "account/user.h"
 #include "shell/ad.h"
 #include "shell/aditem.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_searchinsitemdetailinfowd.h"
 #include "ui_searchinslistitemwd.h"

@@ -8,8 +8,6 @@
 #include "classic/searchrows/searchrowlook.h"
 #include "common/colorutils.h"
 #include "common/logging.h"
-#include "common/presentationutils.h"
-#include "common/textmetrics.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
@@ -18,7 +16,9 @@
 #include "shell/aditem.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/presentationutils.h"
 #include "widgets/stdloading.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_searchitemdetailinfo.h"
 #include "ui_searchlistitemwd.h"

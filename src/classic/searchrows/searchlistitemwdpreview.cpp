@@ -9,11 +9,11 @@
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
-#include "common/presentationutils.h"
-#include "common/textmetrics.h"
 #include "engine/pages.h"
 #include "shell/ad.h"
 #include "shell/aditem.h"
+#include "widgets/presentationutils.h"
+#include "widgets/textmetrics.h"
 
 #include "ui_searchitemdetailinfo.h"
 #include "ui_searchlistitemwd.h"

@@ -7,12 +7,12 @@
 #include "classic/downloading/downloadingmenu.h"
 #include "classic/downloading/reportanissue.h"
 #include "common/packedurlparams.h"
-#include "common/textmetrics.h"
 #include "data/datamanage.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "web/cefcookiesmanage.h"
 #include "widgets/stdlabel.h"
+#include "widgets/textmetrics.h"
 
 #include "support/modalanswer.h"
 #include "queuetestutil.h"

@@ -2,7 +2,7 @@
 // as the dialog's result, and the link opened in full.
 #include "classic/parsing/playlistbox.h"
 
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 #include "support/modalanswer.h"
 #include "support/testmain.h"

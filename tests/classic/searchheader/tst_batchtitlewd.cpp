@@ -4,10 +4,10 @@
 #include "classic/searchheader/batchtitlewd.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
-#include "common/textmetrics.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/pages.h"
 #include "engine/storagepath.h"
+#include "widgets/textmetrics.h"
 
 #include "support/analyticsqueue.h"
 #include "support/testmain.h"

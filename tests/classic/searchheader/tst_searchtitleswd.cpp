@@ -11,8 +11,8 @@
 #include "app/startup.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
-#include "common/textmetrics.h"
 #include "engine/search.h"
+#include "widgets/textmetrics.h"
 
 #include "support/mediafiles.h"
 #include "support/queuedsignalspy.h"

@@ -1,4 +1,4 @@
-#include "common/stylesheets.h"
+#include "widgets/stylesheets.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "common/presentationutils.h"
+#include "widgets/presentationutils.h"
 
 #include "common/logging.h"
 
@@ -13,7 +13,7 @@ QString loadApplicationFont(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCommon) << "Open font file error";
+        qCWarning(lcWidgets) << "Open font file error";
         return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());

@@ -1,5 +1,5 @@
-#include "common/stylesheets.h"
 #include "support/testmain.h"
+#include "widgets/stylesheets.h"
 
 #include <QRegularExpression>
 

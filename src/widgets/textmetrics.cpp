@@ -1,4 +1,4 @@
-#include "common/textmetrics.h"
+#include "widgets/textmetrics.h"
 
 #include <QFont>
 #include <QFontMetrics>
