@@ -34,9 +34,7 @@ void AccountDialog::applyBaseSettings(bool popup)
 {
     if (popup)
         setWindowFlags(windowFlags() | Qt::Popup);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kCaptionHeight);
+    setDragBand(kCaptionHeight);
 }
 
 void AccountDialog::finishLayout()

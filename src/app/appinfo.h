@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/brandnames.h"
+
 #include <QString>
 
 // Version record next to the program and its keys.
@@ -14,10 +16,6 @@ inline constexpr char kBuiltInWebVersion[] = "3100";
 inline constexpr char kBuiltInUpgradeDate[] = "2025/12/26";
 inline constexpr int kAccountRefreshIntervalSeconds = 86400;
 
-// Display names (appName) of other brands of this code base whose builds
-// behave differently in places.
-inline constexpr char kBrandSapphel[] = "Sapphel";
-inline constexpr char kBrandGrastow[] = "Grastow";
 
 // Which product and version is running: the brand's info configuration and
 // the version record.

@@ -1,6 +1,7 @@
 // Changes to library rows once they exist; every row is found by its key.
 #include "data/database.h"
 
+#include "app/brandnames.h"
 #include "common/logging.h"
 #include "data/libraryconnection.h"
 #include "data/sqltransaction.h"
@@ -12,7 +13,7 @@
 
 namespace {
 // The brand that never lets a refresh replace a stored thumbnail.
-const char kSnapshotKeepingBrand[] = "Sapphel";
+constexpr const char *kSnapshotKeepingBrand = kBrandSapphel;
 
 // Letters, digits, marks, "_", blanks and punctuation stay; symbols such as
 // emoji go.

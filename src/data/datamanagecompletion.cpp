@@ -3,6 +3,7 @@
 #include "data/datamanage.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "common/fileutils.h"
 #include "common/jsonutils.h"
 #include "common/logging.h"
@@ -22,7 +23,7 @@ QString str(const char *text) { return QString::fromLatin1(text); }
 void writeTags(const LibraryItem &item)
 {
     const QJsonObject meta = stringToJsonObject(item.meta);
-    if (AppInfo::instance()->appName() == QLatin1String(DownloadKeys::kBrandGrastow)) {
+    if (AppInfo::instance()->appName() == QLatin1String(kBrandGrastow)) {
         Spindralutil::instance()->setMediaMetadatas(item.filePath, item.meta);
         return;
     }

@@ -2,6 +2,7 @@
 #include "data/datamanage.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
@@ -244,7 +245,7 @@ void DataManage::failArchiving(const LibraryItemPtr &item, int workLocation, con
 void DataManage::checkLargeDownloadTip()
 {
     const QString brand = AppInfo::instance()->appName();
-    if (brand == QLatin1String(DownloadKeys::kBrandSapphel) || brand == QLatin1String(DownloadKeys::kBrandGrastow))
+    if (brand == QLatin1String(kBrandSapphel) || brand == QLatin1String(kBrandGrastow))
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 last = Config::instance()->largeDownloadTipTime();

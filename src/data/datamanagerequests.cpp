@@ -4,6 +4,7 @@
 
 #include "app/appinfo.h"
 #include "app/appurl.h"
+#include "app/brandnames.h"
 #include "common/fileutils.h"
 #include "common/ganalytics.h"
 #include "common/jsonutils.h"
@@ -226,7 +227,7 @@ bool DataManage::refreshRequestedItem(const DownloadRequest &r)
     item->setTotalSize(r.totalSize);
     item->setDuration(r.duration);
     item->downloadUrl = r.linkText;
-    if (AppInfo::instance()->appName() != QLatin1String(DownloadKeys::kBrandSapphel))
+    if (AppInfo::instance()->appName() != QLatin1String(kBrandSapphel))
         item->snapshot = r.thumbnail;
     item->favicon = r.favicon;
     item->quality = r.quality;

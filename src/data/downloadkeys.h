@@ -31,8 +31,4 @@ inline constexpr char kMetaTitle[] = "title";
 inline constexpr char kMetaArtist[] = "artist";
 inline constexpr char kMetaAlbum[] = "album";
 inline constexpr char kMetaTrack[] = "track";
-
-// Brands whose behaviour differs.
-inline constexpr char kBrandSapphel[] = "Sapphel";
-inline constexpr char kBrandGrastow[] = "Grastow";
 } // namespace DownloadKeys

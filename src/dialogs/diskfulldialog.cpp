@@ -39,9 +39,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
 {
     // Dialog and popup type bits combine into a frameless tool window.
     setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setBorderRadius(kCornerRadius);

@@ -30,9 +30,7 @@ MessageDialog::MessageDialog(const QString &message, QWidget *parent, int pageIn
     if (stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kTitleStripHeight);
+    setDragBand(kTitleStripHeight);
 
     m_ui->setupUi(m_mainFrame);
     adjustToContent();

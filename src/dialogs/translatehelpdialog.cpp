@@ -23,9 +23,7 @@ TranslateHelpDialog::TranslateHelpDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::TranslateHelpDialog)
 {
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setBorderRadius(kCornerRadius);

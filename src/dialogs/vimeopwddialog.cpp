@@ -18,9 +18,7 @@ VimeoPwdDialog::VimeoPwdDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::VimeoPwdDialog)
 {
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setBorderRadius(kCornerRadius);

@@ -19,8 +19,6 @@
 #include <QUrl>
 
 namespace {
-const char kBrandTikTok[] = "Sapphel";
-const char kBrandAdult[] = "Grastow";
 const int kReportTimeoutMs = 30000;
 
 QString formValue(const QString &text)
@@ -40,14 +38,11 @@ Search::Search()
 {
     qRegisterMetaType<SiteType>("SiteType");
     m_network = new QNetworkAccessManager(this);
-    const QString brand = AppInfo::instance()->appName();
-    if (brand == QLatin1String(kBrandTikTok)) {
-        m_siteType = SiteTikTok;
+    m_siteType = searchsites::brandSearchSite(AppInfo::instance()->appName());
+    if (m_siteType == SiteTikTok)
         m_searchType = QLatin1String(kSearchTypeTikTokVideos);
-    } else if (brand == QLatin1String(kBrandAdult)) {
-        m_siteType = SiteAdult;
+    else if (m_siteType == SiteAdult)
         m_searchType = QLatin1String(kSearchTypePornhub);
-    }
     Spindralutil *engine = Spindralutil::instance();
     connect(engine, &Spindralutil::sSearchResult, this, &Search::onSearchResult);
     connect(engine, &Spindralutil::sDownloadBegin, this, &Search::onDownloadBegin);

@@ -1,5 +1,6 @@
 #include "engine/searchsites.h"
 
+#include "app/brandnames.h"
 #include "common/fileutils.h"
 
 #include <QUrl>
@@ -117,6 +118,15 @@ QString buildSearchUrl(const QString &keyword, int siteType, const QString &sear
     default:
         return QString();
     }
+}
+
+SiteType brandSearchSite(const QString &appName)
+{
+    if (appName == QLatin1String(kBrandSapphel))
+        return SiteTikTok;
+    if (appName == QLatin1String(kBrandGrastow))
+        return SiteAdult;
+    return SiteYouTube;
 }
 
 SiteType detectSite(const QString &url)

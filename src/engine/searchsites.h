@@ -33,6 +33,9 @@ namespace searchsites {
 // keyword search (none, Instagram, unknown). nowMs fills TikTok's "t".
 QString buildSearchUrl(const QString &keyword, int siteType, const QString &searchType, const QString &filterUrl,
                        qint64 nowMs);
+// The site a brand searches first: the short-video site for one brand, the
+// adult site for another, else YouTube.
+SiteType brandSearchSite(const QString &appName);
 // The site whose domain occurs in url (first match of the table), else none.
 SiteType detectSite(const QString &url);
 // Whether url names the short-video site's web host with its www prefix.

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "app/languagetables.h"
 #include "common/ganalytics.h"
@@ -31,7 +32,7 @@ const char *const kLyricsFormats[] = {"lrc", "txt", "srt"};
 bool isYoutubeWarningBrand()
 {
     const QString name = AppInfo::instance()->appName();
-    return name == QLatin1String("Sapphel") || name == QLatin1String("Grastow");
+    return name == QLatin1String(kBrandSapphel) || name == QLatin1String(kBrandGrastow);
 }
 
 // %1 object name, %2 and %3 the arrow's right and top margins.

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "app/configkeys.h"
 #include "common/ganalytics.h"
@@ -49,7 +50,7 @@ const char kNo[] = "no";
 bool offersAdultSwitch()
 {
     const QString name = AppInfo::instance()->appName();
-    return name == QLatin1String("Grastow") || name == QLatin1String("Culmera") || name == QLatin1String("Zandor");
+    return name == QLatin1String(kBrandGrastow) || name == QLatin1String(kBrandCulmera) || name == QLatin1String(kBrandZandor);
 }
 
 QString megabytes(qint64 bytes)

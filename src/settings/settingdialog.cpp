@@ -33,9 +33,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::settingFrame)
 {
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setBorderRadius(kCornerRadius);

@@ -7,7 +7,7 @@
 #include "app/brandconfig.h"
 #include "common/desktoputils.h"
 #include "common/logging.h"
-#include "engine/pages.h"
+#include "engine/productpage.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -24,9 +24,7 @@ constexpr int kCloseTop = 20;
 AboutDialog::AboutDialog(QWidget *parent) : BaseDialog(parent, true), m_ui(new Ui::AboutDialog)
 {
     setEscEnterEnabled(true);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kCaptionHeight);
+    setDragBand(kCaptionHeight);
     m_ui->setupUi(m_mainFrame);
     m_ui->closeBtn->raise();
     adjustToContent();
@@ -75,17 +73,8 @@ void AboutDialog::onCloseClicked()
 
 void AboutDialog::onLearnMoreClicked()
 {
-    AppUrl *urls = AppUrl::instance();
-    if (urls->useOemSitePage()) {
-        const QString url = urls->oemProductPage();
-        if (urls->useSysBrowseOemSitePage())
-            openUrl(url);
-        else
-            Pages::instance()->browseUrl(url, false);
-        return;
-    }
-    openUrl(urls->pageServer() + urls->productPage());
-    close();
+    if (!openProductPage(AppUrl::instance()->productPage()))
+        close();
 }
 
 void AboutDialog::onFacebookClicked()

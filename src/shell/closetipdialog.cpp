@@ -25,9 +25,7 @@ constexpr char kCheckBoxSheet[] =
 CloseTipDialog::CloseTipDialog(QWidget *parent) : BaseDialog(parent, true), m_ui(new Ui::closeTipDialog)
 {
     setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kCaptionHeight);
+    setDragBand(kCaptionHeight);
     m_ui->setupUi(m_mainFrame);
     m_ui->widget_6->raise();
     m_ui->frame->raise();

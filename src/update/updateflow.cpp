@@ -3,9 +3,8 @@
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/config.h"
-#include "common/desktoputils.h"
 #include "common/logging.h"
-#include "engine/pages.h"
+#include "engine/productpage.h"
 #include "update/upgrade.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
@@ -50,16 +49,7 @@ void runManualCheck(QWidget *parent)
 
 void openDownloadPage()
 {
-    const AppUrl *urls = AppUrl::instance();
-    if (urls->useOemSitePage()) {
-        const QString url = urls->oemProductPage();
-        if (urls->useSysBrowseOemSitePage())
-            openUrl(url);
-        else
-            Pages::instance()->browseUrl(url, false);
-        return;
-    }
-    openUrl(urls->pageServer() + urls->downloadPage());
+    openProductPage(AppUrl::instance()->downloadPage());
 }
 
 void askExitDuringUpdate(QWidget *parent)

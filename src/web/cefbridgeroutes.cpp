@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/appurl.h"
+#include "app/brandnames.h"
 #include "engine/storagepath.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "web/cefbrowserwidget.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "cef/qcefsetting.h"
 #include "common/logging.h"
 #include "common/urlutils.h"
@@ -14,7 +15,7 @@
 
 namespace {
 // The brand whose first tab keeps the page its view was made on.
-const char kExploreBrand[] = "Sapphel";
+constexpr const char *kExploreBrand = kBrandSapphel;
 const int kViewTop = 76;
 const int kFrameRate = 60;
 } // namespace

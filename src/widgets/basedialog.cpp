@@ -104,6 +104,13 @@ void BaseDialog::setCaptionVisible(bool visible)
     m_captionLabel->setVisible(visible);
 }
 
+void BaseDialog::setDragBand(int height)
+{
+    setCaptionVisible(false);
+    setMovable(true);
+    setCaptionHeight(height);
+}
+
 void BaseDialog::setTitle(const QString &text)
 {
     m_captionLabel->setText(text);

@@ -18,6 +18,9 @@ public:
     ~BaseDialog() override;
 
     void setCaptionVisible(bool visible);
+    // The frameless pop-up's usual set-up: no caption, and the top `height`
+    // pixels drag the dialog.
+    void setDragBand(int height);
     void setTitle(const QString &text);
     void setCaptionHeight(int height);
     void setMovable(bool movable);

@@ -20,10 +20,8 @@ StdMessageBox::StdMessageBox(QWidget *parent)
 {
     // Dialog and popup type bits combine into a frameless tool window.
     setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
-    setCaptionVisible(false);
-    setMovable(true);
     // A drag band deeper than the box: any empty spot moves it.
-    setCaptionHeight(500);
+    setDragBand(500);
     m_ui->setupUi(m_mainFrame);
     // The close cross belongs in the top right corner, in line with the
     // buttons' right edge.

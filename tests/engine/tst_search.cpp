@@ -4,6 +4,7 @@
 #include "engine/search.h"
 
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"
@@ -180,6 +181,11 @@ void SearchTest::linkHelpers()
     QCOMPARE(searchsites::markedLink("https://www.tiktok.com/@a/photo/1"), QString("https://www.tiktok.com/@a/photo/1" + mark));
     QCOMPARE(searchsites::markedLink("https://www.tiktok.com/@a/video/1"), QString("https://www.tiktok.com/@a/video/1"));
     QCOMPARE(searchsites::markedLink("https://www.youtube.com/watch?v=1"), QString("https://www.youtube.com/watch?v=1"));
+
+    // The brand's first search site, as the search and the classic window's home and title bar take it.
+    QCOMPARE(int(searchsites::brandSearchSite(QLatin1String(kBrandSapphel))), int(SiteTikTok));
+    QCOMPARE(int(searchsites::brandSearchSite(QLatin1String(kBrandGrastow))), int(SiteAdult));
+    QCOMPARE(int(searchsites::brandSearchSite(QStringLiteral("Zintra"))), int(SiteYouTube));
 
     QVERIFY(Search::isTikTokWebUrl("https://www.tiktok.com/@a"));
     QVERIFY(!Search::isTikTokWebUrl("https://m.tiktok.com/@a"));

@@ -25,9 +25,7 @@ public:
         m_okButton = new QPushButton("OK", m_mainFrame);
         m_okButton->setDefault(true);
         m_okButton->move(10, 10);
-        setCaptionVisible(false);
-        setMovable(true);
-        setCaptionHeight(captionHeight);
+        setDragBand(captionHeight);
         adjustToContent();
         setBorderRadius(8);
     }

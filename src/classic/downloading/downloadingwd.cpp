@@ -7,6 +7,7 @@
 #include "account/user.h"
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
 #include "classic/downloading/downloadingoperatewd.h"
@@ -51,7 +52,7 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     m_ui->downloading_speedBtn->setStyleSheet(QString::fromLatin1(kSpeedSheet).arg(QLatin1String(kBrandKey)));
     applyLanguageLook();
     const QString appName = AppInfo::instance()->appName();
-    if (appName == QLatin1String("Sapphel") || appName == QLatin1String("Grastow"))
+    if (appName == QLatin1String(kBrandSapphel) || appName == QLatin1String(kBrandGrastow))
         m_ui->tipBtn->hide();
 
     connect(m_ui->downloading_tab, &DownloadBaseListWidget::sScrollBarMax, this, &DownloadingWd::onScrollBarMax);

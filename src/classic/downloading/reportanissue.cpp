@@ -74,9 +74,7 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     , m_network(new QNetworkAccessManager(this))
 {
     setEscEnterEnabled(true);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(60);
+    setDragBand(60);
 
     m_ui->setupUi(m_mainFrame);
     adjustToContent();

@@ -4,6 +4,7 @@
 
 #include "app/appcolor.h"
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "classic/home/tipoverlay.h"
 
 #include <QEvent>
@@ -16,15 +17,6 @@ constexpr char kButton[] = "rgba(90, 72, 243, 1)";
 constexpr char kButtonHover[] = "rgba(90, 72, 243, 0.7)";
 // The pictures carry the build's brand word, not the configured brand.
 constexpr char kPictureSheet[] = "border-image:url(:/image/HowToDownload_%1_zintra.png)";
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    for (const char *candidate : names) {
-        if (name == QLatin1String(candidate))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 HowToDownload10::HowToDownload10(QWidget *parent)
@@ -90,17 +82,17 @@ void HowToDownload10::updateTexts()
     m_ui->stillHaveQuestionLabel->setText(
         tr("<html><head/><body><p>Have question? Go to <span style=\"text-decoration: underline;\">Help "
            "Center</span> &gt;</p></body></html>"));
-    if (name == QLatin1String("Sapphel")) {
+    if (name == QLatin1String(kBrandSapphel)) {
         m_ui->howtodl_label1->setText(
             tr("Search by username, hashtag, or any term related to the topic you are interested in."));
         m_ui->howtodl_label2->setText(mp4First);
-    } else if (isOneOf(name, {"Ostrell", "Wemble", "Ferrix", "Culmera", "Zandor", "Dorsetta", "Grastow"})) {
+    } else if (isBrandOf(name, {kBrandOstrell, kBrandWemble, kBrandFerrix, kBrandCulmera, kBrandZandor, kBrandDorsetta, kBrandGrastow})) {
         m_ui->howtodl_label1->setText(keywordsOrUrls);
-    } else if (isOneOf(name, {"Morvane", "Brenvik", "Yestral", "Trellim", "Pellyra"})) {
+    } else if (isBrandOf(name, {kBrandMorvane, kBrandBrenvik, kBrandYestral, kBrandTrellim, kBrandPellyra})) {
         m_ui->howtodl_label1->setText(
             tr("Type songs, artists, albums, or lyrics. Then, click on the Search button."));
     }
-    if (isOneOf(name, {"Grastow", "Culmera", "Zandor"}))
+    if (isBrandOf(name, {kBrandGrastow, kBrandCulmera, kBrandZandor}))
         m_ui->howtodl_label2->setText(mp4First);
 }
 

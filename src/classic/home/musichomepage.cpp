@@ -5,6 +5,7 @@
 #include "account/user.h"
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "classic/home/musichomesitesblockwd.h"
 #include "common/logging.h"
@@ -96,7 +97,7 @@ QScrollArea *MusicHomePage::scrollArea() const
 
 void MusicHomePage::updateSitesTitle()
 {
-    if (AppInfo::instance()->appName() == QLatin1String("Ostrell"))
+    if (AppInfo::instance()->appName() == QLatin1String(kBrandOstrell))
         m_ui->popularSitesLabel_1->setText(tr("Browse on YouTube"));
 }
 

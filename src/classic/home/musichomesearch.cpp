@@ -5,6 +5,7 @@
 
 #include "app/appinfo.h"
 #include "app/appsource.h"
+#include "app/brandnames.h"
 #include "common/ganalytics.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
@@ -38,16 +39,6 @@ constexpr int kPickedFocusMs = 500;
 constexpr int kTypeRowIndent = 90;
 constexpr int kTypeRowSpacing = 16;
 const QSize kTypeButtonMinimum(76, 30);
-
-int brandSiteType()
-{
-    const QString name = AppInfo::instance()->appName();
-    if (name == QLatin1String("Sapphel"))
-        return 7;
-    if (name == QLatin1String("Grastow"))
-        return 8;
-    return 1;
-}
 } // namespace
 
 void MusicHomePage::setUpSearchBox()
@@ -62,7 +53,7 @@ void MusicHomePage::setUpSearchBox()
         m_ui->homeSearchEdit->setFocus();
         m_ui->homeSearchEdit->clearFocus();
     });
-    initSearchTypeButtons(brandSiteType());
+    initSearchTypeButtons(searchsites::brandSearchSite(AppInfo::instance()->appName()));
 }
 
 void MusicHomePage::connectSearchBox()
@@ -145,7 +136,7 @@ void MusicHomePage::initSearchTypeButtons(int siteType, const QString &)
     m_searchTypeLayout->setSpacing(kTypeRowSpacing);
     m_searchTypeLayout->setContentsMargins(kTypeRowIndent, 0, 0, 0);
     m_ui->widget_8->setLayout(m_searchTypeLayout);
-    if (AppInfo::instance()->appName() == QLatin1String("Sapphel"))
+    if (AppInfo::instance()->appName() == QLatin1String(kBrandSapphel))
         m_ui->widget_8->hide();
     connect(m_searchTypeGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
             &MusicHomePage::onButtonGroupChange);

@@ -1,5 +1,6 @@
 #include "classic/home/tipoverlay.h"
 
+#include "app/brandnames.h"
 #include "widgets/basedialog.h"
 #include "widgets/kitsupport.h"
 
@@ -36,11 +37,11 @@ void paintBackdrop(QWidget *dialog)
 const char *cardColor(const QString &appName)
 {
     const char *color = "#F7FBFF";
-    if (appName == QLatin1String("Sapphel"))
+    if (appName == QLatin1String(kBrandSapphel))
         color = "rgba(255, 249, 250, 1)";
-    if (appName == QLatin1String("Ostrell"))
+    if (appName == QLatin1String(kBrandOstrell))
         color = "rgba(255, 249, 250, 1)";
-    else if (appName == QLatin1String("Brenvik"))
+    else if (appName == QLatin1String(kBrandBrenvik))
         color = "rgba(250, 249, 255, 1)";
     return color;
 }

@@ -1,6 +1,7 @@
 #include "classic/library/crosspromotion.h"
 
 #include "app/appurl.h"
+#include "app/brandnames.h"
 
 namespace {
 // The lyric-finder product lives on a site of its own.
@@ -14,11 +15,11 @@ struct BrandLinks
 };
 
 const BrandLinks kBrandLinks[] = {
-    {"Morvane", "/lyric-finder/?td=music_more", "/fenwold/?td=music_more"},
-    {"Brenvik", "/lyric-finder/?td=brenvik_more", "/fenwold/?td=brenvik_more"},
-    {"Wemble", "/lyric-finder/?td=wemble_more", "/fenwold/?td=wemble_more"},
-    {"Ostrell", "/lyric-finder/?td=ostrell_more", "/fenwold/?td=ostrell_more"},
-    {"Yestral", "/lyric-finder/?td=yestral_more", "/fenwold/?td=yestral_more"},
+    {kBrandMorvane, "/lyric-finder/?td=music_more", "/fenwold/?td=music_more"},
+    {kBrandBrenvik, "/lyric-finder/?td=brenvik_more", "/fenwold/?td=brenvik_more"},
+    {kBrandWemble, "/lyric-finder/?td=wemble_more", "/fenwold/?td=wemble_more"},
+    {kBrandOstrell, "/lyric-finder/?td=ostrell_more", "/fenwold/?td=ostrell_more"},
+    {kBrandYestral, "/lyric-finder/?td=yestral_more", "/fenwold/?td=yestral_more"},
 };
 
 const BrandLinks *linksOf(const QString &appName)

@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "classic/library/librarykeys.h"
 #include "common/desktoputils.h"
 #include "common/ganalytics.h"
@@ -25,7 +26,7 @@ const char kAnchorHtml[] = "<span style=\"font-family: 'Poppins'; font-size: 12p
                            "%3;text-decoration: underline;\">%2</a></span>";
 const char kTabNormalColor[] = "#797979";
 // The brand whose users see the Video tab before the Music tab.
-const char kVideoFirstBrand[] = "Sapphel";
+constexpr const char *kVideoFirstBrand = kBrandSapphel;
 
 // Only a plain https address may be opened from the page.
 bool isHttpsLink(const QString &url)

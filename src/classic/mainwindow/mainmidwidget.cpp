@@ -1,5 +1,6 @@
 #include "classic/mainwindow/mainmidwidget.h"
 
+#include "app/brandnames.h"
 #include "engine/engineresult.h"
 #include "ui_mainmidwidget.h"
 
@@ -441,9 +442,9 @@ void MainMidWidget::onHelpBtnClicked()
     auto *guide = new HowToDownloadForSites10(this);
     const QString name = AppInfo::instance()->appName();
     guide->setStep1Text(tr("Go to the website that interests you."));
-    if (name == QLatin1String("Culmera") || name == QLatin1String("Zandor"))
+    if (name == QLatin1String(kBrandCulmera) || name == QLatin1String(kBrandZandor))
         guide->setStep2Text(tr("Play the video or music you want to download."));
-    else if (name == QLatin1String("Grastow") || name == QLatin1String("Sapphel"))
+    else if (name == QLatin1String(kBrandGrastow) || name == QLatin1String(kBrandSapphel))
         guide->setStep2Text(tr("Play the video you want to download."));
     else
         guide->setStep2Text(tr("Play the music or video you want to download."));
@@ -475,8 +476,8 @@ void MainMidWidget::onDownloadingCountChanged(int count)
     badge->show();
     badge->setText(count < kBadgeLimit ? QString::number(count) : QStringLiteral("99+"));
     const QString name = AppInfo::instance()->appName();
-    const bool darkText = name == QLatin1String("Sapphel") || name == QLatin1String("Ostrell")
-                          || name == QLatin1String("Grastow");
+    const bool darkText = name == QLatin1String(kBrandSapphel) || name == QLatin1String(kBrandOstrell)
+                          || name == QLatin1String(kBrandGrastow);
     const QString textColor = darkText ? QStringLiteral("rgba(16, 20, 23, 1)") : QStringLiteral("#FFFFFF");
     badge->setStyleSheet(QString::fromLatin1(count < kBadgeLimit ? kBadgeSmall : kBadgeLarge)
                              .arg(AppColor::instance()->badge(), textColor));

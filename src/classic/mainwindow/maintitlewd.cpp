@@ -7,6 +7,7 @@
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "classic/parsing/pasteurldialog.h"
 #include "common/logging.h"
@@ -47,7 +48,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     setMouseTracking(true);
-    if (AppInfo::instance()->appName() == QLatin1String("Vostrel")) {
+    if (AppInfo::instance()->appName() == QLatin1String(kBrandVostrel)) {
         m_ui->widget_2->setFixedHeight(44);
         m_ui->appLogo->setFixedSize(44, 44);
         m_ui->label_logo->setFixedSize(44, 44);
@@ -216,7 +217,7 @@ void MainTitleWd::onSearchKeyword(const QString &txt)
         emit showAssociate(false);
         return;
     }
-    if (AppInfo::instance()->appName() != QLatin1String("Sapphel"))
+    if (AppInfo::instance()->appName() != QLatin1String(kBrandSapphel))
         Spindralutil::instance()->associate(txt);
 }
 

@@ -75,10 +75,8 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     m_ui->setupUi(m_mainFrame);
     setResizable(true);
-    setCaptionVisible(false);
+    setDragBand(kCaptionHeight);
     setDoubleClickMaximize(true);
-    setMovable(true);
-    setCaptionHeight(kCaptionHeight);
     adjustToContent();
     m_playlistWd = new PlaylistWd(this);
     m_playlistWd->hide();

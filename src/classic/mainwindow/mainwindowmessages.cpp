@@ -11,6 +11,7 @@
 #include "account/signupwindow.h"
 #include "account/user.h"
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "app/instanceguard.h"
 #include "classic/mainwindow/mainmidwidget.h"
@@ -81,16 +82,6 @@ const QList<SiteDomains> &siteDomains()
           QStringLiteral("youporn.com"), QStringLiteral("redtube.com"), QStringLiteral("www.xnxx.com")}},
     };
     return table;
-}
-
-int brandSiteType()
-{
-    const QString name = AppInfo::instance()->appName();
-    if (name == QLatin1String("Sapphel"))
-        return 7;
-    if (name == QLatin1String("Grastow"))
-        return 8;
-    return 1;
 }
 
 QString dataLocation()
@@ -214,7 +205,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
                                                                                  : QStringLiteral("search_url"));
     } else {
         analytics->sendEventByName(QStringLiteral("search_keywords"));
-        if (AppInfo::instance()->appName() == QLatin1String("Sapphel")) {
+        if (AppInfo::instance()->appName() == QLatin1String(kBrandSapphel)) {
             analytics->sendEventByName(QStringLiteral("search_keywords_TT_Videos"));
         } else {
             const QString type = m_ui->mainMidWd->currentSearchType();
@@ -251,7 +242,7 @@ void MainWindow::onSearchKeyword(const QString &keyword)
         searchType = QStringLiteral("Videos");
         siteType = siteTypeOfUrl(target);
     } else {
-        siteType = brandSiteType();
+        siteType = searchsites::brandSearchSite(AppInfo::instance()->appName());
         searchType = m_ui->mainMidWd->currentSearchType();
     }
     emit search->sChangeSearchType(siteType, searchType);

@@ -65,9 +65,7 @@ ParseWindow::ParseWindow(QWidget *parent)
     , m_ui(new Ui::parseWindow)
 {
     setWindowFlags(windowFlags() | Qt::Popup);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setTitle(tr("Parse URL"));

@@ -1,6 +1,7 @@
 #include "classic/parsing/pasteurldialog.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "app/languagetables.h"
 #include "classic/parsing/linkdownload.h"
@@ -71,11 +72,11 @@ const char kDropdownSheet[] =
 // Brands that keep the download choices to format and quality.
 bool brandHidesSubtitles(const QString &brand)
 {
-    return brand == QLatin1String(DownloadKeys::kBrandSapphel);
+    return brand == QLatin1String(kBrandSapphel);
 }
 bool brandHidesLanguageRow(const QString &brand)
 {
-    return brand == QLatin1String(DownloadKeys::kBrandSapphel) || brand == QLatin1String(DownloadKeys::kBrandGrastow);
+    return brand == QLatin1String(kBrandSapphel) || brand == QLatin1String(kBrandGrastow);
 }
 } // namespace
 
@@ -84,10 +85,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     , m_ui(new Ui::PasteUrlDialog)
 {
     setWindowFlags(windowFlags() | Qt::Popup);
-    setCaptionVisible(false);
-    setMovable(true);
     // With the caption hidden this only makes the whole body a drag band.
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setTitle(tr("Parse URL"));

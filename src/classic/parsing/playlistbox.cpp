@@ -20,9 +20,7 @@ PlaylistBox::PlaylistBox(QWidget *parent)
 {
     // Dialog and popup bits together make a frameless tool window.
     setWindowFlags(windowFlags() | Qt::Popup);
-    setCaptionVisible(false);
-    setMovable(true);
-    setCaptionHeight(kDragBandHeight);
+    setDragBand(kDragBandHeight);
     m_ui->setupUi(m_mainFrame);
     adjustToContent();
     setBorderRadius(kCornerRadius);

@@ -3,6 +3,7 @@
 #include "classic/parsing/webparsewd.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "classic/searchrows/batchrequest.h"
 #include "classic/searchrows/searchlistitemaudiowd.h"
@@ -47,7 +48,7 @@ QString textAt(const QJsonObject &object, const char *key)
 bool brandShowsVideoFirst()
 {
     const QString brand = AppInfo::instance()->appName();
-    return brand == QLatin1String("Culmera") || brand == QLatin1String("Grastow");
+    return brand == QLatin1String(kBrandCulmera) || brand == QLatin1String(kBrandGrastow);
 }
 
 void addSpacer(QBoxLayout *layout)

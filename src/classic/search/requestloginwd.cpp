@@ -1,6 +1,7 @@
 #include "classic/search/requestloginwd.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const char kBrandTextsName[] = "Sapphel";
+constexpr const char *kBrandTextsName = kBrandSapphel;
 constexpr int kBrandTextsDelayMs = 2000;
 const char kPicture[] = ":/image/download_list_widget/noFind.png";
 

@@ -1,6 +1,7 @@
 #include "classic/search/searchhome.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/doveltranslatormanage.h"
 
 #include <QEvent>
@@ -46,16 +47,16 @@ void SearchHome::setFormTexts()
 void SearchHome::updateHintTexts()
 {
     const QString brand = AppInfo::instance()->appName();
-    if (brand == QLatin1String("Sapphel")) {
+    if (brand == QLatin1String(kBrandSapphel)) {
         m_tip1->setText(tr("Search by username, hashtag, or any term related to the topic you are interested in."));
         m_tip2->setText(tr("Copy a TikTok URL, and click \"+ Paste\" to download."));
-    } else if (brand == QLatin1String("Culmera") || brand == QLatin1String("Zandor")) {
+    } else if (brand == QLatin1String(kBrandCulmera) || brand == QLatin1String(kBrandZandor)) {
         m_tip1->setText(tr("Search for any video you want to download."));
         m_tip2->setText(tr("Copy a video or music link, and click \"+ Paste URL\" to download."));
-    } else if (brand == QLatin1String("Grastow")) {
+    } else if (brand == QLatin1String(kBrandGrastow)) {
         m_tip1->setText(tr("Search for any video you want to download."));
         m_tip2->setText(tr("Copy a video link, and click \"+ Paste URL\" to download."));
-    } else if (QStringList{"Brenvik", "Morvane", "Trellim", "Yestral"}.contains(brand)) {
+    } else if (isBrandOf(brand, {kBrandBrenvik, kBrandMorvane, kBrandTrellim, kBrandYestral})) {
         m_tip1->setText(tr("Search by song, artist, album, and lyrics."));
         m_tip2->setText(tr("Copy a video or music link, and click \"+ Paste URL\" to download."));
     } else {

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "widgets/button.h"
 #include "widgets/stdloading.h"
 
@@ -91,11 +92,11 @@ SearchListNextWd::SearchListNextWd(QWidget *parent) : QWidget(parent)
     connect(m_retryBtn, &Button::sLeave, this, &SearchListNextWd::onRetryBtnLeave);
 
     const QString brand = AppInfo::instance()->appName();
-    if (brand == QLatin1String("Ostrell"))
+    if (brand == QLatin1String(kBrandOstrell))
         m_retryBtn->setStyleSheet(retryStyle("rgb(255,230,230)", "rgba(255,230,230,0.8)"));
-    else if (brand == QLatin1String("Brenvik"))
+    else if (brand == QLatin1String(kBrandBrenvik))
         m_retryBtn->setStyleSheet(retryStyle("rgb(239,226,255)", "rgba(239,226,255,0.8)"));
-    else if (brand == QLatin1String("Sapphel"))
+    else if (brand == QLatin1String(kBrandSapphel))
         m_retryBtn->setStyleSheet(retryStyle("#F2F2F2", "rgba(255, 77, 111, 0.3)"));
     else
         m_retryBtn->setStyleSheet(retryStyle("#F2F2F2", "#E2F2FF"));

@@ -3,6 +3,7 @@
 #include "classic/search/searchpage.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "classic/library/downloadbaselistwidget.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchloadingwd.h"
@@ -27,7 +28,7 @@
 
 namespace {
 // The brand whose login page titles follow the searched page.
-const char kTitledLoginBrand[] = "Sapphel";
+constexpr const char *kTitledLoginBrand = kBrandSapphel;
 // The audio site whose searches need a new search after the login.
 const char kMixcloudDomain[] = "mixcloud.com";
 }

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "common/ganalytics.h"
 #include "dialogs/diskfulldialog.h"
@@ -22,7 +23,7 @@ const QStringList kVideoItems = {"Best", "1080P", "720P", "360P"};
 constexpr int kPathElideWidth = 400;
 constexpr int kDoublePressMs = 1000;
 constexpr int kCloseButtonPadding = 60;
-const char kMp4Brand[] = "Sapphel";
+constexpr const char *kMp4Brand = kBrandSapphel;
 
 const char kAccent[] = "rgba(90, 72, 243, 1)";
 const char kAccentHover[] = "rgba(90, 72, 243, 0.7)";

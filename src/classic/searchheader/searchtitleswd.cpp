@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/appsource.h"
 #include "app/brandconfig.h"
+#include "app/brandnames.h"
 #include "common/ganalytics.h"
 #include "common/textformat.h"
 #include "engine/search.h"
@@ -26,7 +27,7 @@ constexpr char kSiteTypeProperty[] = "searchSiteType";
 constexpr char kSearchTypeProperty[] = "searchType";
 constexpr char kKindNameProperty[] = "kindName";
 constexpr char kVideosSearchType[] = "Videos";
-constexpr char kNoTabsBrand[] = "Sapphel";
+constexpr const char *kNoTabsBrand = kBrandSapphel;
 constexpr int kYouTube = 1;
 
 constexpr char kChannelVideos[] = "yt_channel_videos";

@@ -3,6 +3,7 @@
 #include "classic/searchrows/searchlistitemwd.h"
 
 #include "app/appinfo.h"
+#include "app/brandnames.h"
 #include "app/config.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemaudiowd.h"
@@ -39,8 +40,8 @@ constexpr int kTrackUrlRole = 1235;
 // Shown translated; the item data keeps the English word the settings store.
 constexpr char kNone[] = QT_TRANSLATE_NOOP("SearchListItemWd", "None");
 constexpr char kOriginalAudio[] = QT_TRANSLATE_NOOP("SearchListItemWd", "Original Audio");
-constexpr char kNoSubtitlesBrand[] = "Sapphel";
-const char *const kVideoFirstBrands[] = {"Culmera", "Grastow"};
+constexpr const char *kNoSubtitlesBrand = kBrandSapphel;
+const char *const kVideoFirstBrands[] = {kBrandCulmera, kBrandGrastow};
 constexpr int kBaseDetailHeight = 90;
 constexpr int kChoiceLineHeight = 22;
 constexpr int kPathWidth = 310;
