@@ -7,6 +7,7 @@
 #include "app/config.h"
 #include "common/ganalytics.h"
 #include "engine/spindralutil.h"
+#include "support/children.h"
 #include "support/testhttpserver.h"
 #include "support/testhome.h"
 #include "widgets/kitsupport.h"
@@ -103,14 +104,7 @@ inline QJsonObject bodyOf(const RecordedRequest &request)
 }
 
 // A form widget of a dialog by its object name.
-template <typename T>
-T *part(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s in the dialog", name);
-    return widget;
-}
+using testsupport::part;
 
 inline QString text(QWidget *dialog, const char *name)
 {

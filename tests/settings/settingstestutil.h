@@ -5,6 +5,7 @@
 #include "account/user.h"
 #include "data/database.h"
 #include "data/databasekeys.h"
+#include "support/children.h"
 
 #include <QtTest>
 
@@ -35,13 +36,6 @@ inline bool signIn()
     return QTest::qWaitFor([user] { return user->isLogin(); });
 }
 
-template<typename T>
-T *part(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s on the page", name);
-    return widget;
-}
+using testsupport::part;
 
 } // namespace settingstest

@@ -4,6 +4,7 @@
 // queue tests, and small helpers to look at the queue's widgets.
 #include "app/brandconfig.h"
 #include "common/ganalytics.h"
+#include "support/children.h"
 #include "support/testhttpserver.h"
 #include "support/testhome.h"
 #include "widgets/kitsupport.h"
@@ -45,10 +46,6 @@ inline QByteArray pngBytes(const QColor &color, int width, int height)
     return bytes;
 }
 
-template<typename T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
+using testsupport::child;
 
 } // namespace queuetest

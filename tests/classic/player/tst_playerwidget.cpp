@@ -7,6 +7,7 @@
 #include "playertestutil.h"
 #include "scriptedmediaplayer.h"
 #include "engine/search.h"
+#include "support/children.h"
 #include "support/queuedsignalspy.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -99,7 +100,7 @@ class PlayerWidgetTest : public QObject
     template<typename T = QPushButton>
     T *child(const char *name) const
     {
-        return m_bar->findChild<T *>(QLatin1String(name));
+        return testsupport::child<T>(m_bar.get(), name);
     }
     QLabel *title() const { return child<QLabel>("playwd_musictitle"); }
     QLabel *timeLabel() const { return child<QLabel>("playwd_musictime"); }

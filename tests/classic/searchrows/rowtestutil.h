@@ -4,6 +4,7 @@
 // item data and the row as the entry's widget.
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "support/children.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ struct Holder
     template<typename T>
     T *child(const char *name) const
     {
-        return row->template findChild<T *>(QLatin1String(name));
+        return testsupport::child<T>(row, name);
     }
 };
 
