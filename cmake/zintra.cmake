@@ -26,7 +26,7 @@ endfunction()
 function(zintra_folder name dir)
   file(GLOB _sources CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-  list(FILTER _sources EXCLUDE REGEX "/app/main\\.cpp$")
+  list(FILTER _sources EXCLUDE REGEX "/program/main\\.cpp$")
   if(NOT _sources)
     return()
   endif()

@@ -6,7 +6,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
-#include "app/instanceguard.h"
+#include "common/instancesegment.h"
 #include "common/logging.h"
 #include "data/database.h"
 #include "engine/pages.h"

@@ -8,12 +8,12 @@
 // a line arrives on standard input (--double-free), a thread stuck in the
 // loader (--hold-loader <module>), or moves to another time zone after start
 // (--later-tz <TZ>).
-#include "app/crashmessage.h"
-#include "app/instanceguard.h"
-#include "app/instancesegment.h"
-#include "app/startup.h"
-#include "app/testseams.h"
+#include "common/instancesegment.h"
 #include "os/crashhandler.h"
+#include "program/crashmessage.h"
+#include "program/instanceguard.h"
+#include "program/startup.h"
+#include "program/testseams.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -2,7 +2,7 @@
 // has the "debug" folder while the application object is made.
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
-#include "app/globalapplication.h"
+#include "program/globalapplication.h"
 #include "support/testhome.h"
 
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
 #include "app/fontfallbacks.h"
-#include "app/startup.h"
 #include "engine/storagepath.h"
+#include "program/startup.h"
 #include "widgets/kitsupport.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // row menu, the issue report and the stop confirmation.
 #include "shots.h"
 
-#include "app/startup.h"
 #include "classic/downloading/downloadingmenu.h"
 #include "classic/downloading/downloadingoperatewd.h"
 #include "classic/downloading/downloadingwd.h"
 #include "classic/downloading/reportanissue.h"
 #include "classic/downloading/stopdownloadmessagebox.h"
 #include "data/datamanage.h"
+#include "program/startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,6 @@
 // volume pop-up, in the application's style sheet.
 #include "shots.h"
 
-#include "app/startup.h"
 #include "classic/player/mediaplayeradapter.h"
 #include "classic/player/playerwidget.h"
 #include "classic/player/playlistwd.h"
@@ -10,6 +9,7 @@
 #include "data/database.h"
 #include "data/playlist.h"
 #include "engine/storagepath.h"
+#include "program/startup.h"
 
 #include <QApplication>
 #include <QDir>

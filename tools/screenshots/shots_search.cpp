@@ -1,7 +1,6 @@
 // The search area's header pieces and panels in their main states.
 #include "shots.h"
 
-#include "app/startup.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchpage.h"
 #include "classic/searchheader/searchitemsharedstate.h"
@@ -15,6 +14,7 @@
 #include "classic/searchheader/batchtitlewd.h"
 #include "classic/searchheader/filteritembtn.h"
 #include "classic/searchheader/filterlist.h"
+#include "program/startup.h"
 
 #include <QApplication>
 #include <QFont>

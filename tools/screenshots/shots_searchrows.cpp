@@ -4,13 +4,13 @@
 
 #include "app/appsource.h"
 #include "app/brandconfig.h"
-#include "app/startup.h"
 #include "classic/searchheader/filterwd.h"
 #include "classic/searchheader/searchtitleswd.h"
 #include "classic/searchrows/listitemprivatedata.h"
 #include "classic/searchrows/searchinslistitemwd.h"
 #include "classic/searchrows/searchlistitemwd.h"
 #include "engine/spindralutil.h"
+#include "program/startup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -5,11 +5,11 @@
 
 #include "app/config.h"
 #include "app/doveltranslatormanage.h"
-#include "app/startup.h"
 #include "data/datamanage.h"
 #include "dialogs/messagedialog.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
+#include "program/startup.h"
 
 #include "queuetestutil.h"
 #include "support/modalanswer.h"

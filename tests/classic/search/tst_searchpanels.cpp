@@ -1,6 +1,5 @@
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
-#include "app/startup.h"
 #include "classic/search/requestloginwd.h"
 #include "classic/search/searchhome.h"
 #include "classic/search/searchlistnextwd.h"
@@ -8,6 +7,7 @@
 #include "classic/search/searchnofoundbase.h"
 #include "classic/search/searchtypes.h"
 #include "engine/pages.h"
+#include "program/startup.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
 

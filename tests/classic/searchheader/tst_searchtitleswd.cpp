@@ -8,10 +8,10 @@
 #include "app/appsource.h"
 #include "app/brandconfig.h"
 #include "app/doveltranslatormanage.h"
-#include "app/startup.h"
 #include "common/ganalytics.h"
 #include "common/ganalyticsworker.h"
 #include "engine/search.h"
+#include "program/startup.h"
 #include "widgets/textmetrics.h"
 
 #include "support/mediafiles.h"

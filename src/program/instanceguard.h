@@ -1,15 +1,12 @@
 #pragma once
 
+#include "common/instancesegment.h"
+
 #include <QString>
 
-class InstanceSegment;
-
-// The single-instance segment: one byte keyed by the brand name. The first
-// instance owns it and writes 'c'; a later start writes 'o' ("show
-// yourself") and ends; the running window takes the request up and writes
-// 'c' back. The byte is only touched under the segment's lock.
-inline constexpr char kInstanceCreated = 'c';
-inline constexpr char kInstanceShowRequest = 'o';
+// The single-instance segment, keyed by the brand name: the first instance
+// owns it, a later start asks it to show itself and ends (the byte's values
+// and the owner's side are in common/instancesegment.h).
 
 // The segment key for a brand name: the name and the user id.
 QString instanceKey(const QString &appName);
@@ -27,7 +24,3 @@ bool claimInstance(InstanceSegment *segment);
 // A later start: writes the show request into the running instance's
 // segment. False when no instance runs or its lock stayed taken.
 bool requestRunningInstanceShow(const QString &key);
-
-// The owner: true when a show request is waiting; it is taken (byte back to
-// 'c').
-bool takeShowRequest(InstanceSegment *segment);

@@ -1,14 +1,8 @@
-#include "app/instanceguard.h"
+#include "program/instanceguard.h"
 
-#include "app/instancesegment.h"
 #include "common/logging.h"
 
 #include <unistd.h>
-
-namespace {
-// The owner polls twice a second; it never waits long for its own byte.
-constexpr int kPollLockWaitMs = 100;
-} // namespace
 
 QString instanceKey(const QString &appName)
 {
@@ -50,15 +44,4 @@ bool requestRunningInstanceShow(const QString &key)
     const bool written = running.setByte(kInstanceShowRequest);
     running.unlock();
     return written;
-}
-
-bool takeShowRequest(InstanceSegment *segment)
-{
-    if (!segment || !segment->isOwner() || !segment->lock(kPollLockWaitMs))
-        return false;
-    const bool requested = segment->byte() == kInstanceShowRequest;
-    if (requested)
-        segment->setByte(kInstanceCreated);
-    segment->unlock();
-    return requested;
 }

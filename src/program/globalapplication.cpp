@@ -1,4 +1,4 @@
-#include "app/globalapplication.h"
+#include "program/globalapplication.h"
 
 #include "app/doveltranslatormanage.h"
 #include "web/cefbridge.h"

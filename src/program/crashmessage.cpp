@@ -1,4 +1,4 @@
-#include "app/crashmessage.h"
+#include "program/crashmessage.h"
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"

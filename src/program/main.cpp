@@ -4,24 +4,24 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/configkeys.h"
-#include "app/crashmessage.h"
 #include "app/deploymentoverrides.h"
 #include "app/doveltranslatormanage.h"
-#include "app/globalapplication.h"
-#include "app/instanceguard.h"
-#include "app/instancesegment.h"
 #include "app/locationlookup.h"
-#include "app/startup.h"
-#include "app/testseams.h"
 #include "cef/qcefconfig.h"
 #include "cef/qcefcontext.h"
 #include "classic/downloading/reportanissue.h"
+#include "common/instancesegment.h"
 #include "common/logging.h"
 #include "data/database.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "os/crashhandler.h"
 #include "os/terminationrequest.h"
+#include "program/crashmessage.h"
+#include "program/globalapplication.h"
+#include "program/instanceguard.h"
+#include "program/startup.h"
+#include "program/testseams.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "web/cefbridge.h"
 
@@ -29,7 +29,7 @@
 #include <QShortcut>
 
 namespace {
-// Test seam (see app/testseams.h): with ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N, N
+// Test seam (see program/testseams.h): with ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N, N
 // library rows are queued when the session asks the program to end, so a
 // test can see them reach the library before the process ends.
 constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";

@@ -1,4 +1,4 @@
-#include "app/instancesegment.h"
+#include "common/instancesegment.h"
 
 #include "common/logging.h"
 
@@ -21,6 +21,8 @@ constexpr off_t kByteAt = 2;
 constexpr int kLockRetryMs = 10;
 constexpr char kFileSuffix[] = ".instance";
 constexpr char kOwnFolderName[] = "zintra-runtime";
+// The owner polls twice a second; it never waits long for its own byte.
+constexpr int kPollLockWaitMs = 100;
 
 bool isPrivateFolder(const QByteArray &path)
 {
@@ -83,7 +85,7 @@ QString InstanceSegment::privateFolder()
     if (isPrivateFolder(runtime))
         return QFile::decodeName(runtime);
     if (!runtime.isEmpty())
-        qCWarning(lcApp) << "[Instance] XDG_RUNTIME_DIR is not a folder of this user's alone; not used:" << runtime;
+        qCWarning(lcCommon) << "[Instance] XDG_RUNTIME_DIR is not a folder of this user's alone; not used:" << runtime;
 
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache))
@@ -119,7 +121,7 @@ int InstanceSegment::openFile(bool create)
         return -1;
     // Something else stands at the key's name (a link, a pipe): in a private
     // folder only this user can have put it there; the key file takes its place.
-    qCWarning(lcApp) << "[Instance] replacing what stands at the key's name:" << path;
+    qCWarning(lcCommon) << "[Instance] replacing what stands at the key's name:" << path;
     if (::unlink(native.constData()) != 0 && ::rmdir(native.constData()) != 0)
         return -1;
     fd = ::open(native.constData(), flags | O_CREAT | O_EXCL, 0600);
@@ -216,4 +218,15 @@ QString InstanceSegment::errorString() const
     case LockTimeout: return QStringLiteral("the key's lock stayed taken");
     }
     return QString();
+}
+
+bool takeShowRequest(InstanceSegment *segment)
+{
+    if (!segment || !segment->isOwner() || !segment->lock(kPollLockWaitMs))
+        return false;
+    const bool requested = segment->byte() == kInstanceShowRequest;
+    if (requested)
+        segment->setByte(kInstanceCreated);
+    segment->unlock();
+    return requested;
 }

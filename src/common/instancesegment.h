@@ -68,3 +68,14 @@ private:
     bool m_locked = false;
     Error m_error = NoError;
 };
+
+// The byte's values: the first instance owns the segment and writes 'c'; a
+// later start writes 'o' ("show yourself") and ends; the running window
+// takes the request up and writes 'c' back. The byte is only touched under
+// the segment's lock.
+inline constexpr char kInstanceCreated = 'c';
+inline constexpr char kInstanceShowRequest = 'o';
+
+// The owner: true when a show request is waiting; it is taken (byte back to
+// 'c').
+bool takeShowRequest(InstanceSegment *segment);

@@ -1,4 +1,4 @@
-#include "app/testseams.h"
+#include "program/testseams.h"
 
 #include "common/logging.h"
 
