@@ -51,6 +51,8 @@ CASES = [
     ('common/text.cpp', 'os/desktop.h', None),
     ('common/text.cpp', 'app/config.h', 'common/ may not use app/config.h'),
     ('common/text.cpp', 'ui_form.h', None),
+    ('common/text.cpp', 'text.moc', None),
+    ('common/text.cpp', 'moc_text.cpp', None),
     ('common/text.cpp', 'common/missing.h', '"common/missing.h" is no file of the tree'),
     ('platform/os/desktop.cpp', 'common/logging.h', None),
     ('platform/os/desktop.cpp', 'common/text.h', 'platform/os/ may not use common/text.h'),
