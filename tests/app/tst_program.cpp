@@ -1,11 +1,13 @@
 // The real program (build/bin/zintra) driven as a child process on the test
 // X display, with a private home whose deployment file points every service
 // at the local test server: start-up, the frameless window and title bar,
-// the page from the page server, the language menu, the close paths, the exit
-// page and its page message, a session's end that skips the exit page, the single-instance wake-up (also among files
-// others planted under the key's names), "-m", crash
-// reports from the GUI thread, a thread inside the allocator and an engine
-// worker, and the network error page for an unreachable page server.
+// the page from the page server, the language menu, the close paths, the
+// exit page and its page message, a session's end that skips the exit page,
+// the single-instance wake-up (also among files others planted under the
+// key's names), "-m", crash reports from the GUI thread, a thread inside the
+// allocator and an engine worker, and the network error page for an
+// unreachable page server.
+#include "support/programrun.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "inputlock.h"
@@ -95,65 +97,6 @@ qint64 processWithArguments(const QStringList &arguments)
     }
     return 0;
 }
-
-// One run of the program with its output collected.
-class Program
-{
-public:
-    Program(const QString &home, const QString &workDir)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        // The single-instance key and the crash fallback stay private.
-        env.insert("XDG_RUNTIME_DIR", home + "/run");
-        env.insert("TMPDIR", home + "/tmp");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        env.insert("QT_LOGGING_RULES", "qt.*=false\nzintra.*.debug=false");
-        env.remove("ZINTRA_REMOTE_DEBUGGING_PORT");
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(workDir);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    void start(const QStringList &arguments = {})
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + "/zintra", arguments);
-    }
-    bool waitForOutput(const QString &needle, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor([&] { return output().contains(needle) || !running(); }, timeoutMs)
-               && output().contains(needle);
-    }
-    bool waitForExit(int timeoutMs = 30000)
-    {
-        return QTest::qWaitFor([&] { return !running(); }, timeoutMs);
-    }
-    void setEnvironmentValue(const QString &name, const QString &value)
-    {
-        QProcessEnvironment env = m_process.processEnvironment();
-        env.insert(name, value);
-        m_process.setProcessEnvironment(env);
-    }
-    bool running() const { return m_process.state() != QProcess::NotRunning; }
-    qint64 pid() const { return m_process.processId(); }
-    QString output() const { return QString::fromLocal8Bit(m_output); }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 } // namespace
 
 class ProgramTest : public QObject
@@ -181,7 +124,7 @@ private:
     bool setSetting(const QString &param, const QString &value);
     QString setting(const QString &param);
     int libraryRows(const QString &titlePattern);
-    x11::Window waitForWindow(Program &program);
+    x11::Window waitForWindow(ProgramRun &program);
     void raise(const x11::Window &window);
     void clickAt(const x11::Window &window, int x, int y);
     void key(const QString &keys);
@@ -297,7 +240,7 @@ int ProgramTest::libraryRows(const QString &titlePattern)
     return count;
 }
 
-x11::Window ProgramTest::waitForWindow(Program &program)
+x11::Window ProgramTest::waitForWindow(ProgramRun &program)
 {
     x11::Window window;
     (void)QTest::qWaitFor([&] {
@@ -343,7 +286,7 @@ void ProgramTest::key(const QString &keys)
 
 void ProgramTest::startsAndShowsThePage()
 {
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     QVERIFY(m_server.waitForRequests(1, 30000, "/seen/loaded"));
@@ -381,7 +324,7 @@ void ProgramTest::startsAndShowsThePage()
 
 void ProgramTest::languageMenuReloadsThePage()
 {
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     const x11::Window window = waitForWindow(program);
@@ -423,7 +366,7 @@ void ProgramTest::languageMenuReloadsThePage()
 
     // The next start loads the chosen language straight away.
     m_server.clearRequests();
-    Program again(m_home->path(), m_work);
+    ProgramRun again(m_home->path(), m_work);
     again.start();
     QVERIFY2(again.waitForOutput("[MainWindow] page loaded"), qPrintable(again.output()));
     QVERIFY(QTest::qWaitFor([&] { return m_server.requestCount("/de/vocal-remover/") > 0; }, 30000));
@@ -435,7 +378,7 @@ void ProgramTest::exitPageClosesOnItsMessage()
 {
     {
         // A first run lays out the settings store.
-        Program first(m_home->path(), m_work);
+        ProgramRun first(m_home->path(), m_work);
         first.start({"-m"});
         QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
         ::kill(pid_t(first.pid()), SIGTERM);
@@ -445,7 +388,7 @@ void ProgramTest::exitPageClosesOnItsMessage()
     QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
     QVERIFY(setSetting("settings_use_system_tray_when_close", "0"));
 
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     const x11::Window window = waitForWindow(program);
@@ -473,7 +416,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
     QFETCH(bool, pageShowing);
     {
         // A first run lays out the settings store.
-        Program first(m_home->path(), m_work);
+        ProgramRun first(m_home->path(), m_work);
         first.start({"-m"});
         QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
         ::kill(pid_t(first.pid()), SIGTERM);
@@ -483,7 +426,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
     QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
     QVERIFY(setSetting("settings_use_system_tray_when_close", "0"));
 
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     // The test seam: library rows queued as the session's end request arrives.
     program.setEnvironmentValue("ZINTRA_TEST_QUEUE_LIBRARY_ROWS", "300");
     program.start();
@@ -525,7 +468,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
 void ProgramTest::trayHideAndSecondStart()
 {
     {
-        Program first(m_home->path(), m_work);
+        ProgramRun first(m_home->path(), m_work);
         first.start({"-m"});
         QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
         ::kill(pid_t(first.pid()), SIGTERM);
@@ -534,7 +477,7 @@ void ProgramTest::trayHideAndSecondStart()
     QVERIFY(setSetting("settings_hide_close_tip_dialog", "1"));
     QVERIFY(setSetting("settings_use_system_tray_when_close", "1"));
 
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     x11::Window window = waitForWindow(program);
@@ -547,7 +490,7 @@ void ProgramTest::trayHideAndSecondStart()
     QVERIFY(QTest::qWaitFor([&] { return x11::findViewable(program.pid(), kAppName).id == 0; }, 10000));
     QVERIFY(program.running());
 
-    Program second(m_home->path(), m_work);
+    ProgramRun second(m_home->path(), m_work);
     second.start();
     QVERIFY(second.waitForExit(60000));
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
@@ -564,7 +507,7 @@ void ProgramTest::trayHideAndSecondStart()
 
 void ProgramTest::autostartLaunchStaysHidden()
 {
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start({"-m"});
     QVERIFY2(program.waitForOutput("[Startup] ready hidden"), qPrintable(program.output()));
     QVERIFY(m_server.waitForRequests(1, 30000, "/seen/loaded"));
@@ -577,7 +520,7 @@ void ProgramTest::autostartLaunchStaysHidden()
 
     // "-M" is not the autostart argument.
     QVERIFY(setSetting("cache/clear_web_cache_flag", "1"));
-    Program shown(m_home->path(), m_work);
+    ProgramRun shown(m_home->path(), m_work);
     shown.start({"-M"});
     QVERIFY2(shown.waitForOutput("[Startup] ready shown"), qPrintable(shown.output()));
     QVERIFY(waitForWindow(shown).id);
@@ -603,7 +546,7 @@ void ProgramTest::crashWritesReport()
     for (int run = 0; run < 2; ++run) {
         const QString work = m_work + QString("/crash-%1").arg(run);
         QVERIFY(QDir().mkpath(work));
-        Program program(m_home->path(), work);
+        ProgramRun program(m_home->path(), work);
         // The test seam: a thread that allocates and frees without pause.
         program.setEnvironmentValue("ZINTRA_TEST_ALLOCATING_THREAD", "1");
         program.start();
@@ -635,7 +578,7 @@ void ProgramTest::crashWritesReport()
         ::kill(pid_t(messagePid), SIGTERM);
     }
 
-    Program next(m_home->path(), m_work);
+    ProgramRun next(m_home->path(), m_work);
     next.start();
     QVERIFY2(next.waitForOutput("[Startup] ready"), qPrintable(next.output()));
     QVERIFY(waitForWindow(next).id);
@@ -651,7 +594,7 @@ void ProgramTest::unreachablePageServerShowsErrorPage()
     writeDeployment({{"clientConfigServer", m_server.baseUrl()},
                      {"geolocationServer", m_server.baseUrl()},
                      {"analyticsServer", m_server.baseUrl()}});
-    Program program(m_home->path(), m_work);
+    ProgramRun program(m_home->path(), m_work);
     program.start();
     QVERIFY2(program.waitForOutput("network error page shown", 60000), qPrintable(program.output()));
     const x11::Window window = waitForWindow(program);
@@ -697,7 +640,7 @@ void ProgramTest::othersFilesDoNotKeepTheProgramOut()
         QVERIFY2(locked, qPrintable(oldSegment->errorString()));
         QVERIFY(!QDir(tmp).entryList({"qipc_*"}, QDir::Files).isEmpty());
     } else if (plant == "killed") {
-        Program owner(m_home->path(), m_work);
+        ProgramRun owner(m_home->path(), m_work);
         owner.start({"-m"});
         QVERIFY2(owner.waitForOutput("[Startup] ready"), qPrintable(owner.output()));
         ::kill(pid_t(owner.pid()), SIGKILL);
@@ -717,14 +660,14 @@ void ProgramTest::othersFilesDoNotKeepTheProgramOut()
         }
     }
 
-    Program first(m_home->path(), m_work);
+    ProgramRun first(m_home->path(), m_work);
     first.setEnvironmentValue("XDG_RUNTIME_DIR", runtime);
     first.start();
     QVERIFY2(first.waitForOutput("[Startup] ready"), qPrintable(first.output()));
     QVERIFY(waitForWindow(first).id);
 
     // A second real start still finds the first and wakes it.
-    Program second(m_home->path(), m_work);
+    ProgramRun second(m_home->path(), m_work);
     second.setEnvironmentValue("XDG_RUNTIME_DIR", runtime);
     second.start();
     QVERIFY2(second.waitForExit(60000), qPrintable(second.output()));

@@ -9,6 +9,7 @@
 // with nothing started.
 #include "../app/inputlock.h"
 #include "../app/x11windows.h"
+#include "support/programrun.h"
 #include "support/testhome.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -20,8 +21,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <csignal>
 
 using namespace updatetest;
 
@@ -35,53 +34,6 @@ const char kBrandSignature[] = "/download-software/zintra-linux.deb.sig";
 constexpr int kMainWidth = 1280;
 constexpr int kUpdateWidth = 459;
 
-// One run of the program with its output collected.
-class Program
-{
-public:
-    Program(const QString &home, const QString &path)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("TMPDIR", home + "/tmp");
-        env.insert("PATH", path);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        env.insert("QT_LOGGING_RULES", "qt.*=false\nzintra.*.debug=false");
-        env.remove("ZINTRA_DEPLOYMENT_FILE");
-        env.remove("ZINTRA_REMOTE_DEBUGGING_PORT");
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(home);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_process.processId()), SIGTERM);
-            if (!m_process.waitForFinished(10000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
-    void start() { m_process.start(QCoreApplication::applicationDirPath() + "/zintra", QStringList()); }
-    bool waitForOutput(const QString &needle, int count = 1, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor([&] { return output().count(needle) >= count || !running(); }, timeoutMs)
-               && output().count(needle) >= count;
-    }
-    bool running() const { return m_process.state() != QProcess::NotRunning; }
-    qint64 pid() const { return m_process.processId(); }
-    QString output() const { return QString::fromLocal8Bit(m_output); }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 } // namespace
 
 class ProgramUpdateTest : public QObject
@@ -95,14 +47,14 @@ private slots:
 
 private:
     void writeDeployment(const QString &downloadServer);
-    x11::Window waitForWindow(const Program &program, const QString &title);
+    x11::Window waitForWindow(const ProgramRun &program, const QString &title);
     // False when another window stays over the spot.
     bool clickAt(const x11::Window &window, int designWidth, int x, int y);
-    static int viewableWindows(const Program &program);
+    static int viewableWindows(const ProgramRun &program);
     // Offers the update through the title bar's menu and presses "Update".
-    void checkAndAcceptTheOffer(Program &program);
+    void checkAndAcceptTheOffer(ProgramRun &program);
     // Presses "Retry" until the installer is asked for again.
-    void retry(Program &program);
+    void retry(ProgramRun &program);
     bool installerStarted() const;
     QStringList installerFilesLeft() const;
 
@@ -158,7 +110,7 @@ void ProgramUpdateTest::writeDeployment(const QString &downloadServer)
     QVERIFY(testsupport::writeFile(m_home->path() + "/config/zintra/deployment.json", QJsonDocument(values).toJson()));
 }
 
-x11::Window ProgramUpdateTest::waitForWindow(const Program &program, const QString &title)
+x11::Window ProgramUpdateTest::waitForWindow(const ProgramRun &program, const QString &title)
 {
     x11::Window window;
     (void)QTest::qWaitFor([&] {
@@ -191,7 +143,7 @@ bool ProgramUpdateTest::clickAt(const x11::Window &window, int designWidth, int 
     return false;
 }
 
-int ProgramUpdateTest::viewableWindows(const Program &program)
+int ProgramUpdateTest::viewableWindows(const ProgramRun &program)
 {
     int count = 0;
     for (const x11::Window &window : x11::windowsOf(program.pid()))
@@ -199,7 +151,7 @@ int ProgramUpdateTest::viewableWindows(const Program &program)
     return count;
 }
 
-void ProgramUpdateTest::checkAndAcceptTheOffer(Program &program)
+void ProgramUpdateTest::checkAndAcceptTheOffer(ProgramRun &program)
 {
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     const x11::Window main = waitForWindow(program, kAppName);
@@ -234,7 +186,7 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(Program &program)
     }, 30000), qPrintable(program.output()));
 }
 
-void ProgramUpdateTest::retry(Program &program)
+void ProgramUpdateTest::retry(ProgramRun &program)
 {
     const int asked = m_channel.server().requestCount(kBrandInstaller);
     // A press within the click guard of the last one does not count; press
@@ -277,7 +229,8 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     };
     const HttpResponse plain = HttpResponse::text(m_installer, "application/octet-stream");
     writeDeployment(server.baseUrl());
-    Program program(m_home->path(), m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
+    ProgramRun program(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
+    program.setEnvironmentValue("PATH", m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
 
     // Signed with another key.
     serve(plain, stranger.sign(m_installer));
@@ -293,7 +246,7 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     endless.endless = true;
     serve(endless, m_channel.key().sign(m_installer));
     retry(program);
-    QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download", 2), qPrintable(program.output()));
+    QVERIFY2(program.waitForOutputCount("[Installer] failure shown: Damaged download", 2), qPrintable(program.output()));
     QVERIFY(program.output().contains("bytes arrived"));
     QVERIFY(!installerStarted());
     QTRY_COMPARE(installerFilesLeft(), QStringList());
@@ -330,7 +283,8 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     plainHost.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
     plainHost.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer)));
     writeDeployment(plainHost.baseUrl());
-    Program program(m_home->path(), m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
+    ProgramRun program(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
+    program.setEnvironmentValue("PATH", m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
     program.start();
     checkAndAcceptTheOffer(program);
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Failed"), qPrintable(program.output()));

@@ -59,6 +59,7 @@
 #include "widgets/menubutton.h"
 #include "widgets/stdmessagebox.h"
 
+#include "classicwindowtest.h"
 #include "desktoptray.h"
 
 #include "../../data/librarytestutil.h"
@@ -104,23 +105,16 @@ const QString kHostile = QString::fromUtf8("it's \"x\" </script>\\n\u2028'); ale
 constexpr int kLongWaitMs = 60000;
 } // namespace
 
-class ClassicMainWindowTest : public QObject
+class ClassicMainWindowTest : public ClassicWindowTest
 {
     Q_OBJECT
 
 private:
-    TestHttpServer m_server;
-    QCefContext *m_context = nullptr;
-    MainWindow *m_window = nullptr;
-    QTemporaryDir m_media;
-    QByteArray m_clip;
     libraryfixture::Library *m_library = nullptr;
     DesktopTray m_tray;
     int m_keptSong = 0;
     int m_unfinished = 0;
 
-    MainMidWidget *mid() const { return m_window->midWidget(); }
-    CefViewWidget *indexView() const { return mid()->homePage()->indexView(); }
     // The name a language menu shows for a code.
     static QString languageName(const QString &code)
     {
@@ -136,53 +130,15 @@ private:
     {
         return testsupport::evaluateInPage(view, js);
     }
-    // Runs a message through the page bridge as the page itself sends it.
-    void sendFromPage(CefViewWidget *view, const QString &key, const QJsonValue &value)
-    {
-        const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        view->runJavaScript(QStringLiteral("window.send(%1, %2[0]);")
-                                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
-                                     QString::fromUtf8(json)));
-    }
-    // A later message from an own page proves every earlier one was handled.
-    void flushMessages()
-    {
-        const int marker = mid()->downloadIndex() + 1;
-        sendFromPage(indexView(), QStringLiteral("download-index"), QJsonObject{{"index", marker}});
-        QTRY_COMPARE_WITH_TIMEOUT(mid()->downloadIndex(), marker, 10000);
-    }
-    CefViewWidget *extraView(const QString &url, int pageType)
-    {
-        QCefSetting setting;
-        auto *view = new CefViewWidget(url, &setting, pageType, nullptr);
-        view->setPageId(CefBridge::instance()->newPageId(false));
-        connect(view, &CefViewWidget::sWebCall, CefBridge::instance(), &CefBridge::onWebCall);
-        CefBridge::instance()->addAppView(view);
-        view->resize(400, 300);
-        view->show();
-        return view;
-    }
 
 private slots:
     void initTestCase()
     {
-        // Searches routed here would reach the real sites through yt-dlp;
-        // without it the engine answers them with an error at once.
-        qputenv("SPINDRAL_YTDLP", "none");
         // The program's fonts, so texts measure as they do in the program.
         installFontFallbacks();
-        QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
-        QVERIFY(m_server.start());
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_clip = testsupport::readFile(m_media.filePath("clip.mp4"));
-        m_server.route("/clip.mp4", HttpResponse::text(m_clip, "video/mp4"));
-        m_server.route("/client-zintra/*", HttpResponse::text(kAppPage, "text/html"));
-        m_server.route("/site.html", HttpResponse::text(kAppPage, "text/html"));
-        m_server.route("*", HttpResponse::text("{}", "application/json"));
-        testsupport::useServersAt(m_server.baseUrl());
-        m_context = testsupport::startWebEngine();
-        MainWindow::setUpdateCheckDelayMs(3600 * 1000);
-        MusicHomePage::setFallbackSizeMs(3600 * 1000);
+        startServerAndWebEngine(kAppPage);
+        if (QTest::currentTestFailed())
+            return;
         // What the window finds at start: a song on disk, a clip whose file
         // is gone and a download that did not finish.
         m_library = new libraryfixture::Library;
@@ -197,29 +153,16 @@ private slots:
         unfinished.writeFile = false;
         m_unfinished = m_library->add(unfinished);
         MainMidWidget::setInvalidFileCheckMs(100);
-        // The first visit to Browse would open the sites guide over the window.
-        Config::instance()->setShowSitesDownloadTip(false);
-        // So would the first download's location tip, five seconds after it
-        // starts, over whichever case runs then on a slow machine; the
-        // downloading page's tests cover it.
-        Config::instance()->setPathTip(true);
-        // The clipboard is the display's, shared with whatever else runs
-        // there: only the watch's own test lets it open the paste dialog.
-        Config::instance()->setPasteUrlNoAutoClipboard(true);
         // The display has no tray of its own; a desktop that has one is
         // what the close path's tray cases need.
         if (!m_tray.start())
             QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
-        m_window = new MainWindow;
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        openWindow();
     }
     void cleanupTestCase()
     {
-        delete m_window;
-        delete CefBridge::instance();
-        delete m_context;
+        closeAll();
         delete m_library;
     }
 
@@ -674,7 +617,7 @@ private slots:
             {"downloadInfo",
              QJsonObject{{"bit", 2}, {"video", QJsonObject{{"link", m_server.url("/clip.mp4").toString()}, {"quality", 120}}}}}};
         // The same request from a page of another site is not acted on.
-        CefViewWidget *outside = extraView(QStringLiteral("http://localhost:%1/site.html").arg(m_server.port()), 4);
+        CefViewWidget *outside = ownView(QStringLiteral("http://localhost:%1/site.html").arg(m_server.port()), 4);
         QVERIFY(testsupport::loadPage(outside, outside->url()));
         sendFromPage(outside, "download", request);
         flushMessages();
@@ -690,7 +633,7 @@ private slots:
 
     void keywordAndFolderReachThePageUnchanged()
     {
-        CefViewWidget *search = extraView(m_server.url("/client-zintra/11.0.0/download2/").toString(), PAGE_SEARCH);
+        CefViewWidget *search = ownView(m_server.url("/client-zintra/11.0.0/download2/").toString(), PAGE_SEARCH);
         QVERIFY(testsupport::loadPage(search, search->url()));
         const QString folder = QDir::homePath() + "/" + kHostile;
         QDir().mkpath(folder);

@@ -39,6 +39,7 @@
 #include "widgets/menubutton.h"
 
 #include "../../update/updatefixture.h"
+#include "classicwindowtest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,20 +118,11 @@ private:
 };
 } // namespace
 
-class ClassicPageMessagesTest : public QObject
+class ClassicPageMessagesTest : public ClassicWindowTest
 {
     Q_OBJECT
 
 private:
-    TestHttpServer m_server;
-    QCefContext *m_context = nullptr;
-    MainWindow *m_window = nullptr;
-    QTemporaryDir m_media;
-    QByteArray m_clip;
-
-    MainMidWidget *mid() const { return m_window->midWidget(); }
-    CefViewWidget *indexView() const { return mid()->homePage()->indexView(); }
-
     QJsonArray calls(CefViewWidget *view, const QString &name)
     {
         const QJsonArray all =
@@ -142,30 +134,9 @@ private:
                 named.append(call);
         return named;
     }
-    // Runs a message through the page bridge as the page itself sends it.
-    void sendFromPage(CefViewWidget *view, const QString &key, const QJsonValue &value = QJsonValue())
-    {
-        const QString arguments = QString::fromUtf8(QJsonDocument(QJsonArray{key, value}).toJson(QJsonDocument::Compact));
-        view->runJavaScript(QStringLiteral("window.send.apply(window, %1);").arg(arguments));
-    }
-    // A later message from an own page proves every earlier one was handled.
-    void flushMessages()
-    {
-        const int marker = mid()->downloadIndex() + 1;
-        sendFromPage(indexView(), QStringLiteral("download-index"), QJsonObject{{"index", marker}});
-        QTRY_COMPARE_WITH_TIMEOUT(mid()->downloadIndex(), marker, 10000);
-    }
     CefViewWidget *ownView(int pageType)
     {
-        QCefSetting setting;
-        auto *view = new CefViewWidget(m_server.url("/client-zintra/11.0.0/extra/").toString(), &setting, pageType,
-                                       nullptr);
-        view->setPageId(CefBridge::instance()->newPageId(false));
-        connect(view, &CefViewWidget::sWebCall, CefBridge::instance(), &CefBridge::onWebCall);
-        CefBridge::instance()->addAppView(view);
-        view->resize(400, 300);
-        view->show();
-        return view;
+        return ClassicWindowTest::ownView(m_server.url("/client-zintra/11.0.0/extra/").toString(), pageType);
     }
     MultiCefBrowser *tabShowing(const QString &address) const
     {
@@ -181,35 +152,16 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("SPINDRAL_YTDLP", "none");
-        QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
-        QVERIFY(m_server.start());
-        QVERIFY(testmedia::make(m_media.filePath("clip.mp4"), 2));
-        m_clip = testsupport::readFile(m_media.filePath("clip.mp4"));
-        m_server.route("/clip.mp4", HttpResponse::text(m_clip, "video/mp4"));
+        startServerAndWebEngine(kAppPage);
+        if (QTest::currentTestFailed())
+            return;
         m_server.route("/detail.html", HttpResponse::text(kVideoPage, "text/html"));
-        m_server.route("/client-zintra/*", HttpResponse::text(kAppPage, "text/html"));
-        m_server.route("/site.html", HttpResponse::text(kAppPage, "text/html"));
-        m_server.route("*", HttpResponse::text("{}", "application/json"));
-        testsupport::useServersAt(m_server.baseUrl());
-        m_context = testsupport::startWebEngine();
-        MainWindow::setUpdateCheckDelayMs(3600 * 1000);
-        MusicHomePage::setFallbackSizeMs(3600 * 1000);
-        // Tips and guides that would open over the window on their own.
-        Config::instance()->setShowSitesDownloadTip(false);
-        Config::instance()->setPathTip(true);
-        Config::instance()->setPasteUrlNoAutoClipboard(true);
-        m_window = new MainWindow;
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        openWindow();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(testsupport::loadPage(indexView(), indexView()->url()));
     }
-    void cleanupTestCase()
-    {
-        delete m_window;
-        delete CefBridge::instance();
-        delete m_context;
-    }
+    void cleanupTestCase() { closeAll(); }
 
     // Each ready notice marks its page ready; the search page gets the
     // pending keyword again, and the sites page the user information that
