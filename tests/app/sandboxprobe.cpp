@@ -1,7 +1,7 @@
 // Prints what the program's browser configuration asks of Chromium's
 // sandbox: "on" or "off", then the reason it gives for "off". Started by
 // tst_websandbox as this user and as an unprivileged one.
-#include "app/startup.h"
+#include "program/startup.h"
 #include "cef/cefsandbox.h"
 #include "cef/qcefconfig.h"
 
