@@ -303,7 +303,10 @@ void Ad::retryPicture(const std::shared_ptr<AdItem> &item)
         return;
     }
     const int delay = retryDelayMs(item->pictureRetries++);
-    QTimer::singleShot(delay, this, [this, item] { downloadPicture(item); });
+    QTimer::singleShot(delay, this, [this, item] {
+        if (isCurrent(item))
+            downloadPicture(item);
+    });
 }
 
 std::shared_ptr<AdItem> Ad::pendingItem(int callbackId) const
@@ -332,8 +335,16 @@ void Ad::onDownloadDone(int callbackId, int threadIdx)
         m_pendingPictures.remove(item->callbackId);
     }
     item->callbackId = -1;
+    // Newer broadcasts replaced this banner while its picture was on its way.
+    if (!isCurrent(item))
+        return;
     m_displayItems.insert(item->name, item);
     emit sAdInfoUpdate();
+}
+
+bool Ad::isCurrent(const std::shared_ptr<AdItem> &item) const
+{
+    return m_allItems.value(item->name) == item;
 }
 
 void Ad::onSDownloadOperateState(int callbackId, int operatecode)

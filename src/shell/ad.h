@@ -65,6 +65,8 @@ private:
     void retryPicture(const std::shared_ptr<AdItem> &item);
     void requestAdsLater();
     std::shared_ptr<AdItem> pendingItem(int callbackId) const;
+    // Still the banner of its place, not one that newer broadcasts replaced.
+    bool isCurrent(const std::shared_ptr<AdItem> &item) const;
 
     QNetworkAccessManager m_network;
     QJsonArray m_broadcasts;

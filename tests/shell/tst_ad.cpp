@@ -1,18 +1,23 @@
 // The banner service against the local test server and the real engine:
 // the broadcast format, the cache, requests and picture downloads that are
 // tried again with growing delays a bounded number of times, pictures that
-// reach the display table once on disk, the release at exit, and the exit
-// banner's page address.
+// reach the display table once on disk (and only while their banner is
+// current), the release at exit, and the exit banner's page address.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "shell/ad.h"
 #include "shell/bannerurl.h"
+#include "support/queuedsignalspy.h"
+#include "support/testhome.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -60,6 +65,7 @@ private slots:
     void failedRequestsRetryWithGrowingDelaysThenStop();
     void failedPictureDownloadsRetryThenStop();
     void pictureReachesTheDisplayTable();
+    void replacedBannersPictureDoesNotBringItBack();
     void releaseCancelsPendingRetries();
     void exitBannerPageAddress_data();
     void exitBannerPageAddress();
@@ -264,6 +270,45 @@ void AdTest::pictureReachesTheDisplayTable()
     QTRY_VERIFY_WITH_TIMEOUT(Ad::instance()->adItem("Home"), 30000);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), png);
+}
+
+// Newer broadcasts replace a banner whose picture is still on its way: when
+// that picture lands, the newer banner stays.
+void AdTest::replacedBannersPictureDoesNotBringItBack()
+{
+    QImage image(24, 12, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(image.save(&buffer, "PNG"));
+    HttpResponse slow = HttpResponse::text(png, "image/png");
+    slow.delayMs = 300;
+    m_server.route("/old.png", slow);
+    const QString oldPicture = m_server.baseUrl() + "/old.png";
+    const QString newPicture = m_server.baseUrl() + "/new.png";
+    const QString newPath = StoragePath::snapshotFile(newPicture);
+    QFile::remove(StoragePath::snapshotFile(oldPicture));
+    QVERIFY(QDir().mkpath(QFileInfo(newPath).path()));
+    QVERIFY(testsupport::writeFile(newPath, png));
+    QueuedSignalSpy done(Spindralutil::instance(), &Spindralutil::sDownloadDone);
+
+    QVERIFY(Ad::instance()->parseBroadcasts({element("Home", "300", 1, oldPicture)}));
+    QVERIFY(m_server.waitForRequests(1, 10000, "/old.png"));
+    QVERIFY(Ad::instance()->parseBroadcasts({element("Home", "500", 1, newPicture)}));
+    QVERIFY(Ad::instance()->adItem("Home"));
+    QCOMPARE(Ad::instance()->adItem("Home")->width, 500);
+    QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
+    // The old picture's whole-file end, handled by the service before the spy.
+    const auto wholeFileDone = [&] {
+        for (const QList<QVariant> &arguments : done)
+            if (arguments.at(1).toInt() == -1)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(wholeFileDone(), 30000);
+    QCOMPARE(Ad::instance()->adItem("Home")->width, 500);
+    QCOMPARE(Ad::instance()->adItem("Home")->picturePath, newPath);
+    QCOMPARE(updates.count(), 0);
 }
 
 void AdTest::releaseCancelsPendingRetries()
