@@ -511,20 +511,26 @@ private slots:
         RowHolder second(1, QJsonObject{}, &list);
         first.row->setIndex(1);
         second.row->setIndex(2);
+        // The banner takes the row's width when its picture arrives, so the
+        // rows are laid out first.
+        QTRY_VERIFY(first.row->width() > 0 && first.row->width() == list.visualItemRect(first.item).width());
         QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
         const int views = events("ad_view_search_result_banner");
         const int keywordViews = events("ad_view_search_keywords_result_banner");
         Ad::instance()->isSearchKeyword = true;
 
         QVERIFY(Ad::instance()->parseBroadcasts(QJsonArray{resultBanner(picture, width)}));
-        // The picture comes through the engine, and row 1 shows it.
-        QTRY_VERIFY_WITH_TIMEOUT(first.row->detailForm() && first.row->detailForm()->adPic->pixmap()
-                                     && !first.row->detailForm()->adPic->pixmap()->isNull(),
-                                 60000);
+        // The picture comes through the engine, and row 1 shows it in the
+        // banner's place (a banner shown before keeps it until then).
+        const QRect place(12, 8, shownWidth > 0 ? shownWidth : first.row->width() - 12, 40);
+        const auto shown = [&] {
+            const Ui::searchItemDetailInfo *panel = first.row->detailForm();
+            return panel && panel->adPic->geometry() == place && panel->adPic->pixmap()
+                   && !panel->adPic->pixmap()->isNull();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 60000);
         Ui::searchItemDetailInfo *panel = first.row->detailForm();
         QVERIFY(first.row->isAdShown());
-        const int expectedWidth = shownWidth > 0 ? shownWidth : first.row->width() - 12;
-        QCOMPARE(panel->adPic->geometry(), QRect(12, 8, expectedWidth, 40));
         QCOMPARE(panel->adBlock->height(), 48);
         QCOMPARE(first.row->height(), 114 + 48);
         QVERIFY(!second.row->isAdShown());
