@@ -10,6 +10,7 @@
 #include "engine/storagepath.h"
 #include "shell/ad.h"
 #include "shell/bannerurl.h"
+#include "support/mediafiles.h"
 #include "support/queuedsignalspy.h"
 #include "support/testhome.h"
 #include "support/testhttpserver.h"
@@ -276,11 +277,7 @@ void AdTest::pictureReachesTheDisplayTable()
 // that picture lands, the newer banner stays.
 void AdTest::replacedBannersPictureDoesNotBringItBack()
 {
-    QImage image(24, 12, QImage::Format_RGB32);
-    image.fill(Qt::darkRed);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(image.save(&buffer, "PNG"));
+    const QByteArray png = testmedia::imageBytes(QSize(24, 12), Qt::darkRed);
     HttpResponse slow = HttpResponse::text(png, "image/png");
     slow.delayMs = 300;
     m_server.route("/old.png", slow);
