@@ -150,20 +150,32 @@ private slots:
         QCOMPARE(testsupport::readFile(log), QFile::encodeName(installer) + "\n--mode\na b\n");
     }
 
-    void elevatedWithoutPkexecUsesDesktopHandler()
+    // Without pkexec on PATH, the desktop's handler opens the file.
+    void withoutPkexecTheDesktopOpensTheFile_data()
     {
+        QTest::addColumn<bool>("package");
+        QTest::newRow("installer") << false;
+        QTest::newRow("package") << true;
+    }
+
+    void withoutPkexecTheDesktopOpensTheFile()
+    {
+        QFETCH(bool, package);
         QTemporaryDir dir;
-        const QString installer = dir.path() + QStringLiteral("/setup.run");
-        QVERIFY(testsupport::writeFile(installer, "#!/bin/sh\n"));
+        const QString file =
+            dir.path() + (package ? QStringLiteral("/zintra_3.2.0_amd64.deb") : QStringLiteral("/setup.run"));
+        QVERIFY(testsupport::writeFile(file, package ? "!<arch>\n" : "#!/bin/sh\n"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(dir.path()));
-        const bool started = startElevated(installer);
+        const bool started = package ? installPackageElevated(file) : startElevated(file);
         qputenv("PATH", oldPath);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QVERIFY(started);
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(installer)});
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(file)});
+        if (package)
+            QVERIFY(!installPackageElevated(dir.path() + QStringLiteral("/missing.deb")));
     }
 
     void packageInstalledThroughPkexecAndApt()
@@ -193,23 +205,6 @@ private slots:
         QVERIFY(started);
         QVERIFY(testsupport::waitUntil([&] { return testsupport::readFile(log).endsWith(".deb\n"); }, 20000));
         QCOMPARE(testsupport::readFile(log), "/usr/bin/apt-get\ninstall\n-y\n" + QFile::encodeName(package) + "\n");
-    }
-
-    void packageWithoutPkexecGoesToDesktopHandler()
-    {
-        QTemporaryDir dir;
-        const QString package = dir.path() + QStringLiteral("/zintra_3.2.0_amd64.deb");
-        QVERIFY(testsupport::writeFile(package, "!<arch>\n"));
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(dir.path()));
-        const bool started = installPackageElevated(package);
-        qputenv("PATH", oldPath);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(started);
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(package)});
-        QVERIFY(!installPackageElevated(dir.path() + QStringLiteral("/missing.deb")));
     }
 
     void elevatedMissingProgram()
