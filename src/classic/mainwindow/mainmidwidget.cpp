@@ -127,6 +127,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     connect(pages, &Pages::sOpenFrameUrl, this, &MainMidWidget::onOpenFrameUrl);
     connect(pages, &Pages::sGotoHome, this, &MainMidWidget::onGotoHome);
     connect(pages, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
+    connect(pages, &Pages::sSwitchToPage, this, QOverload<int, bool>::of(&MainMidWidget::onSwitchToPage));
     connect(pages, &Pages::sGotoHelp, this, &MainMidWidget::toHelp);
     connect(pages, &Pages::sBrowseUrl, this, &MainMidWidget::onViewSourceLink);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainMidWidget::onUserInfoUpdate);
