@@ -13,6 +13,7 @@
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
+#include "shell/openframewebview.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
@@ -26,6 +27,13 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Every page function the program calls records its arguments.
@@ -41,6 +49,38 @@ const QByteArray kTallBody = R"(<div style="height: 3000px"></div>)";
 
 // Quotes, a closing script tag, backslashes and line separators.
 const QString kHostile = QString::fromUtf8("it's \"x\" </script><b>\\n\\\u2028\u2029'); alert(1); ('");
+
+// Ends the run with a message when the guarded scope does not end in time:
+// a call that deadlocks fails the test instead of holding it.
+class Watchdog
+{
+public:
+    Watchdog(const char *what, std::chrono::seconds limit)
+        : m_thread([this, what, limit] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_ended.wait_for(lock, limit, [this] { return m_done; })) {
+                std::fprintf(stderr, "FAIL! %s did not return within %lld s\n", what, (long long)limit.count());
+                std::abort();
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 } // namespace
 
 class CefBridgeTest : public QObject
@@ -57,6 +97,7 @@ private slots:
     void hostileTextArrivesIntact();
     void deletedViewIsNotReached();
     void closeAppViewsByKind();
+    void closingAViewThatReleasesAnother();
     void wheelRelayKeepsPageCalls();
     void indexSizeDebounced();
     void downloadReachesHook();
@@ -282,6 +323,30 @@ void CefBridgeTest::closeAppViewsByKind()
     QVERIFY(m_bridge->appView(m_search->pageId(), PAGE_SEARCH));
     m_bridge->closeAppView(0x10000999, PAGE_SEARCH);   // not registered: nothing
     QVERIFY(m_bridge->appView(-1, PAGE_SEARCH));
+}
+
+// A view whose destruction releases another view through the bridge (a
+// framed pop-up open over it) is closed by its id: the call returns, and
+// both views are deleted and out of the bridge's reach.
+void CefBridgeTest::closingAViewThatReleasesAnother()
+{
+    QPointer<CefViewWidget> host = makeView(PAGE_FULL_FRAME, true);
+    const int hostId = host->pageId();
+    auto *frame = new OpenFrameWebview(host, true);
+    frame->loadUrl(m_server.url("/app.html").toString(), false);
+    QPointer<CefViewWidget> inner = frame->view();
+    QVERIFY(inner);
+    const int innerId = inner->pageId();
+    QCOMPARE(m_bridge->appView(innerId, PAGE_FRAME), inner.data());
+    {
+        Watchdog watchdog("closeAppView", std::chrono::seconds(20));
+        m_bridge->closeAppView(hostId, PAGE_FULL_FRAME);
+    }
+    QVERIFY(host.isNull());
+    QVERIFY(inner.isNull());
+    QVERIFY(!m_bridge->appView(hostId, kNoPageId));
+    QVERIFY(!m_bridge->appView(innerId, kNoPageId));
+    QVERIFY(m_bridge->appView(m_search->pageId(), PAGE_SEARCH));
 }
 
 void CefBridgeTest::wheelRelayKeepsPageCalls()

@@ -798,8 +798,13 @@ void CefBrowserWidgetTest::ballNeedsMainWindow()
     mainWindowPointer = &window;
     std::unique_ptr<CefBrowserWidget> browser = makeBrowser();
     emit browser->sBallAnimation();
-    QVERIFY(window.findChild<BallWd *>());
+    QPointer<BallWd> ball = window.findChild<BallWd *>();
+    QVERIFY(ball);
+    // The page flies its one ball again; the page's end deletes it.
+    emit browser->sBallAnimation();
+    QCOMPARE(window.findChildren<BallWd *>(), QList<BallWd *>{ball.data()});
     browser.reset();
+    QVERIFY(ball.isNull());
     QVERIFY(!window.findChild<BallWd *>());
     mainWindowPointer = nullptr;
     QVERIFY(page);
