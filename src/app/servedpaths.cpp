@@ -10,13 +10,11 @@
 
 namespace {
 const char *const kPathMembers[] = {
-    UrlKeys::kAbout,           UrlKeys::kProductPage,        UrlKeys::kDownloadPageWin,
-    UrlKeys::kDownloadFileUrlLinux, UrlKeys::kUpgradeJsonLinux, UrlKeys::kJsServerDirectory,
-    UrlKeys::kGetAdvertisement, UrlKeys::kGetOnlineSearch,   UrlKeys::kDownloadRecord,
-    UrlKeys::kAddFeedback,     UrlKeys::kHomeSitesData,      UrlKeys::kRegisterUser,
-    UrlKeys::kResetPassword,   UrlKeys::kChangeEmail,        UrlKeys::kCheckEmail,
-    UrlKeys::kLogin,           UrlKeys::kGetUserInfo,        UrlKeys::kForgetPasswordEmail,
-    UrlKeys::kSetPassword,
+    UrlKeys::kAbout, UrlKeys::kProductPage, UrlKeys::kDownloadPageWin, UrlKeys::kDownloadFileUrlLinux,
+    UrlKeys::kUpgradeJsonLinux, UrlKeys::kJsServerDirectory, UrlKeys::kGetAdvertisement,
+    UrlKeys::kGetOnlineSearch, UrlKeys::kDownloadRecord, UrlKeys::kAddFeedback, UrlKeys::kHomeSitesData,
+    UrlKeys::kRegisterUser, UrlKeys::kResetPassword, UrlKeys::kChangeEmail, UrlKeys::kCheckEmail,
+    UrlKeys::kLogin, UrlKeys::kGetUserInfo, UrlKeys::kForgetPasswordEmail, UrlKeys::kSetPassword,
 };
 const char *const kWordMembers[] = {UrlKeys::kArgProductName, UrlKeys::kArgPlatformNameWin};
 
