@@ -213,13 +213,33 @@ private slots:
         QCOMPARE(m_server.requestCount("/elsewhere.run.sig"), 0);
     }
 
-    void redirectWithinTheHostIsFollowed()
+    void redirectChainWithinTheHost_data()
     {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("one hop") << 1 << QString();
+        QTest::newRow("three hops") << 3 << QString();
+        QTest::newRow("five hops") << 5 << QString();
+        QTest::newRow("six hops") << 6 << "more than 5 redirects";
+    }
+
+    void redirectChainWithinTheHost()
+    {
+        QFETCH(int, hops);
+        QFETCH(QString, failure);
         m_server.route("/moved.run", octets(m_installer));
-        m_server.route(kInstallerRoute, redirectTo("/moved.run"));
-        openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
-        QCOMPARE(m_launchedBytes, m_installer);
+        serveRedirectChain(m_server, kInstallerRoute, hops, "/moved.run");
+        if (failure.isEmpty()) {
+            openWindow();
+            QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
+            QCOMPARE(m_launchedBytes, m_installer);
+            return;
+        }
+        LogCapture log;
+        expectFailureAndNothingStarted("Failed");
+        QVERIFY2(log.warned(failure), qPrintable(log.text()));
+        QVERIFY2(!log.warned("HTTP "), qPrintable(log.text()));
+        QCOMPARE(m_server.requestCount("/moved.run"), 0);
     }
 
     void fileChangedBeforeTheStartIsNotStarted()
