@@ -9,6 +9,7 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
+#include "support/framedthief.h"
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -102,6 +103,7 @@ private slots:
     void indexSizeDebounced();
     void downloadReachesHook();
     void webBoard();
+    void webBoardFrameGetsNoClipboard();
     void settingsReachPages();
 
 private:
@@ -438,6 +440,23 @@ void CefBridgeTest::webBoard()
     QVERIFY(done.wait(30000));
     QCOMPARE(board.webView()->pageType(), int(PAGE_FRAME));
     QCOMPARE(failed.size(), 1);
+}
+
+// The board's view is made with clipboard access, which a frame of another
+// site inside one of our pages shared.
+void CefBridgeTest::webBoardFrameGetsNoClipboard()
+{
+    TestHttpServer outsideSite;
+    QVERIFY(outsideSite.start());
+    FramedThief thief(m_server, outsideSite);
+    DovelWebBoard board;
+    QSignalSpy done(&board, &DovelWebBoard::loadFinished);
+    board.resize(500, 400);
+    board.show();
+    board.initWebView();
+    board.loadPage(PAGE_FRAME, thief.pageUrl());
+    QVERIFY(done.wait(30000));
+    thief.verifyShutOut(board.webView(), true);
 }
 
 void CefBridgeTest::settingsReachPages()

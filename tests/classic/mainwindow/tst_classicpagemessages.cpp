@@ -21,6 +21,7 @@
 #include "engine/storagepath.h"
 #include "shell/fullframewebview.h"
 #include "shell/openframewebview.h"
+#include "support/framedthief.h"
 #include "support/mediafiles.h"
 #include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
@@ -243,6 +244,19 @@ private slots:
             QVERIFY(WebFunctions::isSearchPageReady());
         }
         area->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    // The view "to-page" opens is made with clipboard access, which a frame
+    // of another site inside one of our pages shared.
+    void toPageFrameGetsNoClipboard()
+    {
+        TestHttpServer outsideSite;
+        QVERIFY(outsideSite.start());
+        FramedThief thief(m_server, outsideSite);
+        sendFromPage(indexView(), "to-page", QJsonObject{{"link", thief.pageUrl()}});
+        QTRY_VERIFY_WITH_TIMEOUT(mid()->toPageView() && mid()->toPageView()->url() == thief.pageUrl(), 10000);
+        thief.verifyShutOut(mid()->toPageView(), true);
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 
     // Full screen follows the page only while the site browser shows.
