@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "data/database.h"
+#include "os/elevatedinstall.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -52,6 +53,10 @@ void applyAtStart()
     // The test build keeps the program's name, and with it its folders,
     // settings and service keys.
     QCoreApplication::setApplicationName(QStringLiteral("zintra"));
+    if (qEnvironmentVariableIsSet(kPkexecVariable))
+        ElevatedInstall::setPkexecPath(qEnvironmentVariable(kPkexecVariable));
+    if (qEnvironmentVariableIsSet(kInstallHelperVariable))
+        ElevatedInstall::setHelperPath(qEnvironmentVariable(kInstallHelperVariable));
 }
 
 void atSessionEnd()

@@ -13,13 +13,18 @@ inline constexpr char kAllocatingThreadName[] = "zt-allocator";
 // With N, N library rows are queued when the session asks the program to
 // end, so a test can see them reach the library before the process ends.
 inline constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";
+// A stand-in for pkexec (no test has a polkit agent or a password) and the
+// test build of the install helper, in place of the fixed system paths.
+inline constexpr char kPkexecVariable[] = "ZINTRA_TEST_PKEXEC";
+inline constexpr char kInstallHelperVariable[] = "ZINTRA_TEST_INSTALL_HELPER";
 
 // Starts the thread when the variable is set; returns whether it did.
 bool startAllocatingThreadIfAsked();
 
 namespace TestSeams {
 // Right after the application object: the program's own name (not the test
-// build's file name).
+// build's file name), and the elevated install's paths when the test names
+// them.
 void applyAtStart();
 // When the session asks the program to end, before it winds up.
 void atSessionEnd();
