@@ -3047,7 +3047,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Abierto en el instalador de software</translation>
+        <translation>Abierto en el instalador</translation>
     </message>
 </context>
 <context>

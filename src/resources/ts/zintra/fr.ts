@@ -3047,7 +3047,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Ouvert dans l&apos;installateur de logiciels</translation>
+        <translation>Ouvert dans l&apos;installateur</translation>
     </message>
 </context>
 <context>

@@ -3047,7 +3047,7 @@ Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Aperto nel programma di installazione</translation>
+        <translation>Aperto nell&apos;installatore</translation>
     </message>
 </context>
 <context>

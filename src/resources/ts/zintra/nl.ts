@@ -3047,7 +3047,7 @@ Weet je zeker dat je wilt afsluiten?</translation>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Geopend in het software-installatieprogramma</translation>
+        <translation>Geopend in installatieprogramma</translation>
     </message>
 </context>
 <context>

@@ -3048,7 +3048,7 @@ Czy na pewno chcesz wyjść?</translation>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Otwarto w instalatorze oprogramowania</translation>
+        <translation>Otwarto w instalatorze</translation>
     </message>
 </context>
 <context>

@@ -3047,7 +3047,7 @@ Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Opened in the software installer</source>
-        <translation>Aberto no instalador de software</translation>
+        <translation>Aberto no instalador</translation>
     </message>
 </context>
 <context>
