@@ -26,7 +26,9 @@ endfunction()
 function(zintra_folder name dir)
   file(GLOB _sources CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-  list(FILTER _sources EXCLUDE REGEX "/program/main\\.cpp$")
+  # main() and the test seams belong to the programs, not to the library:
+  # zintra has no seams, its test build zintra_test has them.
+  list(FILTER _sources EXCLUDE REGEX "/program/(main\\.cpp|testseams\\.(cpp|h))$")
   if(NOT _sources)
     return()
   endif()

@@ -6,7 +6,8 @@
 // the single-instance wake-up (also among files others planted under the
 // key's names), "-m", crash reports from the GUI thread, a thread inside the
 // allocator and an engine worker, and the network error page for an
-// unreachable page server.
+// unreachable page server. The cases that need a test seam run the test
+// build of the program (build/bin/zintra_test) instead.
 #include "support/programrun.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -428,6 +429,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
 
     ProgramRun program(m_home->path(), m_work);
     // The test seam: library rows queued as the session's end request arrives.
+    program.useTestBuild();
     program.setEnvironmentValue("ZINTRA_TEST_QUEUE_LIBRARY_ROWS", "300");
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
@@ -548,6 +550,7 @@ void ProgramTest::crashWritesReport()
         QVERIFY(QDir().mkpath(work));
         ProgramRun program(m_home->path(), work);
         // The test seam: a thread that allocates and frees without pause.
+        program.useTestBuild();
         program.setEnvironmentValue("ZINTRA_TEST_ALLOCATING_THREAD", "1");
         program.start();
         QVERIFY2(program.waitForOutput("[Startup] ready"), qPrintable(program.output()));
@@ -571,7 +574,7 @@ void ProgramTest::crashWritesReport()
         QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + path));
 
         // The message also shows in a window of the program started again for it.
-        const QStringList messageRun{QCoreApplication::applicationDirPath() + "/zintra", "--crash-message", path};
+        const QStringList messageRun{program.programFile(), "--crash-message", path};
         qint64 messagePid = 0;
         QTRY_VERIFY_WITH_TIMEOUT((messagePid = processWithArguments(messageRun)) != 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(x11::findViewable(messagePid).id != 0, 20000);

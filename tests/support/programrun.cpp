@@ -51,9 +51,14 @@ void ProgramRun::setEnvironmentValue(const QString &name, const QString &value)
     m_process.setProcessEnvironment(env);
 }
 
+QString ProgramRun::programFile() const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + m_program;
+}
+
 void ProgramRun::start(const QStringList &arguments)
 {
-    m_process.start(QCoreApplication::applicationDirPath() + "/zintra", arguments);
+    m_process.start(programFile(), arguments);
 }
 
 bool ProgramRun::waitForOutput(const QString &needle, int timeoutMs)

@@ -23,6 +23,11 @@ public:
 
     // Before start().
     void setEnvironmentValue(const QString &name, const QString &value);
+    // Runs the test build (bin/zintra_test), which reads the test seams'
+    // variables (src/program/testseams.h); the program itself reads none.
+    void useTestBuild() { m_program = QStringLiteral("zintra_test"); }
+    // The program file that start() runs.
+    QString programFile() const;
     void start(const QStringList &arguments = {});
 
     // False when the program ended first or the time ran out.
@@ -39,4 +44,5 @@ private:
     QProcess m_process;
     QByteArray m_output;
     End m_end;
+    QString m_program = QStringLiteral("zintra");
 };

@@ -39,9 +39,9 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &) {
             m_launched << program;
-            return true;
+            return ElevatedInstall::Installed;
         });
     }
 
@@ -83,7 +83,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launched.first(), dialog.download()->installerPath());
         QCOMPARE(dialog.progressText(), QString("100%"));
-        QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        // Recorded once the install reported its end.
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("1"));
         QTRY_VERIFY(dialog.isPrimaryButtonShown());
         QCOMPARE(dialog.primaryButtonText(), QString("Install"));
