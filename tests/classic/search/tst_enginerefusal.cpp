@@ -1,26 +1,33 @@
-// A request the engine refuses gets no answer, ever: the search pages must
-// fail at once instead of waiting. The real engine refuses
+// A request the engine refuses gets no answer, ever: the result rows and the
+// search pages must fail at once instead of waiting. The real engine refuses
 // everything once it has been ended, as at exit, so this process ends it
 // first and keeps it ended.
 #include "app/brandconfig.h"
 #include "classic/search/searchloadingwd.h"
 #include "classic/search/searchnofoundbase.h"
 #include "classic/search/searchpage.h"
+#include "classic/searchrows/listitemprivatedata.h"
+#include "classic/searchrows/searchlistitemwd.h"
 #include "common/ganalytics.h"
 #include "engine/search.h"
 #include "engine/spindralutil.h"
 #include "web/cefbridge.h"
 
+#include "ui_searchitemdetailinfo.h"
+
 #include "classic/search/searchpagetestutil.h"
+#include "classic/searchrows/rowtestutil.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 
+using namespace rowtest;
 using namespace searchpagetest;
 
 namespace {
+constexpr char kRefusedParse[] = "the engine refused the parse";
 constexpr char kRefusedSearch[] = "the engine refused search";
 } // namespace
 
@@ -39,6 +46,36 @@ private slots:
         QVERIFY(engine->isLoaded());
         engine->terminationAll();
         QVERIFY(engine->parseUtubedlUrl("http://127.0.0.1:9/page.html", 0, 0) <= 0);
+    }
+
+    // The row's panel shows the retry block at once, and Retry asks again.
+    void rowParseFailsAndRetryAsksAgain()
+    {
+        LogCapture log;
+        Holder<SearchListItemWd> row(QJsonObject{{"url", "http://127.0.0.1:9/page.html"}}, nullptr,
+                                     [](QListWidgetItem *item, ListItemPrivateData *data, QWidget *parent) {
+                                         return new SearchListItemWd(1, item, data, parent);
+                                     });
+        row.row->setUrl(row.data->url());
+        row.row->onSearchItemDownloadBtnClicked();
+        QVERIFY(row.row->isRetryShown());
+        QVERIFY(!row.row->isLoadingShown());
+        QCOMPARE(row.row->parseCallbackId(), 0);
+        Ui::searchItemDetailInfo *panel = row.row->detailForm();
+        QCOMPARE(panel->mp3BtnIcon_3->text(), QStringLiteral("Retry"));
+        QVERIFY(!panel->mp3BtnTitle_3->isHidden());
+        QVERIFY(panel->label_10->isHidden());
+        QCOMPARE(log.warnings().filter(kRefusedParse).size(), 1);
+
+        row.row->onSearchItemRetryBtnClicked();
+        QCOMPARE(log.warnings().filter(kRefusedParse).size(), 2);
+        QVERIFY(row.row->isRetryShown());
+        QVERIFY(!row.row->isLoadingShown());
+
+        // Closing the failed panel works as after any failure.
+        row.row->onSearchItemDownloadBtnClicked();
+        QVERIFY(!row.row->isRetryShown());
+        QVERIFY(!row.row->isLoadingShown());
     }
 
     // The caller's id is answered with a failure once it holds it.
