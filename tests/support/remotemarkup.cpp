@@ -1,6 +1,7 @@
 #include "remotemarkup.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QUrl>
 #include <QWidget>
 
@@ -46,4 +47,13 @@ bool RemoteMarkup::drawnIn(QWidget *widget) const
         }
     }
     return false;
+}
+
+bool RemoteMarkup::drawnAsRichText(QLabel *label) const
+{
+    const Qt::TextFormat format = label->textFormat();
+    label->setTextFormat(Qt::RichText);
+    const bool drawn = drawnIn(label);
+    label->setTextFormat(format);
+    return drawn;
 }

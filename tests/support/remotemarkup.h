@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QLabel;
 class QWidget;
 
 // Markup a site or server can put in a text it sends (a page title, a
@@ -23,6 +24,9 @@ public:
     QString pathText(const QString &words = QStringLiteral("Title")) const;
     // Whether the widget, as painted now, shows the picture.
     bool drawnIn(QWidget *widget) const;
+    // Whether the label would show the picture as rich text: the check that
+    // its text really carries the markup. The label's format is restored.
+    bool drawnAsRichText(QLabel *label) const;
 
 private:
     QTemporaryDir m_dir;

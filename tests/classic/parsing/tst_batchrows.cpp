@@ -125,27 +125,28 @@ private slots:
         QVERIFY(!row.isChecked());
     }
 
-    // A site's title with markup drew a local picture in the row.
-    void titleIsShownAsText()
+    // A site's title, or its creator and date line, with markup drew a local
+    // picture in the row.
+    void siteTextsAreShownAsText()
     {
         RemoteMarkup markup;
         const QString title = markup.text(QStringLiteral("Clip"));
+        const QString line = markup.text(QStringLiteral("Creator - 2 days ago"));
         BatchListItemWd plain;
         BatchListInsItemWd ins;
+        plain.setTitle(title);
+        plain.setViews(line);
+        ins.setTitle(title);
+        ins.setPublishedAt(line);
         for (QWidget *row : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&ins)}) {
-            if (row == &plain)
-                plain.setTitle(title);
-            else
-                ins.setTitle(title);
             row->resize(700, 120);
             row->show();
             QVERIFY(QTest::qWaitForWindowExposed(row));
-            auto *label = row->findChild<QLabel *>("batchItemTitle");
-            QCOMPARE(label->text(), title);
+            QCOMPARE(row->findChild<QLabel *>("batchItemTitle")->text(), title);
+            QCOMPARE(row->findChild<QLabel *>("batchItemViews")->text(), line);
             QVERIFY(!markup.drawnIn(row));
-            // The same label as rich text would have drawn it.
-            label->setTextFormat(Qt::RichText);
-            QVERIFY(markup.drawnIn(row));
+            for (const char *name : {"batchItemTitle", "batchItemViews"})
+                QVERIFY2(markup.drawnAsRichText(row->findChild<QLabel *>(name)), name);
         }
     }
 

@@ -16,6 +16,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
@@ -284,6 +285,16 @@ private slots:
         startWaiting(panel, "/stall-c.html");
         answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}));
         QCOMPARE(panel.findChild<QLabel *>("searchViewsLabel")->text(), QString("104M views - 2 years ago"));
+
+        // A date with markup from the site drew a local picture.
+        RemoteMarkup markup;
+        startWaiting(panel, "/stall-d.html");
+        answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}, {}, {}, markup.text("2 years ago")));
+        auto *views = panel.findChild<QLabel *>("searchViewsLabel");
+        QVERIFY(views->text().endsWith(markup.text("2 years ago")));
+        views->resize(600, 40);
+        QVERIFY(!markup.drawnIn(views));
+        QVERIFY(markup.drawnAsRichText(views));
     }
 
     void preselection_data()

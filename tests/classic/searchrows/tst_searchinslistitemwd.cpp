@@ -16,6 +16,7 @@
 #include "ui_searchinsitemdetailinfowd.h"
 
 #include "rowtestutil.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
 #include <QJsonArray>
@@ -192,6 +193,22 @@ private slots:
         row.row->setTitle("jpeg lovers");
         row.row->setExt("jpeg");
         QCOMPARE(row.row->photoFileName(), QStringLiteral("jpeg lovers.jpg"));
+    }
+
+    // A date line with markup from the site drew a local picture.
+    void publishedLineIsShownAsText()
+    {
+        RemoteMarkup markup;
+        InsHolder row;
+        const QString text = markup.text(QStringLiteral("2 days ago"));
+        row.row->setPublishedAt(text);
+        for (const char *name : {"searchViewsLabel", "searchViewsLabel_2"}) {
+            auto *label = row.child<QLabel>(name);
+            label->resize(400, 40);
+            QCOMPARE(label->text(), text);
+            QVERIFY2(!markup.drawnIn(label), name);
+            QVERIFY2(markup.drawnAsRichText(label), name);
+        }
     }
 
     void photoAndVideoLooks()

@@ -31,6 +31,7 @@
 #include "support/mediafiles.h"
 #include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -209,6 +210,22 @@ private slots:
         other.row->setUrl("https://archive.org/details/x");
         other.row->setDuration(QString(), false);
         QVERIFY(other.child<QLabel>("searchItemDuration")->isHidden());
+    }
+
+    // A creator or views line with markup from the site drew a local picture.
+    void viewsLineIsShownAsText()
+    {
+        RemoteMarkup markup;
+        RowHolder row(1, QJsonObject{});
+        const QString text = markup.text(QStringLiteral("Creator - 12 views"));
+        row.row->setViews(text);
+        for (const char *name : {"searchViewsLabel", "searchViewsLabel_2"}) {
+            auto *label = row.child<QLabel>(name);
+            label->resize(400, 40);
+            QCOMPARE(label->text(), text);
+            QVERIFY2(!markup.drawnIn(label), name);
+            QVERIFY2(markup.drawnAsRichText(label), name);
+        }
     }
 
     void panelAgainstEngineReplies_data()
