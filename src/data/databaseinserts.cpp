@@ -8,6 +8,8 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +32,14 @@ constexpr int kRetryDelayMs = 1000;
 // Longest the worker lets other threads' statements go first before its
 // next batch; a steady stream of them must not stop the queue.
 constexpr int kOtherStatementsTurnMs = 1000;
+// The commit that fills the WAL past SQLite's mark copies it into the file,
+// with a wait for the disk. The worker keeps that work for itself, after
+// its batch, where no other thread waits for it: it checkpoints every few
+// batches and when the queue runs dry, so the WAL never reaches the mark
+// another connection's commit would act on.
+const char kNoAutoCheckpoint[] = "PRAGMA wal_autocheckpoint=0";
+const char kCheckpoint[] = "PRAGMA wal_checkpoint(PASSIVE)";
+constexpr int kBatchesPerCheckpoint = 8;
 
 // Placeholders of kInsertSql, looked up once per prepared statement.
 enum InsertParameter {
@@ -312,6 +322,10 @@ void Database::run()
         // Prepared once and kept; the statement and the handle must be gone
         // before the connection closes.
         const QSqlDatabase db = acquireConnection();
+        QSqlQuery checkpoint(db);
+        if (!checkpoint.exec(QLatin1String(kNoAutoCheckpoint)))
+            qCWarning(lcData) << "connection setting not made:" << kNoAutoCheckpoint << checkpoint.lastError().text();
+        int batchesSinceCheckpoint = 0;
         std::unique_ptr<SqliteStatement> insert;
         QVector<PendingLibraryInsert> batch;
         QVector<PendingLibraryInsert> retry;
@@ -359,15 +373,22 @@ void Database::run()
                                         std::make_move_iterator(retry.end()));
             }
             applyQueuedChanges(std::move(changes));
+            bool drained = false;
             {
                 QMutexLocker lock(&m_pendingMutex);
                 m_writingCount = 0;
+                drained = m_pendingInserts.empty();
                 m_pendingChanged.wakeAll();
                 // A full pause even when woken (other threads' statements
                 // wake the worker often), so the attempts are spread out.
                 const QDeadlineTimer retryAt(failed > 0 ? kRetryDelayMs : 0);
                 while (!m_stopWorker && !retryAt.hasExpired())
                     m_pendingChanged.wait(&m_pendingMutex, retryAt);
+            }
+            if (++batchesSinceCheckpoint >= kBatchesPerCheckpoint || drained) {
+                checkpoint.exec(QLatin1String(kCheckpoint));
+                checkpoint.finish();
+                batchesSinceCheckpoint = 0;
             }
             batch.clear();
             retry.clear();
