@@ -33,6 +33,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <memory>
+
 using libraryfixture::Library;
 
 namespace {
@@ -350,6 +352,41 @@ private slots:
         QCOMPARE(copied.count(), 1);
         // Two openings, one selection rule.
         QTRY_COMPARE(m_list->styleSheet().count("QListWidget::item:selected"), 1);
+    }
+
+    void menusOfARowWithoutItsList_data()
+    {
+        QTest::addColumn<bool>("listGone");
+        QTest::newRow("made without a list") << false;
+        QTest::newRow("list gone") << true;
+    }
+
+    void menusOfARowWithoutItsList()
+    {
+        // Both pop-ups style the list's selection a moment after they open;
+        // a row whose list is missing or gone must still open them.
+        QFETCH(bool, listGone);
+        const int id = m_library->add("Alone", FILE_TYPE_MUSIC, "mp3");
+        auto *list = new QWidget;
+        auto widget = std::make_unique<DownloadedOperateWd>(id, nullptr, listGone ? list : nullptr);
+        widget->setParent(nullptr);
+        delete list;
+        widget->setLibraryItem(DataManage::instance()->getLibraryItem(id, false));
+        widget->setFileType(FILE_TYPE_MUSIC);
+        widget->show();
+        widget->onMenu(QPoint(200, 200));
+        QPointer<DownloadedMenu> menu = openedMenu<DownloadedMenu>(widget.get());
+        QVERIFY(menu);
+        widget->onHoskowMenu(QPoint(300, 300));
+        QPointer<HaskowMenu> converter = openedMenu<HaskowMenu>(widget.get());
+        QVERIFY(converter);
+        // Past the styling step of both; reaching for the list there
+        // brought the program down.
+        QTest::qWait(200);
+        for (QWidget *popup : {static_cast<QWidget *>(menu), static_cast<QWidget *>(converter)}) {
+            if (popup)
+                popup->close();
+        }
     }
 
     void menuStaysOnScreen()
