@@ -59,10 +59,11 @@ QJsonObject video(const QString &note, const QString &url, const QString &separa
 }
 
 QString reply(const QJsonArray &audios, const QJsonArray &videos, const QJsonArray &subtitles = {},
-              const QJsonArray &images = {}, const QString &publishedAt = "2 years ago")
+              const QJsonArray &images = {}, const QString &publishedAt = "2 years ago",
+              const QString &duration = "03:21")
 {
     const QJsonObject info{{"title", "  A   Title "}, {"thumbnail", "http://127.0.0.1:1/t.jpg"},
-                           {"duration", "03:21"}, {"view_count", "104M"}, {"publishedAt", publishedAt}};
+                           {"duration", duration}, {"view_count", "104M"}, {"publishedAt", publishedAt}};
     const QJsonObject data{{"info", info},         {"audios", audios}, {"videos", videos},
                            {"images", images},     {"subtitles", subtitles},
                            {"meta", QJsonObject{{"title", "A Title"}}}};
@@ -286,15 +287,20 @@ private slots:
         answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}));
         QCOMPARE(panel.findChild<QLabel *>("searchViewsLabel")->text(), QString("104M views - 2 years ago"));
 
-        // A date with markup from the site drew a local picture.
+        // A date or a duration with markup from the site drew a local picture.
         RemoteMarkup markup;
         startWaiting(panel, "/stall-d.html");
-        answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}, {}, {}, markup.text("2 years ago")));
+        answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}, {}, {}, markup.text("2 years ago"),
+                            markup.text("03:21")));
         auto *views = panel.findChild<QLabel *>("searchViewsLabel");
+        auto *duration = panel.findChild<QLabel *>("searchItemDuration");
         QVERIFY(views->text().endsWith(markup.text("2 years ago")));
-        views->resize(600, 40);
-        QVERIFY(!markup.drawnIn(views));
-        QVERIFY(markup.drawnAsRichText(views));
+        QCOMPARE(duration->text(), markup.text("03:21"));
+        for (QLabel *label : {views, duration}) {
+            label->resize(600, 40);
+            QVERIFY2(!markup.drawnIn(label), qPrintable(label->objectName()));
+            QVERIFY2(markup.drawnAsRichText(label), qPrintable(label->objectName()));
+        }
     }
 
     void preselection_data()
