@@ -189,6 +189,42 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return !finished.isEmpty(); }, kLongWaitMs));
     }
 
+    // Real parses, before the stalled pages below take the engine's parse
+    // workers until its own read bound ends them.
+    void realFailureOffersRetry()
+    {
+        WebParseWd panel;
+        panel.parseUrl(url("/missing.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, kLongWaitMs);
+        m_server.route("/missing.html", HttpResponse::text("<html><body><video src=\"/clip.mp4\"></video>"
+                                                           "</body></html>",
+                                                           "text/html"));
+        panel.findChild<QPushButton *>("searchItemRetryBtn")->click();
+        QCOMPARE(panel.state(), WebParseWd::StateLoading);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateResult, kLongWaitMs);
+    }
+
+    void lockedPageAsksForASiteLogin()
+    {
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy login(cookies, &CefCookiesManage::toWebLogin);
+        WebParseWd panel;
+        panel.setLoginWaitMs(400);
+        panel.parseUrl(url("/locked.html"));
+        QVERIFY(login.wait(kLongWaitMs));
+        const QString loginUrl = login.first().at(0).toString();
+        QVERIFY(loginUrl.startsWith("http"));
+        const auto record = cookies->getCookieInfo(loginUrl);
+        QVERIFY(record);
+        QCOMPARE(int(record->op), int(CookiesManageBase::SpindralParsePanel));
+        QCOMPARE(record->param, QString("0;0"));
+        QCOMPARE(record->oldCallbackId, panel.parseRequestId());
+        QCOMPARE(panel.state(), WebParseWd::StateLoading);
+        // No login comes: the wait ends in Failed with Retry.
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, 5000);
+        QCOMPARE(panel.parseRequestId(), -1);
+    }
+
     void samePageOnceNewPageAgain()
     {
         WebParseWd panel;
@@ -224,40 +260,6 @@ private slots:
         answer(panel, text, httpCode);
         QCOMPARE(panel.state(), WebParseWd::StateFailed);
         QVERIFY(panel.findChild<QWidget *>("retryBlock")->isVisibleTo(&panel));
-    }
-
-    void realFailureOffersRetry()
-    {
-        WebParseWd panel;
-        panel.parseUrl(url("/missing.html"));
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, kLongWaitMs);
-        m_server.route("/missing.html", HttpResponse::text("<html><body><video src=\"/clip.mp4\"></video>"
-                                                           "</body></html>",
-                                                           "text/html"));
-        panel.findChild<QPushButton *>("searchItemRetryBtn")->click();
-        QCOMPARE(panel.state(), WebParseWd::StateLoading);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateResult, kLongWaitMs);
-    }
-
-    void lockedPageAsksForASiteLogin()
-    {
-        CefCookiesManage *cookies = CefCookiesManage::instance();
-        QSignalSpy login(cookies, &CefCookiesManage::toWebLogin);
-        WebParseWd panel;
-        panel.setLoginWaitMs(400);
-        panel.parseUrl(url("/locked.html"));
-        QVERIFY(login.wait(kLongWaitMs));
-        const QString loginUrl = login.first().at(0).toString();
-        QVERIFY(loginUrl.startsWith("http"));
-        const auto record = cookies->getCookieInfo(loginUrl);
-        QVERIFY(record);
-        QCOMPARE(int(record->op), int(CookiesManageBase::SpindralParsePanel));
-        QCOMPARE(record->param, QString("0;0"));
-        QCOMPARE(record->oldCallbackId, panel.parseRequestId());
-        QCOMPARE(panel.state(), WebParseWd::StateLoading);
-        // No login comes: the wait ends in Failed with Retry.
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, 5000);
-        QCOMPARE(panel.parseRequestId(), -1);
     }
 
     void repeatedParseIdIsAdopted()
