@@ -8,6 +8,7 @@
 namespace {
 const QRgb kPictureColour = qRgb(1, 254, 3);
 const int kPictureSide = 24;
+const char kCaseFreeName[] = "p.png";
 } // namespace
 
 RemoteMarkup::RemoteMarkup()
@@ -16,6 +17,8 @@ RemoteMarkup::RemoteMarkup()
     QImage image(kPictureSide, kPictureSide, QImage::Format_RGB32);
     image.fill(kPictureColour);
     image.save(m_picture);
+    image.save(m_dir.filePath(QLatin1String(kCaseFreeName)));
+    image.save(m_dir.filePath(QString::fromLatin1(kCaseFreeName).toUpper()));
 }
 
 QString RemoteMarkup::pictureUrl() const
@@ -34,6 +37,19 @@ QString RemoteMarkup::text(const QString &words) const
 QString RemoteMarkup::pathText(const QString &words) const
 {
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">%3").arg(m_picture).arg(kPictureSide).arg(words);
+}
+
+QString RemoteMarkup::caseFreeText(const QString &words) const
+{
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">%3")
+        .arg(QLatin1String(kCaseFreeName))
+        .arg(kPictureSide)
+        .arg(words);
+}
+
+QString RemoteMarkup::folder() const
+{
+    return m_dir.path();
 }
 
 bool RemoteMarkup::drawnIn(QWidget *widget) const

@@ -22,6 +22,12 @@ public:
     // The same with the picture named by its plain path, which Qt's rich
     // text loads by itself when the document offers nothing.
     QString pathText(const QString &words = QStringLiteral("Title")) const;
+    // The same with the picture named relative to the working folder, by a
+    // name that is the picture in upper and in lower case, for a label that
+    // changes the case of what it shows. Drawn only while the working folder
+    // is folder().
+    QString caseFreeText(const QString &words) const;
+    QString folder() const;
     // Whether the widget, as painted now, shows the picture.
     bool drawnIn(QWidget *widget) const;
     // Whether the label would show the picture as rich text: the check that

@@ -17,10 +17,12 @@
 #include "libraryfixture.h"
 
 #include "support/modalanswer.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +32,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -280,6 +283,29 @@ private slots:
         QVERIFY(widget->shownTitle().endsWith(QChar(0x2026)));
         m_list->resize(4000, 600);
         QTRY_COMPARE(widget->shownTitle(), longTitle);
+    }
+
+    // A duration or format with markup from the site, kept in the library,
+    // drew a local picture. The format is shown in capitals, so the picture
+    // is named the same in both.
+    void siteTextsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        DownloadedOperateWd widget(1, nullptr, nullptr);
+        widget.setDuration(markup.caseFreeText("03:07"));
+        widget.setFormat(markup.caseFreeText("mp4"));
+        const std::pair<const char *, QString> labels[] = {{"downloadedDuration", markup.caseFreeText("03:07")},
+                                                           {"downloadedFormatLabel", markup.caseFreeText("mp4").toUpper()}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = widget.findChild<QLabel *>(name);
+            label->resize(400, 40);
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(!markup.drawnIn(label), name);
+            QVERIFY2(markup.drawnAsRichText(label), name);
+        }
     }
 
     void menuEntriesByKindAndBrand_data()

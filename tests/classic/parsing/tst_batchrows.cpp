@@ -125,29 +125,35 @@ private slots:
         QVERIFY(!row.isChecked());
     }
 
-    // A site's title, or its creator and date line, with markup drew a local
-    // picture in the row.
+    // A site's title, its creator and date line, or its duration with markup
+    // drew a local picture in the row.
     void siteTextsAreShownAsText()
     {
         RemoteMarkup markup;
         const QString title = markup.text(QStringLiteral("Clip"));
         const QString line = markup.text(QStringLiteral("Creator - 2 days ago"));
+        const QString duration = markup.text(QStringLiteral("3:07"));
         BatchListItemWd plain;
         BatchListInsItemWd ins;
         plain.setTitle(title);
         plain.setViews(line);
+        plain.setDuration(duration);
         ins.setTitle(title);
         ins.setPublishedAt(line);
-        for (QWidget *row : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&ins)}) {
-            row->resize(700, 120);
-            row->show();
-            QVERIFY(QTest::qWaitForWindowExposed(row));
-            QCOMPARE(row->findChild<QLabel *>("batchItemTitle")->text(), title);
-            QCOMPARE(row->findChild<QLabel *>("batchItemViews")->text(), line);
-            QVERIFY(!markup.drawnIn(row));
-            for (const char *name : {"batchItemTitle", "batchItemViews"})
-                QVERIFY2(markup.drawnAsRichText(row->findChild<QLabel *>(name)), name);
+        const QList<std::pair<QWidget *, QStringList>> rows = {
+            {&plain, {"batchItemTitle", "batchItemViews", "batchItemDuration"}},
+            {&ins, {"batchItemTitle", "batchItemViews"}}};
+        for (const auto &row : rows) {
+            row.first->resize(700, 120);
+            row.first->show();
+            QVERIFY(QTest::qWaitForWindowExposed(row.first));
+            QCOMPARE(row.first->findChild<QLabel *>("batchItemTitle")->text(), title);
+            QCOMPARE(row.first->findChild<QLabel *>("batchItemViews")->text(), line);
+            QVERIFY(!markup.drawnIn(row.first));
+            for (const QString &name : row.second)
+                QVERIFY2(markup.drawnAsRichText(row.first->findChild<QLabel *>(name)), qPrintable(name));
         }
+        QCOMPARE(plain.findChild<QLabel *>("batchItemDuration")->text(), duration);
     }
 
     void textsSurviveALanguageChange()

@@ -1,7 +1,8 @@
 // The Instagram result row on its own, offscreen: the player markup and the
 // one address the play page gets, the quality list built from the search
-// reply, heights, texts, the photo file name, the requests it hands over
-// and its reaction to the engine's reports on a photo download.
+// reply, heights, texts (site texts as text), the photo file name, the
+// requests it hands over and its reaction to the engine's reports on a photo
+// download.
 #include "classic/searchrows/searchinslistitemwd.h"
 
 #include "app/brandconfig.h"
@@ -19,9 +20,11 @@
 #include "support/remotemarkup.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -195,17 +198,26 @@ private slots:
         QCOMPARE(row.row->photoFileName(), QStringLiteral("jpeg lovers.jpg"));
     }
 
-    // A date line with markup from the site drew a local picture.
-    void publishedLineIsShownAsText()
+    // A date line or a photo's extension with markup from the site drew a
+    // local picture. The extension is shown in capitals, so the picture is
+    // named the same in both.
+    void siteTextsAreShownAsText()
     {
         RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
         InsHolder row;
-        const QString text = markup.text(QStringLiteral("2 days ago"));
+        const QString text = markup.caseFreeText(QStringLiteral("2 days ago"));
         row.row->setPublishedAt(text);
-        for (const char *name : {"searchViewsLabel", "searchViewsLabel_2"}) {
+        row.row->setExt(markup.caseFreeText(QStringLiteral("jpg")));
+        const std::pair<const char *, QString> labels[] = {
+            {"searchViewsLabel", text}, {"searchViewsLabel_2", text},
+            {"imgBtnText", markup.caseFreeText(QStringLiteral("jpg")).toUpper()}};
+        for (const auto &[name, shown] : labels) {
             auto *label = row.child<QLabel>(name);
             label->resize(400, 40);
-            QCOMPARE(label->text(), text);
+            QCOMPARE(label->text(), shown);
             QVERIFY2(!markup.drawnIn(label), name);
             QVERIFY2(markup.drawnAsRichText(label), name);
         }

@@ -212,17 +212,22 @@ private slots:
         QVERIFY(other.child<QLabel>("searchItemDuration")->isHidden());
     }
 
-    // A creator or views line with markup from the site drew a local picture.
-    void viewsLineIsShownAsText()
+    // A creator or views line, or a duration, with markup from the site drew
+    // a local picture.
+    void siteLinesAreShownAsText()
     {
         RemoteMarkup markup;
         RowHolder row(1, QJsonObject{});
         const QString text = markup.text(QStringLiteral("Creator - 12 views"));
+        const QString duration = markup.text(QStringLiteral("3:07"));
         row.row->setViews(text);
-        for (const char *name : {"searchViewsLabel", "searchViewsLabel_2"}) {
+        row.row->setDuration(duration, false);
+        const std::pair<const char *, QString> labels[] = {
+            {"searchViewsLabel", text}, {"searchViewsLabel_2", text}, {"searchItemDuration", duration}};
+        for (const auto &[name, shown] : labels) {
             auto *label = row.child<QLabel>(name);
             label->resize(400, 40);
-            QCOMPARE(label->text(), text);
+            QCOMPARE(label->text(), shown);
             QVERIFY2(!markup.drawnIn(label), name);
             QVERIFY2(markup.drawnAsRichText(label), name);
         }
