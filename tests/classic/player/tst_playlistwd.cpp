@@ -5,6 +5,7 @@
 #include "classic/player/playlistitemwd.h"
 #include "data/datamanage.h"
 #include "playertestutil.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 #include "widgets/pointer.h"
 
@@ -239,6 +240,19 @@ private slots:
         QVERIFY(shown->text().endsWith(QChar(0x2026)));
         QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= PlaylistItemWd::kTitleWidth);
         QVERIFY(shown->toolTip().contains(title.trimmed()));
+    }
+
+    // The duration comes from the site with the library row.
+    void durationIsShownAsText()
+    {
+        RemoteMarkup markup;
+        QListWidgetItem item;
+        PlaylistItemWd row(&item);
+        row.setTime(markup.text(QStringLiteral("03:07")));
+        QLabel *time = label(&row, "playlistitem_time");
+        time->resize(400, 40);
+        QVERIFY(!markup.drawnIn(time));
+        QVERIFY(markup.drawnAsRichText(time));
     }
 
     void closeButtonHides()
