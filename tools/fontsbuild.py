@@ -72,14 +72,14 @@ def poppins_faces():
 
 
 def fetch_tarball(folder):
-    spec = "%s@%s" % (POPPINS_PACKAGE, POPPINS_VERSION)
+    wanted = "%s@%s" % (POPPINS_PACKAGE, POPPINS_VERSION)
     try:
-        subprocess.run(["npm", "pack", "--silent", spec], cwd=folder, check=True,
+        subprocess.run(["npm", "pack", "--silent", wanted], cwd=folder, check=True,
                        stdout=subprocess.DEVNULL, timeout=NPM_TIMEOUT_S)
     except subprocess.TimeoutExpired:
-        fail("npm pack %s took longer than %d s" % (spec, NPM_TIMEOUT_S))
+        fail("npm pack %s took longer than %d s" % (wanted, NPM_TIMEOUT_S))
     except (OSError, subprocess.CalledProcessError) as error:
-        fail("npm pack %s failed: %s" % (spec, error))
+        fail("npm pack %s failed: %s" % (wanted, error))
     path = os.path.join(folder, POPPINS_TARBALL)
     if not os.path.isfile(path):
         fail("npm pack did not leave " + POPPINS_TARBALL)
