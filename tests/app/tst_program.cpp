@@ -15,7 +15,6 @@
 #include "x11windows.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -176,9 +175,7 @@ void ProgramTest::writeDeployment(const QJsonObject &values)
 
 QString ProgramTest::databaseFile() const
 {
-    QDirIterator it(m_home->path() + "/data", {".dovel.db"}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
+    return ProgramRun::libraryFile(m_home->path());
 }
 
 bool ProgramTest::setSetting(const QString &param, const QString &value)
@@ -207,20 +204,7 @@ bool ProgramTest::setSetting(const QString &param, const QString &value)
 
 QString ProgramTest::setting(const QString &param)
 {
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
-        db.setDatabaseName(databaseFile());
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare("SELECT value FROM config WHERE param = ?");
-            query.addBindValue(param);
-            if (query.exec() && query.next())
-                value = query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("program-settings");
-    return value;
+    return ProgramRun::setting(m_home->path(), param);
 }
 
 int ProgramTest::libraryRows(const QString &titlePattern)

@@ -40,6 +40,11 @@ public:
     QString output() const { return QString::fromLocal8Bit(m_output); }
     QProcess &process() { return m_process; }
 
+    // The library file a run below `home` made; empty before its first start.
+    static QString libraryFile(const QString &home);
+    // A setting the program stored there; empty when there is none.
+    static QString setting(const QString &home, const QString &param);
+
 private:
     QProcess m_process;
     QByteArray m_output;

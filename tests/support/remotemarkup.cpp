@@ -73,3 +73,9 @@ bool RemoteMarkup::drawnAsRichText(QLabel *label) const
     label->setTextFormat(format);
     return drawn;
 }
+
+bool RemoteMarkup::shownAsPlainText(QLabel *label) const
+{
+    label->resize(qMax(label->width(), 400), qMax(label->height(), 40));
+    return !drawnIn(label) && drawnAsRichText(label);
+}

@@ -33,6 +33,10 @@ public:
     // Whether the label would show the picture as rich text: the check that
     // its text really carries the markup. The label's format is restored.
     bool drawnAsRichText(QLabel *label) const;
+    // Both checks on a label that shows such a text: it draws characters
+    // only, though as rich text it would draw the picture. A label smaller
+    // than 400 x 40 is made that big first, so the picture would fit.
+    bool shownAsPlainText(QLabel *label) const;
 
 private:
     QTemporaryDir m_dir;

@@ -28,8 +28,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -166,23 +164,7 @@ bool ProgramUpdateTest::answerPrompt(const QByteArray &answer)
 
 QString ProgramUpdateTest::setting(const QString &param) const
 {
-    QDirIterator it(m_home->path() + "/data", {".dovel.db"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    if (!it.hasNext())
-        return QString();
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
-        db.setDatabaseName(it.next());
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare("SELECT value FROM config WHERE param = ?");
-            query.addBindValue(param);
-            if (query.exec() && query.next())
-                value = query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("program-settings");
-    return value;
+    return ProgramRun::setting(m_home->path(), param);
 }
 
 void ProgramUpdateTest::writeDeployment(const QString &downloadServer)

@@ -40,14 +40,6 @@ const char kReadTextScript[] = R"JS((function () {
                                         function (e) { window.readResult = e.name; });
     return true;
 })())JS";
-const char kCopyScript[] = R"JS((function () {
-    var range = document.createRange();
-    range.selectNodeContents(document.getElementById('text'));
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(range);
-    return document.execCommand('copy');
-})())JS";
 
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
@@ -332,7 +324,7 @@ void CefViewWidgetTest::clipboardOnlyForOwnPages()
     QVERIFY(evaluate(QString::fromLatin1(kReadTextScript)).toBool());
     QString read;
     QVERIFY(testsupport::waitUntil([&] { return !(read = evaluate("window.readResult").toString()).isEmpty(); }, 10000));
-    const bool copied = evaluate(QString::fromLatin1(kCopyScript)).toBool();
+    const bool copied = FramedThief::scriptCopy(m_view);
     if (allowed) {
         QVERIFY2(answer.at(0).toBool(), qPrintable(pasted));
         const QString value = answer.at(1).toString();

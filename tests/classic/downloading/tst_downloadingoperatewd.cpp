@@ -308,10 +308,8 @@ private slots:
                                                            {"downloadingFormatLabel", markup.caseFreeText("mp4").toUpper()}};
         for (const auto &[name, shown] : labels) {
             auto *label = child<QLabel>(row.get(), name);
-            label->resize(400, 40);
             QCOMPARE(label->text(), shown);
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 

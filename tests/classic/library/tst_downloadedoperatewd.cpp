@@ -301,10 +301,8 @@ private slots:
                                                            {"downloadedFormatLabel", markup.caseFreeText("mp4").toUpper()}};
         for (const auto &[name, shown] : labels) {
             auto *label = widget.findChild<QLabel *>(name);
-            label->resize(400, 40);
             QCOMPARE(label->text(), shown);
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 

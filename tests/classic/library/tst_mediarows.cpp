@@ -271,10 +271,8 @@ private slots:
         MediaRowWd *row = addRow(list, kind, addItem(kind, "Song"));
         row->setDuration(markup.text("03:07"));
         auto *label = part<QLabel>(row, namesOf(kind).prefix + "duration");
-        label->resize(400, 40);
         QCOMPARE(label->text(), markup.text("03:07"));
-        QVERIFY(!markup.drawnIn(label));
-        QVERIFY(markup.drawnAsRichText(label));
+        QVERIFY(markup.shownAsPlainText(label));
     }
 
     void musicPlayButtonPlaysOrPauses()

@@ -300,8 +300,7 @@ private slots:
         QCOMPARE(duration->text(), markup.text("03:21"));
         for (QLabel *label : {views, duration}) {
             label->resize(600, 40);
-            QVERIFY2(!markup.drawnIn(label), qPrintable(label->objectName()));
-            QVERIFY2(markup.drawnAsRichText(label), qPrintable(label->objectName()));
+            QVERIFY2(markup.shownAsPlainText(label), qPrintable(label->objectName()));
         }
     }
 

@@ -249,10 +249,7 @@ private slots:
         QListWidgetItem item;
         PlaylistItemWd row(&item);
         row.setTime(markup.text(QStringLiteral("03:07")));
-        QLabel *time = label(&row, "playlistitem_time");
-        time->resize(400, 40);
-        QVERIFY(!markup.drawnIn(time));
-        QVERIFY(markup.drawnAsRichText(time));
+        QVERIFY(markup.shownAsPlainText(label(&row, "playlistitem_time")));
     }
 
     void closeButtonHides()

@@ -356,10 +356,8 @@ private slots:
         header.setAccountInfo("Someone", QString(), count);
         for (const char *name : {"playlist_video_cnt", "channel_video_cnt", "account_video_cnt"}) {
             auto *label = header.findChild<QLabel *>(name);
-            label->resize(400, 40);
             QCOMPARE(label->text(), count + "  videos");
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 

@@ -168,10 +168,8 @@ private slots:
                                                            {"sizeLabel", markup.caseFreeText("12.5m").toUpper()}};
         for (const auto &[name, shown] : labels) {
             auto *label = row.findChild<QLabel *>(QLatin1String(name));
-            label->resize(400, 40);
             QCOMPARE(label->text(), shown);
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 

@@ -216,10 +216,8 @@ private slots:
             {"imgBtnText", markup.caseFreeText(QStringLiteral("jpg")).toUpper()}};
         for (const auto &[name, shown] : labels) {
             auto *label = row.child<QLabel>(name);
-            label->resize(400, 40);
             QCOMPARE(label->text(), shown);
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 

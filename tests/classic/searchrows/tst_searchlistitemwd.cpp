@@ -226,10 +226,8 @@ private slots:
             {"searchViewsLabel", text}, {"searchViewsLabel_2", text}, {"searchItemDuration", duration}};
         for (const auto &[name, shown] : labels) {
             auto *label = row.child<QLabel>(name);
-            label->resize(400, 40);
             QCOMPARE(label->text(), shown);
-            QVERIFY2(!markup.drawnIn(label), name);
-            QVERIFY2(markup.drawnAsRichText(label), name);
+            QVERIFY2(markup.shownAsPlainText(label), name);
         }
     }
 
