@@ -106,10 +106,12 @@ bool holdDisplay()
     return held.c != nullptr;
 }
 
-QList<Window> windowsOf(qint64 pid)
+QList<Window> windowsOf(qint64 pid, bool *ok)
 {
     Connection conn;
     QList<Window> out;
+    if (ok)
+        *ok = conn.c != nullptr;
     if (!conn.c)
         return out;
     const xcb_atom_t pidAtom = atom(conn.c, "_NET_WM_PID");

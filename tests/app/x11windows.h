@@ -24,8 +24,9 @@ bool available();
 // connect; a test whose own windows are offscreen must hold the display.
 bool holdDisplay();
 // Top-level windows (children of the root) whose _NET_WM_PID is pid,
-// bottom to top.
-QList<Window> windowsOf(qint64 pid);
+// bottom to top. `ok`, when given, says whether the display could be read at
+// all: an empty list then means the process has no windows.
+QList<Window> windowsOf(qint64 pid, bool *ok = nullptr);
 // The first viewable window of pid titled `title` (any title when empty).
 Window findViewable(qint64 pid, const QString &title = QString());
 // Pixels of a viewable window; null when it cannot be read.

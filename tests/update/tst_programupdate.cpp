@@ -228,23 +228,38 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(ProgramRun &program)
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     const x11::Window main = waitForWindow(program, kAppName);
     QVERIFY(main.id);
-    {
-        const x11::InputLock input;
-        // Options button, then "Check for Updates", third in its menu once
-        // the menu is on screen.
-        const int before = viewableWindows(program);
-        QVERIFY2(clickAt(main, kMainWidth, kMainWidth - 16 - 126 + 12, 24), "another window stays over the program's");
-        QVERIFY2(QTest::qWaitFor([&] { return viewableWindows(program) > before; }, 20000), "the options menu did not open");
-        QProcess::execute("xdotool", {"key", "--delay", "80", "Down", "Down", "Down", "Return"});
+    // Options button, then "Check for Updates", third in its menu once the
+    // menu is on screen. A window of another test mapped over ours between
+    // the pointer check and the click takes the click, and another program
+    // taking the focus closes the menu: choose again until the manifest is
+    // asked for.
+    const int asked = m_channel.server().requestCount(kBrandManifest);
+    for (int attempt = 0; attempt < 4 && m_channel.server().requestCount(kBrandManifest) == asked; ++attempt) {
+        {
+            const x11::InputLock input;
+            const int before = viewableWindows(program);
+            if (!clickAt(main, kMainWidth, kMainWidth - 16 - 126 + 12, 24))
+                continue;
+            if (!QTest::qWaitFor([&] { return viewableWindows(program) > before; }, 10000))
+                continue;
+            QTest::qWait(100);
+            QProcess::execute("xdotool", {"key", "--delay", "80", "Down", "Down", "Down", "Return"});
+        }
+        (void)m_channel.server().waitForRequests(asked + 1, 10000, kBrandManifest);
     }
-    QVERIFY2(m_channel.server().waitForRequests(1, 30000, kBrandManifest), qPrintable(program.output()));
+    QVERIFY2(m_channel.server().waitForRequests(asked + 1, 30000, kBrandManifest), qPrintable(program.output()));
     // The optional offer; its "Update" button.
     const x11::Window offer = waitForWindow(program, "Update");
     QVERIFY2(offer.id, qPrintable(program.output()));
     // A click that comes before the offer takes input is lost: press until
     // the offer gives way to the download.
+    // A display that cannot be read right now says nothing about the offer.
     const auto offerShown = [&] {
-        for (const x11::Window &window : x11::windowsOf(program.pid()))
+        bool read = false;
+        const QList<x11::Window> windows = x11::windowsOf(program.pid(), &read);
+        if (!read)
+            return true;
+        for (const x11::Window &window : windows)
             if (window.id == offer.id)
                 return window.viewable;
         return false;
@@ -317,6 +332,8 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
     checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
     QVERIFY(program.output().contains("the signature does not verify"));
     QVERIFY(!installerStarted());
@@ -374,6 +391,8 @@ void ProgramUpdateTest::installsExactlyTheVerifiedBytes()
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
     checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
 
     // While the prompt is up, another package of the same size is renamed
     // into the verified one's place, as any process of the user can.
@@ -422,6 +441,8 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
     checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Failed"), qPrintable(program.output()));
     QVERIFY(program.output().contains("not https"));
     QCOMPARE(plainHost.requestCount(), 0);
