@@ -277,6 +277,42 @@ private slots:
         QCOMPARE(effect->boundingRectFor(QRectF(0, 0, 100, 50)), QRectF(-30, -30, 160, 110));
     }
 
+    void spinnerAnimatesOnlyWhileShown()
+    {
+        QWidget host;
+        host.resize(100, 100);
+        auto *spinner = new StdLoading(&host);
+        spinner->setGeometry(10, 10, 48, 48);
+        spinner->start();
+        // Started before anything is on screen: running, but no timer wakes.
+        QVERIFY(spinner->isRunning());
+        QVERIFY(!spinner->isAnimating());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(spinner->isAnimating());
+        const int before = spinner->step();
+        QTRY_VERIFY(spinner->step() >= before + 3);
+
+        spinner->hide();
+        QVERIFY(!spinner->isAnimating());
+        QVERIFY(spinner->isRunning());
+        spinner->show();
+        QVERIFY(spinner->isAnimating());
+
+        // Hiding the window hides the spinner with it.
+        host.hide();
+        QVERIFY(!spinner->isAnimating());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(spinner->isAnimating());
+
+        // A stopped spinner stays still when it is shown again.
+        spinner->stop();
+        host.hide();
+        host.show();
+        QVERIFY(!spinner->isAnimating());
+    }
+
     void networkErrorRetry()
     {
         QWidget host;
@@ -288,7 +324,9 @@ private slots:
         QVERIFY(spinner->isRunning());
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // The idle page shows nothing that moves, so nothing wakes it.
         QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isAnimating());
         auto *retry = page->findChild<QPushButton *>("retryBtn");
         QCOMPARE(retry->focusPolicy(), Qt::NoFocus);
         QVERIFY(!QPixmap(":/image/webview_network_error.png").isNull());
@@ -298,6 +336,7 @@ private slots:
         QTest::mouseClick(retry, Qt::LeftButton);
         QCOMPARE(retries.count(), 1);
         QVERIFY(spinner->isVisible());
+        QVERIFY(spinner->isAnimating());
         // The hint stays on screen beside the spinner.
         QVERIFY(hint->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
@@ -306,11 +345,14 @@ private slots:
 
         page->hideLoading();
         QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isAnimating());
         QVERIFY(hint->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
         page->hide();
+        QVERIFY(!spinner->isAnimating());
         page->show();
         QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isAnimating());
     }
 
     void networkErrorSpinnerPlace_data()
