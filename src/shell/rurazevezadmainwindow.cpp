@@ -147,6 +147,10 @@ void RurazEvezadMainWindow::onPageLoadFinished(bool ok)
     m_loadWatchdog->stop();
     if (!ok) {
         showNetworkError();
+        // The failed page behind the error page is of no use; Retry loads
+        // afresh. A load the watchdog gave up on is left running instead,
+        // since it may still bring the page.
+        m_webView->discardPage();
         return;
     }
     qCInfo(lcShell) << "[MainWindow] page loaded:" << m_webView->url();

@@ -1,9 +1,10 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
-// reloads, the network error page and its Retry, pop-up windows only for web
-// pages, the tray choice of the close path, an exit that waits for the
-// library rows still queued, and the update notice and floating tips placed
-// over the window.
+// reloads, the network error page and its Retry (with nothing left ticking
+// behind it), a slow page that still arrives behind the error page, pop-up
+// windows only for web pages, the tray choice of the close path, an exit
+// that waits for the library rows still queued, and the update notice and
+// floating tips placed over the window.
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -27,6 +28,7 @@
 #include "widgets/autoclosefloattip.h"
 #include "widgets/kitsupport.h"
 #include "widgets/networkerror.h"
+#include "widgets/stdloading.h"
 #include "widgets/stdmessagebox.h"
 
 #include "../data/librarytestutil.h"
@@ -72,6 +74,7 @@ private slots:
     void languageReloadsTheApplication_data();
     void languageReloadsTheApplication();
     void unreachablePageShowsErrorPageAndRetries();
+    void slowPageStillArrivesBehindErrorPage();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
     void newWindowsOnlyForWebPages_data();
@@ -180,13 +183,53 @@ void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
     QVERIFY(!window.webView()->isVisible());
+    // Nothing on the idle error page wakes the program: the hidden spinner
+    // does not tick and the failed page behind it has no renderer left.
+    StdLoading *spinner = window.networkErrorPage()->spinner();
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!spinner->isAnimating());
+    QVERIFY(window.webView()->isPageDiscarded());
+
+    // A Retry that fails again ends where it began.
+    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
+    auto *retry = window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn");
+    QSignalSpy finished(window.webView(), &CefViewWidget::sLoadFinished);
+    retry->click();
+    QCOMPARE(retried.count(), 1);
+    QVERIFY(spinner->isAnimating());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(window.networkErrorPage()->isVisible());
+    QVERIFY(!spinner->isAnimating());
+    QVERIFY(window.webView()->isPageDiscarded());
 
     m_refusing = 0;
-    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
-    window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn")->click();
-    QCOMPARE(retried.count(), 1);
+    retry->click();
+    QCOMPARE(retried.count(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
     QVERIFY(!window.networkErrorPage()->isVisible());
+    QVERIFY(!window.webView()->isPageDiscarded());
+    usePageServer(m_server.baseUrl());
+}
+
+void MainWindowTest::slowPageStillArrivesBehindErrorPage()
+{
+    // Answers after the watchdog has given up on it.
+    m_server.route("/slow/vocal-remover/*", [](const RecordedRequest &) {
+        HttpResponse response = HttpResponse::text(kPage, "text/html");
+        response.delayMs = 4000;
+        return response;
+    });
+    usePageServer(m_server.baseUrl() + "/slow");
+    RurazEvezadMainWindow::setPageLoadTimeoutMs(1000);
+    RurazEvezadMainWindow window;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
+    // The load goes on behind the error page, so its page is kept.
+    QVERIFY(!window.webView()->isPageDiscarded());
+    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
+    QVERIFY(!window.networkErrorPage()->isVisible());
+    RurazEvezadMainWindow::setPageLoadTimeoutMs(0);
     usePageServer(m_server.baseUrl());
 }
 

@@ -99,6 +99,7 @@ private slots:
     void loadRightAfterCreationWins();
     void popupOpensWindow();
     void blockedPopupLoadsNothing();
+    void hiddenViewDiscardsItsPage();
 
 private:
     bool load(QCefView *view, const QString &path);
@@ -508,6 +509,44 @@ void QCefViewTest::blockedPopupLoadsNothing()
     // Give a wrongly started load the time to reach the server.
     QVERIFY(load(m_view, "/popper.html"));
     QCOMPARE(m_server.requestCount("/blocked.html"), 0);
+}
+
+void QCefViewTest::hiddenViewDiscardsItsPage()
+{
+    m_server.route("/kept.html", HttpResponse::page("kept"));
+    m_server.route("/again.html", HttpResponse::page("again"));
+    QWidget window;
+    window.resize(600, 400);
+    auto *view = new QCefView(&window);
+    view->resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(load(view, "/kept.html"));
+
+    // A page on screen keeps running.
+    QVERIFY(!view->discardPage());
+    QVERIFY(!view->isPageDiscarded());
+
+    view->hide();
+    QVERIFY(view->discardPage());
+    QVERIFY(view->isPageDiscarded());
+    // A script sent to it meanwhile is dropped without harm.
+    view->executeJavascriptWithResult(QCefView::MainFrameID, "1", QString(), "dropped");
+
+    // A navigation brings the page back, hidden or not, and loads only the
+    // address asked for.
+    m_server.clearRequests();
+    QSignalSpy errors(view, &QCefView::loadError);
+    QVERIFY(load(view, "/again.html"));
+    QVERIFY(!view->isPageDiscarded());
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(m_server.requestCount("/kept.html"), 0);
+    QCOMPARE(testsupport::evaluateInPage(view, "document.title").toString(), QStringLiteral("again"));
+
+    // So does showing the view again.
+    QVERIFY(view->discardPage());
+    view->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isPageDiscarded(), 10000);
 }
 
 ZINTRA_WEB_TEST_MAIN(QCefViewTest)
