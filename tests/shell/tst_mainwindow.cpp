@@ -1,14 +1,16 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
 // reloads, the network error page and its Retry (with nothing left ticking
-// behind it), a slow page that still arrives behind the error page, pop-up
-// windows only for web pages, the tray choice of the close path, an exit
+// behind it), a slow page that still arrives behind the error page, a later
+// start's show request waking the window without a poll, pop-up windows
+// only for web pages, the tray choice of the close path, an exit
 // that waits for the library rows still queued, and the update notice and
 // floating tips placed over the window.
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
+#include "common/instancesegment.h"
 #include "data/database.h"
 #include "data/datamanage.h"
 #include "shell/fullframewebview.h"
@@ -47,6 +49,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -75,6 +78,7 @@ private slots:
     void languageReloadsTheApplication();
     void unreachablePageShowsErrorPageAndRetries();
     void slowPageStillArrivesBehindErrorPage();
+    void laterStartShowsWindowWithoutPolling();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
     void newWindowsOnlyForWebPages_data();
@@ -231,6 +235,38 @@ void MainWindowTest::slowPageStillArrivesBehindErrorPage()
     QVERIFY(!window.networkErrorPage()->isVisible());
     RurazEvezadMainWindow::setPageLoadTimeoutMs(0);
     usePageServer(m_server.baseUrl());
+}
+
+void MainWindowTest::laterStartShowsWindowWithoutPolling()
+{
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
+    const QString key = QStringLiteral("ZintraWindowTest");
+    InstanceSegment owner(key, runtime.path());
+    QVERIFY(owner.create());
+    QVERIFY(owner.lock());
+    QVERIFY(owner.setByte(kInstanceCreated));
+    owner.unlock();
+
+    RurazEvezadMainWindow window;
+    window.setInstanceSegment(&owner);
+    window.hide();
+    // Idle, the window runs no repeating timer: a request wakes it itself.
+    for (QTimer *timer : window.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
+
+    InstanceSegment later(key, runtime.path());
+    QVERIFY(later.attach());
+    QVERIFY(later.lock());
+    QVERIFY(later.setByte(kInstanceShowRequest));
+    later.unlock();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    // The request was taken.
+    QVERIFY(owner.lock());
+    QCOMPARE(owner.byte(), kInstanceCreated);
+    owner.unlock();
+    window.setInstanceSegment(nullptr);
 }
 
 void MainWindowTest::clipboardOnlyForOwnPages_data()
