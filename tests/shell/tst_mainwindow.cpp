@@ -65,6 +65,38 @@ const QByteArray kPastePage = R"(<!doctype html><html><body><textarea id="box"><
 const char kPasteScript[] = "(function () { var box = document.getElementById('box'); box.value = ''; box.focus();"
                             " var done = document.execCommand('paste'); return JSON.stringify([done, box.value]); })()";
 const QString kSecret = QStringLiteral("secret on the clipboard");
+
+// What keeps waking the GUI thread over the given time: the repeating
+// sub-second timers that fire and the web channel's property check, by
+// name. Chromium's own message pump is not counted; it runs in a bare
+// Qt WebEngine window too.
+QStringList fastWakes(int ms)
+{
+    struct Census : QObject
+    {
+        QStringList wakes;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() != QEvent::Timer)
+                return false;
+            auto *timer = qobject_cast<QTimer *>(receiver);
+            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
+                QObject *owner = timer->parent();
+                wakes << QStringLiteral("QTimer %1 ms of %2")
+                             .arg(timer->interval())
+                             .arg(owner ? owner->metaObject()->className() : "no parent");
+            } else if (qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0) {
+                wakes << QStringLiteral("web channel property check");
+            }
+            return false;
+        }
+    } census;
+    qApp->installEventFilter(&census);
+    QTest::qWait(ms);
+    qApp->removeEventFilter(&census);
+    census.wakes.removeDuplicates();
+    return census.wakes;
+}
 } // namespace
 
 class MainWindowTest : public QObject
@@ -193,6 +225,8 @@ void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
     QVERIFY(!spinner->isVisible());
     QVERIFY(!spinner->isAnimating());
     QVERIFY(window.webView()->isPageDiscarded());
+    const QStringList wakes = fastWakes(1600);
+    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
 
     // A Retry that fails again ends where it began.
     QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);

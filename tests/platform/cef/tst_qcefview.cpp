@@ -100,6 +100,7 @@ private slots:
     void popupOpensWindow();
     void blockedPopupLoadsNothing();
     void hiddenViewDiscardsItsPage();
+    void idlePageLeavesTheEventLoopAlone();
 
 private:
     bool load(QCefView *view, const QString &path);
@@ -547,6 +548,44 @@ void QCefViewTest::hiddenViewDiscardsItsPage()
     QVERIFY(view->discardPage());
     view->show();
     QTRY_VERIFY_WITH_TIMEOUT(!view->isPageDiscarded(), 10000);
+}
+
+void QCefViewTest::idlePageLeavesTheEventLoopAlone()
+{
+    // Calls the program once loaded, so the page's channel is up.
+    m_server.route("/idle.html",
+                   HttpResponse::page("idle", QByteArray(),
+                                      "<script>window.addEventListener('load', function () {"
+                                      "  CefViewClient.invokeMethod(JSON.stringify({key: 'up'})); });</script>"));
+    QSignalSpy calls(m_view, &QCefView::invokeMethod);
+    QVERIFY(load(m_view, "/idle.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 15000);
+
+    // Timer events for the page's web channel while nothing happens: the
+    // bridge publishes no property a page could follow, so there is nothing
+    // to look for.
+    struct Census : QObject
+    {
+        int channelTicks = 0;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() == QEvent::Timer
+                && qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0)
+                ++channelTicks;
+            return false;
+        }
+    } census;
+    qApp->installEventFilter(&census);
+    QTest::qWait(1000);
+    qApp->removeEventFilter(&census);
+    QCOMPARE(census.channelTicks, 0);
+
+    // Page calls still arrive.
+    calls.clear();
+    m_view->executeJavascriptWithResult(QCefView::MainFrameID, "CefViewClient.invokeMethod(JSON.stringify({key: 'again'}))",
+                                        QString(), QString());
+    QVERIFY(calls.wait(10000));
+    QCOMPARE(calls.at(0).at(2).toString(), QStringLiteral("{\"key\":\"again\"}"));
 }
 
 ZINTRA_WEB_TEST_MAIN(QCefViewTest)
