@@ -1,16 +1,14 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
-// reloads, the network error page and its Retry (with nothing left ticking
-// behind it), a slow page that still arrives behind the error page, a later
-// start's show request waking the window without a poll, pop-up windows
-// only for web pages, the tray choice of the close path, an exit
-// that waits for the library rows still queued, and the update notice and
-// floating tips placed over the window.
+// reloads, pop-up windows only for web pages, the tray choice of the close
+// path, an exit that waits for the library rows still queued, and the update
+// notice and floating tips placed over the window. The network error page
+// and the idle window are in tst_mainwindowidle.
+
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
-#include "common/instancesegment.h"
 #include "data/database.h"
 #include "data/datamanage.h"
 #include "shell/fullframewebview.h"
@@ -29,17 +27,13 @@
 #include "web/cefviewwidget.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/kitsupport.h"
-#include "widgets/networkerror.h"
-#include "widgets/stdloading.h"
 #include "widgets/stdmessagebox.h"
 
 #include "../data/librarytestutil.h"
 #include "../update/updatefixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QAtomicInt>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QJsonArray>
@@ -49,7 +43,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -65,38 +58,6 @@ const QByteArray kPastePage = R"(<!doctype html><html><body><textarea id="box"><
 const char kPasteScript[] = "(function () { var box = document.getElementById('box'); box.value = ''; box.focus();"
                             " var done = document.execCommand('paste'); return JSON.stringify([done, box.value]); })()";
 const QString kSecret = QStringLiteral("secret on the clipboard");
-
-// What keeps waking the GUI thread over the given time: the repeating
-// sub-second timers that fire and the web channel's property check, by
-// name. Chromium's own message pump is not counted; it runs in a bare
-// Qt WebEngine window too.
-QStringList fastWakes(int ms)
-{
-    struct Census : QObject
-    {
-        QStringList wakes;
-        bool eventFilter(QObject *receiver, QEvent *event) override
-        {
-            if (event->type() != QEvent::Timer)
-                return false;
-            auto *timer = qobject_cast<QTimer *>(receiver);
-            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
-                QObject *owner = timer->parent();
-                wakes << QStringLiteral("QTimer %1 ms of %2")
-                             .arg(timer->interval())
-                             .arg(owner ? owner->metaObject()->className() : "no parent");
-            } else if (qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0) {
-                wakes << QStringLiteral("web channel property check");
-            }
-            return false;
-        }
-    } census;
-    qApp->installEventFilter(&census);
-    QTest::qWait(ms);
-    qApp->removeEventFilter(&census);
-    census.wakes.removeDuplicates();
-    return census.wakes;
-}
 } // namespace
 
 class MainWindowTest : public QObject
@@ -108,9 +69,6 @@ private slots:
     void frameAndTitle();
     void languageReloadsTheApplication_data();
     void languageReloadsTheApplication();
-    void unreachablePageShowsErrorPageAndRetries();
-    void slowPageStillArrivesBehindErrorPage();
-    void laterStartShowsWindowWithoutPolling();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
     void newWindowsOnlyForWebPages_data();
@@ -127,7 +85,6 @@ private:
 
     TestHttpServer m_server;
     QCefContext *m_context = nullptr;
-    QAtomicInt m_refusing;
 };
 
 void MainWindowTest::initTestCase()
@@ -138,12 +95,6 @@ void MainWindowTest::initTestCase()
     m_server.route("/de/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/popup.html", HttpResponse::text("<html><body>popup</body></html>", "text/html"));
     m_server.route("/paste.html", HttpResponse::text(kPastePage, "text/html"));
-    // Drops every connection until told to answer.
-    m_server.route("/flaky/vocal-remover/*", [this](const RecordedRequest &) {
-        HttpResponse response = HttpResponse::text(kPage, "text/html");
-        response.dropConnection = m_refusing.loadAcquire() != 0;
-        return response;
-    });
     m_server.route("*", HttpResponse::text("{}", "application/json"));
     usePageServer(m_server.baseUrl());
     m_context = testsupport::startWebEngine();
@@ -209,98 +160,6 @@ void MainWindowTest::languageReloadsTheApplication()
     QVERIFY(m_server.waitForRequests(1, 30000, path));
     QCOMPARE(m_server.requests(path).first().url.query(), QStringLiteral("device=client"));
     QCOMPARE(window.webAppUrl(language), m_server.baseUrl() + path + "?device=client");
-}
-
-void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
-{
-    usePageServer(m_server.baseUrl() + "/flaky");
-    m_refusing = 1;
-    RurazEvezadMainWindow window;
-    window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
-    QVERIFY(!window.webView()->isVisible());
-    // Nothing on the idle error page wakes the program: the hidden spinner
-    // does not tick and the failed page behind it has no renderer left.
-    StdLoading *spinner = window.networkErrorPage()->spinner();
-    QVERIFY(!spinner->isVisible());
-    QVERIFY(!spinner->isAnimating());
-    QVERIFY(window.webView()->isPageDiscarded());
-    const QStringList wakes = fastWakes(1600);
-    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
-
-    // A Retry that fails again ends where it began.
-    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
-    auto *retry = window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn");
-    QSignalSpy finished(window.webView(), &CefViewWidget::sLoadFinished);
-    retry->click();
-    QCOMPARE(retried.count(), 1);
-    QVERIFY(spinner->isAnimating());
-    QVERIFY(finished.wait(30000));
-    QCOMPARE(finished.last().at(0).toBool(), false);
-    QVERIFY(window.networkErrorPage()->isVisible());
-    QVERIFY(!spinner->isAnimating());
-    QVERIFY(window.webView()->isPageDiscarded());
-
-    m_refusing = 0;
-    retry->click();
-    QCOMPARE(retried.count(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
-    QVERIFY(!window.networkErrorPage()->isVisible());
-    QVERIFY(!window.webView()->isPageDiscarded());
-    usePageServer(m_server.baseUrl());
-}
-
-void MainWindowTest::slowPageStillArrivesBehindErrorPage()
-{
-    // Answers after the watchdog has given up on it.
-    m_server.route("/slow/vocal-remover/*", [](const RecordedRequest &) {
-        HttpResponse response = HttpResponse::text(kPage, "text/html");
-        response.delayMs = 4000;
-        return response;
-    });
-    usePageServer(m_server.baseUrl() + "/slow");
-    RurazEvezadMainWindow::setPageLoadTimeoutMs(1000);
-    RurazEvezadMainWindow window;
-    window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
-    // The load goes on behind the error page, so its page is kept.
-    QVERIFY(!window.webView()->isPageDiscarded());
-    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
-    QVERIFY(!window.networkErrorPage()->isVisible());
-    RurazEvezadMainWindow::setPageLoadTimeoutMs(0);
-    usePageServer(m_server.baseUrl());
-}
-
-void MainWindowTest::laterStartShowsWindowWithoutPolling()
-{
-    QTemporaryDir runtime;
-    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ExeOwner));
-    const QString key = QStringLiteral("ZintraWindowTest");
-    InstanceSegment owner(key, runtime.path());
-    QVERIFY(owner.create());
-    QVERIFY(owner.lock());
-    QVERIFY(owner.setByte(kInstanceCreated));
-    owner.unlock();
-
-    RurazEvezadMainWindow window;
-    window.setInstanceSegment(&owner);
-    window.hide();
-    // Idle, the window runs no repeating timer: a request wakes it itself.
-    for (QTimer *timer : window.findChildren<QTimer *>())
-        QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
-
-    InstanceSegment later(key, runtime.path());
-    QVERIFY(later.attach());
-    QVERIFY(later.lock());
-    QVERIFY(later.setByte(kInstanceShowRequest));
-    later.unlock();
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    // The request was taken.
-    QVERIFY(owner.lock());
-    QCOMPARE(owner.byte(), kInstanceCreated);
-    owner.unlock();
-    window.setInstanceSegment(nullptr);
 }
 
 void MainWindowTest::clipboardOnlyForOwnPages_data()
