@@ -5,13 +5,21 @@
 //   bench/librarybench [rows] [runs]      builds in Release, runs every side
 //                                         in turns, prints medians and ratios
 //   build-bench/bin/bench_library ROWS queue|plain-insert|reader|plain-load
+//   build-bench/bin/bench_library ROWS stall
 //
 // It prints "<side> <ms> <cpu ms> <peak KiB>": the time of the work (the
 // fastest of three for loads), the processor time all threads spent on it
-// (for loads the three together) and the memory it added at its peak. Under callgrind the
-// work shows as its own functions: benchQueueInsert (the callers) with
-// Database::run (the worker), LibraryData::doLibraryGet (the reader),
-// benchPlainInsert and benchPlainLoad.
+// (for loads the three together) and the memory it added at its peak.
+//
+// "stall" prints "stall <queued ms> <reference ms> <drain ms> <changes>": the
+// longest the window's thread was late (a 1 ms timer's worst lateness) while
+// another thread queues ROWS rows and the window's thread keeps changing
+// rows, written ones and queued ones, as the library pages do; then the same
+// timer and changes for as long again with no queue, in the same run.
+//
+// Under callgrind the work shows as its own functions: benchQueueInsert (the
+// callers) with Database::run (the worker), LibraryData::doLibraryGet (the
+// reader), benchPlainInsert, benchPlainLoad and benchStall.
 
 #include "data/database.h"
 #include "data/libraryconnection.h"
@@ -25,11 +33,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -290,6 +300,114 @@ Q_NEVER_INLINE qint64 benchPlainLoad(sqlite3 *db, int expected)
     return ms;
 }
 
+// The window's thread: a 1 ms timer whose worst lateness is the longest
+// stall, and a library change every few milliseconds.
+class StallProbe : public QObject
+{
+public:
+    StallProbe(Database &db, int writtenKey) : m_db(db), m_writtenKey(writtenKey)
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(1);
+        connect(&m_tick, &QTimer::timeout, this, &StallProbe::onTick);
+    }
+
+    // Runs the event loop until done() or for `ms`; returns the worst
+    // lateness in milliseconds.
+    double run(const std::function<bool()> &done, qint64 ms, const std::function<int()> &queuedKey)
+    {
+        m_queuedKey = queuedKey;
+        m_worstNs = 0;
+        m_clock.start();
+        m_lastNs = m_clock.nsecsElapsed();
+        m_tick.start();
+        QEventLoop loop;
+        QTimer check;
+        connect(&check, &QTimer::timeout, &loop, [&] {
+            if ((done && done()) || (ms > 0 && m_clock.elapsed() >= ms))
+                loop.quit();
+        });
+        check.start(5);
+        loop.exec();
+        m_tick.stop();
+        // The last gap counts too: a stall may end the run.
+        measureGap();
+        return m_worstNs / 1e6;
+    }
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
+    int changes() const { return m_changes; }
+
+private:
+    void measureGap()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_worstNs = qMax(m_worstNs, now - m_lastNs - kTickNs);
+        m_lastNs = now;
+    }
+
+    void onTick()
+    {
+        measureGap();
+        if (++m_ticks % kTicksPerChange != 0)
+            return;
+        // A written row and, while there is one, a queued row.
+        m_db.updateFileState(m_writtenKey, (m_changes % 2) ? FILE_STATE_OPENED : FILE_STATE_NEW);
+        if (m_queuedKey) {
+            const int key = m_queuedKey();
+            if (key > 0)
+                m_db.updateFileSize(key, 1000 + m_changes);
+        }
+        ++m_changes;
+    }
+
+    static constexpr qint64 kTickNs = 1000000;
+    static constexpr int kTicksPerChange = 5;
+    Database &m_db;
+    int m_writtenKey;
+    std::function<int()> m_queuedKey;
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_worstNs = 0;
+    int m_ticks = 0;
+    int m_changes = 0;
+};
+
+Q_NEVER_INLINE int benchStall(Database &db, int rows)
+{
+    const QString snapshot = QStringLiteral("https://img.example/t.jpg");
+    const QString favicon = QStringLiteral("https://video.example/favicon.ico");
+    const QString format = QStringLiteral("mp3");
+    const QString duration = QStringLiteral("03:21");
+    auto insert = [&](int i) {
+        const Row r = makeRow(i);
+        return db.libraryWithSnapshotInsert(snapshot, favicon, 320, 0, 0, r.title, 4000000 + i, format, QString(),
+                                            FILE_TYPE_MUSIC, 1, r.relativePath, duration, r.url, r.source, 0,
+                                            FILE_STATE_NEW, QString());
+    };
+    const int written = insert(-1);
+    db.waitForPendingInserts(-1);
+    StallProbe probe(db, written);
+
+    // The download manager's task loop queues the rows from its own thread.
+    QAtomicInt lastQueued(0);
+    QThread *producer = QThread::create([&] {
+        for (int i = 0; i < rows; ++i)
+            lastQueued.storeRelease(insert(i));
+    });
+    producer->start();
+    const double queued = probe.run([&] { return producer->isFinished() && db.pendingInsertCount() == 0; }, 0,
+                                    [&] { return lastQueued.loadAcquire(); });
+    const qint64 drainMs = probe.elapsedMs();
+    const int changes = probe.changes();
+    producer->wait();
+    delete producer;
+    db.waitForPendingInserts(-1);
+    const double reference = probe.run({}, qMax<qint64>(drainMs, 1000), {});
+    std::printf("stall %.2f %.2f %lld %d\n", queued, reference, static_cast<long long>(drainMs), changes);
+    return 0;
+}
+
 sqlite3 *openPlain(const QString &path)
 {
     sqlite3 *plain = nullptr;
@@ -308,14 +426,19 @@ int main(int argc, char *argv[])
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
     const QByteArray side = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     const bool load = side == "reader" || side == "plain-load";
-    if (rows <= 0 || (!load && side != "queue" && side != "plain-insert")) {
-        std::fprintf(stderr, "usage: bench_library ROWS queue|plain-insert|reader|plain-load\n");
+    if (rows <= 0 || (!load && side != "queue" && side != "plain-insert" && side != "stall")) {
+        std::fprintf(stderr, "usage: bench_library ROWS queue|plain-insert|reader|plain-load|stall\n");
         return 2;
     }
 
     // Every side starts from a library file the database made, empty; the
     // loads fill it by plain calls first, untimed.
     Database *db = Database::instance();
+    if (side == "stall") {
+        benchStall(*db, rows);
+        db->shutdown();
+        return 0;
+    }
     sqlite3 *plain = openPlain(db->databaseFile());
     if (load)
         benchPlainInsert(plain, rows);

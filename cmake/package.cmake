@@ -61,6 +61,16 @@ set(ENV{SOURCE_DATE_EPOCH} "${_saved_epoch}")
 set(ZINTRA_MAINTAINER "Zintra developers <packages@zintra.example>")
 string(SUBSTRING "${ZINTRA_RELEASE_DATE}" 12 4 ZINTRA_RELEASE_YEAR)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${_staging}/changelog @ONLY)
+# The fonts' licence text, as it lies beside them, in the copyright file's
+# layout: every line indented by one blank, empty lines as " .".
+set(_ofl ${CMAKE_SOURCE_DIR}/src/resources/font/OFL.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_ofl})
+file(READ ${_ofl} ZINTRA_OFL_TEXT)
+string(STRIP "${ZINTRA_OFL_TEXT}" ZINTRA_OFL_TEXT)
+string(REPLACE "\n" "\n " ZINTRA_OFL_TEXT " ${ZINTRA_OFL_TEXT}")
+foreach(_pass 1 2)
+  string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" ZINTRA_OFL_TEXT "${ZINTRA_OFL_TEXT}")
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${_staging}/copyright @ONLY)
 add_custom_command(OUTPUT ${_staging}/changelog.gz ${_staging}/zintra.1.gz
   COMMAND gzip -9 -n -c ${_staging}/changelog > ${_staging}/changelog.gz

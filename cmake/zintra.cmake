@@ -26,7 +26,9 @@ endfunction()
 function(zintra_folder name dir)
   file(GLOB _sources CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-  list(FILTER _sources EXCLUDE REGEX "/program/main\\.cpp$")
+  # main() and the test seams belong to the programs, not to the library:
+  # zintra has no seams, its test build zintra_test has them.
+  list(FILTER _sources EXCLUDE REGEX "/program/(main\\.cpp|testseams\\.(cpp|h))$")
   if(NOT _sources)
     return()
   endif()
@@ -45,7 +47,7 @@ endfunction()
 # folder so code that looks beside the program (engine library, resources)
 # finds what it would find in a real install.
 function(zintra_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CLIPBOARD" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
     set(T_SOURCES ${name}.cpp)
   endif()
@@ -70,6 +72,11 @@ function(zintra_add_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false;ZINTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}${watchdog}")
+  # Tests run side by side on one X display, which has one clipboard: a test
+  # that puts a text there and reads it back must not meet another one's.
+  if(T_CLIPBOARD)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_clipboard)
+  endif()
 endfunction()
 
 # Precompiled Qt headers, built once and reused by every folder library

@@ -50,11 +50,18 @@ bool CefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
         return false;
     }
     const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    if (isMainFrame && accepted) {
+    if (isMainFrame && accepted)
         m_view->m_transitionType = transitionCode(type);
-        m_view->navigationRequested(url);
-    }
     return accepted;
+}
+
+bool CefPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                               QString *result)
+{
+    const CefClipboard::Call call = CefClipboard::callOf(msg);
+    if (call == CefClipboard::Call::None)
+        return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+    return m_view && m_view->answerClipboardCall(securityOrigin, call, defaultValue, result);
 }
 
 CefNewWindowPage::CefNewWindowPage(QWebEngineProfile *profile, QCefView *view, WebWindowType type)

@@ -6,7 +6,9 @@
 #include "cef/qcefdownloaditem.h"
 #include "common/logging.h"
 
+#include <QClipboard>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -85,7 +87,8 @@ void QCefView::init(const QCefSetting *setting)
     QWebEngineProfile *profile = QCefContext::profile();
     m_page = new CefPage(profile, this);
     QWebEngineSettings *settings = m_page->settings();
-    // No page yet: the first address shown decides (addressShown).
+    // These hold for every frame of the page, those of other sites too, so
+    // they stay off; own pages get the clipboard through CefClipboard.
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
@@ -110,15 +113,22 @@ void QCefView::init(const QCefSetting *setting)
     client.setRunsOnSubFrames(false);
     client.setSourceCode(CefPageBridge::clientScript(bridgeObjectName()));
     m_page->scripts().insert(client);
+    if (m_setting.javascriptAccessClipboard()) {
+        QWebEngineScript clipboard;
+        clipboard.setName(QStringLiteral("cefViewClipboard"));
+        clipboard.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        clipboard.setWorldId(QWebEngineScript::MainWorld);
+        clipboard.setRunsOnSubFrames(false);
+        clipboard.setSourceCode(CefClipboard::clientScript());
+        m_page->scripts().insert(clipboard);
+    }
 
     connect(m_page, &QWebEnginePage::loadStarted, this, &QCefView::onPageLoadStarted);
     connect(m_page, &QWebEnginePage::loadFinished, this, &QCefView::onPageLoadFinished);
     connect(m_page, &QWebEnginePage::loadProgress, this,
             [this](int percent) { emit loadingProgressChanged(qBound(0, percent, 100) / 100.0); });
-    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
-        addressShown(url);
-        emit addressChanged(MainFrameID, url.toString());
-    });
+    connect(m_page, &QWebEnginePage::urlChanged, this,
+            [this](const QUrl &url) { emit addressChanged(MainFrameID, url.toString()); });
     connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
     connect(m_page, &QWebEnginePage::iconUrlChanged, this, [this](const QUrl &url) {
         if (!url.isEmpty())
@@ -226,27 +236,29 @@ bool QCefView::mayAccessClipboard(const QUrl &) const
     return true;
 }
 
-void QCefView::navigationRequested(const QUrl &url)
+bool QCefView::answerClipboardCall(const QUrl &origin, CefClipboard::Call call, const QString &text,
+                                   QString *result)
 {
-    if (m_clipboardAccess && !(m_setting.javascriptAccessClipboard() && mayAccessClipboard(url)))
-        setClipboardAccess(false);
-}
-
-void QCefView::addressShown(const QUrl &url)
-{
-    setClipboardAccess(m_setting.javascriptAccessClipboard() && !url.isEmpty() && mayAccessClipboard(url));
-}
-
-void QCefView::setClipboardAccess(bool allowed)
-{
-    if (allowed == m_clipboardAccess)
-        return;
-    m_clipboardAccess = allowed;
-    QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, allowed);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, allowed);
-    qCDebug(lcPlatform) << "[QCefView] clipboard access" << (allowed ? "given to" : "taken from") << "view"
-                        << m_browserId;
+    // The origin is the engine's word on the frame that asked. The page shown
+    // must qualify as well, so a frame of ours inside another site's page
+    // gets nothing either.
+    if (!m_setting.javascriptAccessClipboard() || !mayAccessClipboard(origin) || !mayAccessClipboard(m_page->url())) {
+        qCWarning(lcPlatform) << "[QCefView] clipboard refused to" << origin.toString() << "in view" << m_browserId;
+        return false;
+    }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (call == CefClipboard::Call::Read) {
+        *result = clipboard->text(QClipboard::Clipboard);
+        return true;
+    }
+    if (text.size() > CefClipboard::kMaxWriteLength) {
+        qCWarning(lcPlatform) << "[QCefView] clipboard text of" << text.size() << "characters refused, more than"
+                              << CefClipboard::kMaxWriteLength << "in view" << m_browserId;
+        return false;
+    }
+    clipboard->setText(text, QClipboard::Clipboard);
+    result->clear();
+    return true;
 }
 
 void QCefView::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cef/cefclipboard.h"
 #include "cef/qcefquery.h"
 #include "cef/qcefsetting.h"
 
@@ -119,9 +120,10 @@ protected:
     // The page called window.close(). Return true when the owner takes care of
     // it; false closes the view's window.
     virtual bool onCloseRequest();
-    // Whether a page at this address may use the clipboard from scripts, when
-    // the view's settings allow clipboard access at all. Asked again at every
-    // main-frame navigation; the base allows every address.
+    // Whether scripts from this address may use the clipboard, when the
+    // view's settings allow clipboard access at all. Asked at every script
+    // paste or copy, both for the origin of the frame that asks and for the
+    // page the view shows; the base allows every address.
     virtual bool mayAccessClipboard(const QUrl &url) const;
 
     void showEvent(QShowEvent *event) override;
@@ -136,13 +138,8 @@ private:
     void onPageLoadFinished(bool ok);
     void onDownloadRequested(QWebEngineDownloadItem *item);
     void decideNewWindow(CefNewWindowPage *page, const QUrl &url);
-    // Clipboard access follows the page shown: it is taken away as soon as
-    // the view heads for an address that may not have it, and given only
-    // once an address that may is shown, so a navigation that never commits
-    // (a 204, a download, a stop) leaves the old page without it.
-    void navigationRequested(const QUrl &url);
-    void addressShown(const QUrl &url);
-    void setClipboardAccess(bool allowed);
+    // A script paste or copy of the page (see CefClipboard); false refuses.
+    bool answerClipboardCall(const QUrl &origin, CefClipboard::Call call, const QString &text, QString *result);
 
     int m_browserId;
     CefPage *m_page = nullptr;
@@ -156,7 +153,6 @@ private:
     bool m_firstLoadPending = false;
     QString m_deferredUrl;
     QString m_builtinScheme;
-    bool m_clipboardAccess = false;
     bool m_nativeReported = false;
     QHash<quint32, QSharedPointer<QCefDownloadItem>> m_downloads;
 };

@@ -24,7 +24,8 @@ constexpr qint64 kMaxPixels = 1 << 16;
 const QByteArray kBom("\xEF\xBB\xBF");
 // Offset of a sub-range that continues the previous one of its resource.
 constexpr qint64 kContinueRange = -2;
-// Duration of a segment without #EXTINF until the target duration is known.
+// Duration of a segment without a readable #EXTINF until the target duration
+// is known.
 constexpr double kUnstatedDuration = -1;
 constexpr int kIvBytes = 16;
 
@@ -90,11 +91,11 @@ qint64 countOr(const QByteArray &text, qint64 max, qint64 fallback)
     return readCount(text, max, &value) ? value : fallback;
 }
 
-double secondsOf(const QByteArray &text)
+double secondsOf(const QByteArray &text, double unknown = 0)
 {
     bool ok = false;
     const double seconds = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds ? seconds : 0;
+    return ok && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds ? seconds : unknown;
 }
 
 // "length[@offset]"; offset stays kContinueRange when it is absent or empty
@@ -174,8 +175,8 @@ public:
             refuse("playlist without segments or variants");
             return m_playlist;
         }
-        // A segment without #EXTINF lasts the target duration, wherever
-        // that tag stands.
+        // A segment without a readable #EXTINF lasts the target duration,
+        // wherever that tag stands.
         for (HlsSegment &segment : m_playlist.segments) {
             if (segment.duration == kUnstatedDuration)
                 segment.duration = m_playlist.targetDuration;
@@ -231,7 +232,8 @@ private:
     void segmentInfo(const QByteArray &value)
     {
         const int comma = value.indexOf(',');
-        m_pending.duration = secondsOf(comma < 0 ? value : value.left(comma));
+        // A duration that does not read counts as none stated.
+        m_pending.duration = secondsOf(comma < 0 ? value : value.left(comma), kUnstatedDuration);
         m_havePendingInfo = true;
     }
 

@@ -3,6 +3,7 @@
 #include "callbacks.h"
 #include "enginecore.h"
 #include "enginelog.h"
+#include "enginetuning.h"
 #include "httpclient.h"
 #include "postprocess.h"
 #include "subtitleconvert.h"
@@ -36,10 +37,6 @@ constexpr double kGrowthPaid = 0.5;
 constexpr int kGrowthMisses = 2;
 // Segments taken ahead of the writer, per connection.
 constexpr int kAheadPerWorker = 2;
-// Bytes held for segments fetched ahead of their turn.
-constexpr qint64 kDefaultBudget = 32LL * 1024 * 1024;
-// Test seam: another budget in bytes.
-constexpr char kBudgetVariable[] = "SPINDRAL_HLS_BUFFER_BYTES";
 constexpr int kRetries = 3;
 constexpr int kReportMs = 500;
 constexpr qint64 kMaxSegment = 512LL * 1024 * 1024;
@@ -105,7 +102,7 @@ QByteArray rangeText(qint64 offset, qint64 length)
 
 HlsTransfer::HlsTransfer(int id, const TransferTarget &target, int flags, int quality)
     : TransferTask(id, flags, quality), m_target(target), m_textMode(isSubtitlePath(target.path)),
-      m_budget(qEnvironmentVariableIsSet(kBudgetVariable) ? qMax(1LL, qgetenv(kBudgetVariable).toLongLong()) : kDefaultBudget)
+      m_budget(hlsBufferBudget())
 {
 }
 

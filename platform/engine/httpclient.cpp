@@ -8,8 +8,6 @@
 namespace spindral {
 
 namespace {
-constexpr int kStallPeriodMs = 30000;
-constexpr char kStallVariable[] = "SPINDRAL_STALL_MS";
 constexpr char kUserAgent[] =
     "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
@@ -126,13 +124,6 @@ int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return (*state->cancelled)() ? 1 : 0;
 }
 } // namespace
-
-int stallPeriodMs()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue(kStallVariable, &ok);
-    return ok && ms > 0 ? ms : kStallPeriodMs;
-}
 
 bool isMediaContentType(const QByteArray &contentType)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enginetuning.h"
 #include "jobpool.h"
 
 #include <QByteArray>
@@ -63,10 +64,6 @@ HttpReply httpStream(const HttpRequest &request, const BodySink &sink, const Can
 
 // Options every engine transfer shares: user agent, proxy, redirects, time-outs.
 void applyCommonOptions(CURL *curl, const ProxySettings &proxy);
-
-// How long a transfer may receive no byte before it counts as stalled:
-// 30 s, or SPINDRAL_STALL_MS for tests.
-int stallPeriodMs();
 
 // True for content types of audio, video and pictures.
 bool isMediaContentType(const QByteArray &contentType);

@@ -1,40 +1,20 @@
 #include "app/appurl.h"
 
+#include "app/appurlkeys.h"
 #include "app/brandconfig.h"
 #include "app/storedlanguage.h"
 #include "common/logging.h"
 
 #include <QUrl>
 
+using namespace UrlKeys;
+
 namespace {
 constexpr char kPageServer[] = "pageServer";
-constexpr char kAbout[] = "about";
-constexpr char kProductPage[] = "productPage";
-constexpr char kDownloadPageWin[] = "downloadPageWin";
-// This build installs and updates the Linux package; the Windows and Mac
-// keys of the same file belong to the other builds.
-constexpr char kDownloadFileUrlLinux[] = "downloadFileUrlLinux";
-constexpr char kUpgradeJsonLinux[] = "upgradeJsonLinux";
-constexpr char kJsServerDirectory[] = "jsServerDirectory";
 constexpr char kSitesDefaultUrl[] = "sitesDefaultUrl";
-constexpr char kGetAdvertisement[] = "getAdvertisement";
-constexpr char kGetOnlineSearch[] = "getOnlineSearch";
-constexpr char kDownloadRecord[] = "downloadRecord";
-constexpr char kAddFeedback[] = "addFeedback";
-constexpr char kHomeSitesData[] = "homeSitesData";
-constexpr char kRegisterUser[] = "registerUser";
-constexpr char kResetPassword[] = "resetPassword";
-constexpr char kChangeEmail[] = "changeEmail";
-constexpr char kCheckEmail[] = "checkEmail";
-constexpr char kLogin[] = "login";
-constexpr char kGetUserInfo[] = "getUserInfo";
-constexpr char kForgetPasswordEmail[] = "forgetPasswordEmail";
-constexpr char kSetPassword[] = "setPassword";
 constexpr char kArgSite[] = "argSite";
 constexpr char kArgProduct[] = "argProduct";
 constexpr char kArgPlatformWin[] = "argPlatformWin";
-constexpr char kArgProductName[] = "argProductName";
-constexpr char kArgPlatformNameWin[] = "argPlatformNameWin";
 constexpr char kShareFacebook[] = "shareFacebook";
 constexpr char kShareTwitter[] = "shareTwitter";
 constexpr char kShareYoutube[] = "shareYoutube";

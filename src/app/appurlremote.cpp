@@ -6,6 +6,7 @@
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/servedpaths.h"
 #include "app/servicedomains.h"
 #include "app/storedlanguage.h"
 #include "common/jsonutils.h"
@@ -136,11 +137,12 @@ bool AppUrl::parseRemoteConfig(const QString &replyBody)
         return false;
     }
     // The brand's domains are those of the configuration in force now; a
-    // served address elsewhere would hand pages, accounts and updates to
-    // whoever answered this one request.
+    // served address elsewhere, or a path that leaves the origin it is put
+    // after, would hand pages, accounts and updates to whoever answered
+    // this one request.
     const QJsonObject before = appUrlJson();
     setTrustedUrlConfig(before);
-    setAppUrlJson(checkServedOrigins(served, before));
+    setAppUrlJson(checkServedPaths(checkServedOrigins(served, before), before));
     // The served values are not logged: they may carry private addresses.
     qCDebug(lcApp) << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
     return true;

@@ -6,7 +6,9 @@
 
 QString hexToRgbaText(QString hex, float alpha)
 {
-    static const QRegularExpression pattern(QStringLiteral("^#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})$"));
+    // Anchored as a whole: "$" alone would also let a trailing newline through.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})")));
     const QRegularExpressionMatch m = pattern.match(hex);
     if (!m.hasMatch())
         return QString();

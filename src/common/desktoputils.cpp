@@ -23,6 +23,13 @@ bool openUrl(QString url)
     return QDesktopServices::openUrl(link);
 }
 
+bool openBlankPage()
+{
+    // The one address outside the filter: fixed text, no outside input, and
+    // the page it opens is empty.
+    return QDesktopServices::openUrl(QUrl(QStringLiteral("about:blank")));
+}
+
 void openFolderInExplorer(QString folder)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

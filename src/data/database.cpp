@@ -8,6 +8,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
@@ -27,6 +28,7 @@ struct Database::ThreadConnection
     QSqlDatabase db;
     int busyTimeoutMs = 0;
     int depth = 0;
+    int otherDepth = 0; // nesting of counted statements and transactions
     bool rollbackOnly = false;
 
     ~ThreadConnection()
@@ -163,6 +165,32 @@ QSqlDatabase Database::acquireConnection()
     return c->db;
 }
 
+bool Database::beginOtherStatement()
+{
+    if (QThread::currentThread() == &m_insertThread)
+        return false;
+    // Inside its own transaction a thread is counted already; waiting for
+    // a batch then would wait for a lock that thread holds.
+    if (threadConnection()->otherDepth++ > 0)
+        return true;
+    QMutexLocker lock(&m_pendingMutex);
+    ++m_otherStatements;
+    // A batch that waits for another process's lock ends with the busy wait.
+    const QDeadlineTimer deadline(libraryBusyTimeoutMs());
+    while (m_batchWriting && !deadline.hasExpired())
+        m_batchDone.wait(&m_pendingMutex, deadline);
+    return true;
+}
+
+void Database::endOtherStatement()
+{
+    if (--threadConnection()->otherDepth > 0)
+        return;
+    QMutexLocker lock(&m_pendingMutex);
+    if (--m_otherStatements == 0)
+        m_pendingChanged.wakeAll();
+}
+
 bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const SqlValues &values)
 {
     // Rows are read once, front to back; a scrollable result would keep a
@@ -172,7 +200,11 @@ bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const SqlVal
         return false;
     for (const SqlValue &v : values)
         query.bindValue(v.name, storedValue(v.value));
-    return query.exec();
+    const bool other = beginOtherStatement();
+    const bool ok = query.exec();
+    if (other)
+        endOtherStatement();
+    return ok;
 }
 
 bool Database::exec(const QString &sql, const SqlValues &values)
@@ -234,9 +266,13 @@ bool Database::beginWrite()
         ++c->depth;
         return true;
     }
+    // Counted until the transaction ends.
+    const bool other = beginOtherStatement();
     QSqlQuery query(c->db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         qCWarning(lcData) << "Database: transaction not started:" << query.lastError().text();
+        if (other)
+            endOtherStatement();
         return false;
     }
     c->depth = 1;
@@ -253,13 +289,17 @@ bool Database::endWrite(bool commitIt)
         c->rollbackOnly = true;
     if (--c->depth > 0)
         return commitIt;
+    const bool other = QThread::currentThread() != &m_insertThread;
     QSqlQuery query(c->db);
-    if (!c->rollbackOnly && query.exec(QStringLiteral("COMMIT")))
-        return true;
-    if (!c->rollbackOnly)
-        qCWarning(lcData) << "Database: commit failed:" << query.lastError().text();
-    query.exec(QStringLiteral("ROLLBACK"));
-    return false;
+    const bool committed = !c->rollbackOnly && query.exec(QStringLiteral("COMMIT"));
+    if (!committed) {
+        if (!c->rollbackOnly)
+            qCWarning(lcData) << "Database: commit failed:" << query.lastError().text();
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (other)
+        endOtherStatement();
+    return committed;
 }
 
 bool Database::transaction()

@@ -6,8 +6,10 @@
 #include "data/pendinglibraryinsert.h"
 #include "data/playlistmusic.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QThreadStorage>
@@ -86,9 +88,13 @@ public:
                                   const QString &relativepath, const QString &duration, const QString &downloadUrl,
                                   const QString &sourceUrl, int is_batch, int state, const QString &playlist_head);
     void enqueueInsert(PendingLibraryInsert record);
+    // Drops the queued rows with the changes waiting for them.
     void clearPendingInserts();
+    // Rows queued or being written.
     int pendingInsertCount();
-    // Blocks until the queue is written or the time is up.
+    // Blocks until the queue, and the changes waiting for its rows, are
+    // written or the time is up. For exit and tests; never on the GUI thread
+    // while the program runs.
     bool waitForPendingInserts(int timeoutMs);
     int takeNextIndex();
     void pushNextIndex();
@@ -114,14 +120,17 @@ public:
     int getShowSitesDownloadTip();
     void setShowSitesDownloadTip(int value);
 
-    // Row writes, state changes and counts; rows are found by key.
+    // Row writes, state changes and counts; rows are found by key. A change
+    // to a row still queued for the insert worker is not waited for: it is
+    // queued behind the row and made by the worker right after its insert.
     void updateFileState(int fileId, int state);
     void updateLibrary(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
                        qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
                        int show_snapshot, int medialocation, const QString &meta);
     void updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
     // False when the row could not be written (the library locked by
-    // another writer past the busy wait, a full disk).
+    // another writer past the busy wait, a full disk); a change queued
+    // behind its row reports a later failure in the log.
     bool updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                             const QString &duration);
     void updateFileSize(int fileId, qint64 filesize);
@@ -192,6 +201,14 @@ private:
 
     ThreadConnection *threadConnection();
     void releaseThreadConnection();
+    // Statements and write transactions of threads other than the insert
+    // worker's (false on the worker). One waits for a batch being written
+    // and is woken as soon as it is done; while any runs, the worker starts
+    // no new batch. So a long queue never starves them of the write lock,
+    // and SQLite's busy wait, which sleeps ever longer, is left for other
+    // processes.
+    bool beginOtherStatement();
+    void endOtherStatement();
     bool beginWrite();
     bool endWrite(bool commitIt);
     // One statement on the calling thread's connection.
@@ -218,12 +235,25 @@ private:
     void seedKeys();
     void startInsertWorker();
     void stopInsertWorker();
-    // Waits until none of the keys is still queued for the insert worker.
-    void waitForQueuedRows(const QVector<int> &keys);
-    // Writes `batch` in one transaction; rows to try again go to `retry`.
-    // Returns the number of rows that failed.
+    // A change of one row; true when it was made.
+    using RowChange = std::function<bool()>;
+    using KeyedChanges = QVector<QPair<int, QVector<RowChange>>>;
+    // Makes the change now, or queues it behind the row when the row is not
+    // written yet (true then).
+    bool changeRow(int key, RowChange change);
+    bool isUnwritten(int key) const; // under m_pendingMutex
+    bool markRowsDeleted(const QVector<int> &keys);
+    // Writes `batch` in one transaction; rows to try again go to `retry`,
+    // the keys of rows given up to `givenUp`. Returns the number of rows
+    // that failed.
     int writePendingBatch(const QVector<PendingLibraryInsert> &batch, SqliteStatement &insert,
-                          QVector<PendingLibraryInsert> &retry);
+                          QVector<PendingLibraryInsert> &retry, QVector<int> &givenUp);
+    // Under m_pendingMutex, once a batch is done: the keys written leave the
+    // queue, and the changes waiting for them are handed out.
+    KeyedChanges settleBatch(const QVector<PendingLibraryInsert> &batch, const QVector<PendingLibraryInsert> &retry,
+                             const QVector<int> &givenUp);
+    // Makes the changes, then those that came for the same rows meanwhile.
+    void applyQueuedChanges(KeyedChanges changes);
     bool writeInsert(const PendingLibraryInsert &record);
 
     QString m_path;
@@ -234,7 +264,19 @@ private:
     QWaitCondition m_pendingChanged;
     // Taken from the front in batches.
     std::deque<PendingLibraryInsert> m_pendingInserts;
+    // Keys of rows queued or being written; changes to them wait in
+    // m_rowChanges, in call order, until the row is written.
+    QSet<int> m_unwrittenKeys;
+    QHash<int, QVector<RowChange>> m_rowChanges;
+    // Rows whose waiting changes the worker is making; a change that comes
+    // meanwhile queues behind them so that order holds.
+    QSet<int> m_applyingKeys;
+    // Rows taken by the worker and not yet settled, changes included.
     int m_writingCount = 0;
+    // The worker's batch transaction is open; others wait for m_batchDone.
+    bool m_batchWriting = false;
+    QWaitCondition m_batchDone;
+    int m_otherStatements = 0;
     bool m_workerRunning = false;
     bool m_stopWorker = false;
 

@@ -8,6 +8,8 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
@@ -27,8 +29,17 @@ constexpr int kInsertBatch = 500;
 // A row that still fails after this many tries is reported and given up.
 constexpr int kMaxInsertAttempts = 5;
 constexpr int kRetryDelayMs = 1000;
-// Longest wait of a row change for its queued row.
-constexpr int kQueuedRowWaitMs = 10000;
+// Longest the worker lets other threads' statements go first before its
+// next batch; a steady stream of them must not stop the queue.
+constexpr int kOtherStatementsTurnMs = 1000;
+// The commit that fills the WAL past SQLite's mark copies it into the file,
+// with a wait for the disk. The worker keeps that work for itself, after
+// its batch, where no other thread waits for it: it checkpoints every few
+// batches and when the queue runs dry, so the WAL never reaches the mark
+// another connection's commit would act on.
+const char kNoAutoCheckpoint[] = "PRAGMA wal_autocheckpoint=0";
+const char kCheckpoint[] = "PRAGMA wal_checkpoint(PASSIVE)";
+constexpr int kBatchesPerCheckpoint = 8;
 
 // Placeholders of kInsertSql, looked up once per prepared statement.
 enum InsertParameter {
@@ -125,6 +136,7 @@ void Database::enqueueInsert(PendingLibraryInsert record)
     {
         QMutexLocker lock(&m_pendingMutex);
         if (m_workerRunning) {
+            m_unwrittenKeys.insert(record.insert_time);
             m_pendingInserts.push_back(std::move(record));
             m_pendingChanged.wakeAll();
             return;
@@ -138,6 +150,11 @@ void Database::enqueueInsert(PendingLibraryInsert record)
 void Database::clearPendingInserts()
 {
     QMutexLocker lock(&m_pendingMutex);
+    // Their rows are never written, so their changes have nothing to change.
+    for (const PendingLibraryInsert &r : m_pendingInserts) {
+        m_unwrittenKeys.remove(r.insert_time);
+        m_rowChanges.remove(r.insert_time);
+    }
     m_pendingInserts.clear();
     m_pendingChanged.wakeAll();
 }
@@ -159,20 +176,75 @@ bool Database::waitForPendingInserts(int timeoutMs)
     return true;
 }
 
-void Database::waitForQueuedRows(const QVector<int> &keys)
+bool Database::isUnwritten(int key) const
 {
-    // A key is handed out before its row is written; a change made to the
-    // key meanwhile would find no row and be lost.
-    QMutexLocker lock(&m_pendingMutex);
-    const bool queued = m_writingCount > 0
-        || std::any_of(m_pendingInserts.cbegin(), m_pendingInserts.cend(),
-                       [&](const PendingLibraryInsert &r) { return keys.contains(r.insert_time); });
-    if (!queued)
-        return;
-    QDeadlineTimer deadline(kQueuedRowWaitMs);
-    while (!m_pendingInserts.empty() || m_writingCount > 0) {
-        if (!m_pendingChanged.wait(&m_pendingMutex, deadline))
-            return;
+    return m_unwrittenKeys.contains(key) || m_applyingKeys.contains(key);
+}
+
+bool Database::changeRow(int key, RowChange change)
+{
+    {
+        // A key is handed out before its row is written: a change made to
+        // it before then would find no row, and one made after its insert
+        // must not overtake the changes queued before it.
+        QMutexLocker lock(&m_pendingMutex);
+        if (isUnwritten(key)) {
+            m_rowChanges[key].append(std::move(change));
+            return true;
+        }
+    }
+    return change();
+}
+
+Database::KeyedChanges Database::settleBatch(const QVector<PendingLibraryInsert> &batch,
+                                             const QVector<PendingLibraryInsert> &retry,
+                                             const QVector<int> &givenUp)
+{
+    QSet<int> retried;
+    for (const PendingLibraryInsert &r : retry)
+        retried.insert(r.insert_time);
+    KeyedChanges changes;
+    for (const PendingLibraryInsert &r : batch) {
+        const int key = r.insert_time;
+        if (retried.contains(key))
+            continue;
+        m_unwrittenKeys.remove(key);
+        const auto found = m_rowChanges.find(key);
+        if (found == m_rowChanges.end())
+            continue;
+        if (givenUp.contains(key)) {
+            qCWarning(lcData) << "Library changes dropped with their row; key" << key << "changes" << found->size();
+            m_rowChanges.erase(found);
+            continue;
+        }
+        changes.append({key, std::move(found.value())});
+        m_rowChanges.erase(found);
+        m_applyingKeys.insert(key);
+    }
+    return changes;
+}
+
+void Database::applyQueuedChanges(KeyedChanges changes)
+{
+    while (!changes.isEmpty()) {
+        for (const auto &keyed : qAsConst(changes)) {
+            for (const RowChange &change : keyed.second) {
+                if (!change())
+                    qCWarning(lcData) << "Library change after its row's insert failed; key" << keyed.first;
+            }
+        }
+        QMutexLocker lock(&m_pendingMutex);
+        KeyedChanges later;
+        for (const auto &keyed : qAsConst(changes)) {
+            const auto found = m_rowChanges.find(keyed.first);
+            if (found == m_rowChanges.end()) {
+                m_applyingKeys.remove(keyed.first);
+                continue;
+            }
+            later.append({keyed.first, std::move(found.value())});
+            m_rowChanges.erase(found);
+        }
+        changes = std::move(later);
     }
 }
 
@@ -250,6 +322,10 @@ void Database::run()
         // Prepared once and kept; the statement and the handle must be gone
         // before the connection closes.
         const QSqlDatabase db = acquireConnection();
+        QSqlQuery checkpoint(db);
+        if (!checkpoint.exec(QLatin1String(kNoAutoCheckpoint)))
+            qCWarning(lcData) << "connection setting not made:" << kNoAutoCheckpoint << checkpoint.lastError().text();
+        int batchesSinceCheckpoint = 0;
         std::unique_ptr<SqliteStatement> insert;
         QVector<PendingLibraryInsert> batch;
         QVector<PendingLibraryInsert> retry;
@@ -263,27 +339,56 @@ void Database::run()
                     m_workerRunning = false;
                     break;
                 }
+                // SQLite hands its write lock to no one in turn: a statement
+                // of another thread (the window's) that waits for it would
+                // wait for the whole queue. It goes first, so it waits for
+                // one batch at most.
+                const QDeadlineTimer turn(kOtherStatementsTurnMs);
+                while (m_otherStatements > 0 && !turn.hasExpired())
+                    m_pendingChanged.wait(&m_pendingMutex, turn);
+                if (m_pendingInserts.empty())
+                    continue; // cleared meanwhile
                 const int n = int(qMin<size_t>(kInsertBatch, m_pendingInserts.size()));
                 const auto end = m_pendingInserts.begin() + n;
                 batch.reserve(n);
                 std::move(m_pendingInserts.begin(), end, std::back_inserter(batch));
                 m_pendingInserts.erase(m_pendingInserts.begin(), end);
                 m_writingCount = n;
+                m_batchWriting = true;
             }
             // A statement that did not prepare (the table missing, the file
             // unreadable) is tried again with the next batch.
             if (!insert || !insert->isValid())
                 insert = std::make_unique<SqliteStatement>(db, QLatin1String(kInsertSql));
-            const int failed = writePendingBatch(batch, *insert, retry);
+            QVector<int> givenUp;
+            const int failed = writePendingBatch(batch, *insert, retry, givenUp);
+            KeyedChanges changes;
             {
                 QMutexLocker lock(&m_pendingMutex);
+                m_batchWriting = false;
+                m_batchDone.wakeAll();
+                changes = settleBatch(batch, retry, givenUp);
                 // Rows to try again go back to the front, in their order.
                 m_pendingInserts.insert(m_pendingInserts.begin(), std::make_move_iterator(retry.begin()),
                                         std::make_move_iterator(retry.end()));
+            }
+            applyQueuedChanges(std::move(changes));
+            bool drained = false;
+            {
+                QMutexLocker lock(&m_pendingMutex);
                 m_writingCount = 0;
+                drained = m_pendingInserts.empty();
                 m_pendingChanged.wakeAll();
-                if (failed > 0)
-                    m_pendingChanged.wait(&m_pendingMutex, kRetryDelayMs);
+                // A full pause even when woken (other threads' statements
+                // wake the worker often), so the attempts are spread out.
+                const QDeadlineTimer retryAt(failed > 0 ? kRetryDelayMs : 0);
+                while (!m_stopWorker && !retryAt.hasExpired())
+                    m_pendingChanged.wait(&m_pendingMutex, retryAt);
+            }
+            if (++batchesSinceCheckpoint >= kBatchesPerCheckpoint || drained) {
+                checkpoint.exec(QLatin1String(kCheckpoint));
+                checkpoint.finish();
+                batchesSinceCheckpoint = 0;
             }
             batch.clear();
             retry.clear();
@@ -293,7 +398,7 @@ void Database::run()
 }
 
 int Database::writePendingBatch(const QVector<PendingLibraryInsert> &batch, SqliteStatement &insert,
-                                QVector<PendingLibraryInsert> &retry)
+                                QVector<PendingLibraryInsert> &retry, QVector<int> &givenUp)
 {
     // Rows that failed pay an attempt; when the whole batch is undone the
     // others go back as they were.
@@ -343,10 +448,12 @@ int Database::writePendingBatch(const QVector<PendingLibraryInsert> &batch, Sqli
             continue;
         }
         PendingLibraryInsert r = batch.at(i);
-        if (++r.attempts < kMaxInsertAttempts)
+        if (++r.attempts < kMaxInsertAttempts) {
             retry.append(std::move(r));
-        else
+        } else {
             qCWarning(lcData) << "Library row given up after" << r.attempts << "attempts; key" << r.insert_time;
+            givenUp.append(r.insert_time);
+        }
     }
     return failedCount;
 }

@@ -16,6 +16,11 @@ struct TableStatement
     const char *create;
 };
 
+// Every change and look-up of a row finds it by its key; without an index
+// each one reads the whole table, on the window's thread too. Files of
+// earlier builds gain it at their next start.
+const char kKeyIndex[] = "CREATE INDEX IF NOT EXISTS library_insert_time ON library(insert_time)";
+
 const TableStatement kLibrary = {
     "library",
     "CREATE TABLE library (fileId  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title  TEXT,filesize  INTEGER,"
@@ -233,4 +238,5 @@ void Database::ensureSchema()
     // Every operation finds a row by its key: rows written without one
     // (imports of earlier builds) take their row id, as the key upgrade did.
     exec(QStringLiteral("UPDATE library SET insert_time=fileId WHERE insert_time=0;"));
+    exec(str(kKeyIndex));
 }

@@ -38,16 +38,16 @@ QString Database::keyList(const QVector<int> &keys, int from, int count, SqlValu
 
 void Database::updateFileState(int fileId, int state)
 {
-    waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET state = :state where insert_time = :key"),
-         {{":state", state}, {":key", fileId}});
+    changeRow(fileId, [this, fileId, state] {
+        return exec(QStringLiteral("UPDATE library SET state = :state where insert_time = :key"),
+                    {{":state", state}, {":key", fileId}});
+    });
 }
 
 void Database::updateLibrary(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
                              qint64 filesize, const QString &snapshot, const QString &favicon, int quality,
                              int has_cc, int show_snapshot, int medialocation, const QString &meta)
 {
-    waitForQueuedRows({fileId});
     SqlValues values{{":duration", duration},
                      {":downloadUrl", encryptStoredUrl(downloadUrl)},
                      {":title", cleanTitle(title)},
@@ -70,67 +70,89 @@ void Database::updateLibrary(int fileId, const QString &duration, const QString 
                    {":show_snapshot", show_snapshot},
                    {":meta", meta},
                    {":key", fileId}});
-    exec(sql, values);
+    changeRow(fileId, [this, sql, values] { return exec(sql, values); });
 }
 
 void Database::updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl,
                                     int medialocation)
 {
-    waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET duration=:duration, medialocation=:medialocation, "
-                        "downloadUrl=:downloadUrl where insert_time = :key"),
-         {{":duration", duration},
-          {":medialocation", medialocation},
-          {":downloadUrl", encryptStoredUrl(downloadUrl)},
-          {":key", fileId}});
+    const SqlValues values{{":duration", duration},
+                           {":medialocation", medialocation},
+                           {":downloadUrl", encryptStoredUrl(downloadUrl)},
+                           {":key", fileId}};
+    changeRow(fileId, [this, values] {
+        return exec(QStringLiteral("UPDATE library SET duration=:duration, medialocation=:medialocation, "
+                                   "downloadUrl=:downloadUrl where insert_time = :key"),
+                    values);
+    });
 }
 
 bool Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                                   const QString &duration)
 {
-    waitForQueuedRows({fileId});
-    return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
-                               "relativepath=:relativepath, createtm=datetime('now', 'localtime'), duration=:duration "
-                               "WHERE insert_time=:key"),
-                {{":filesize", filesize},
-                 {":medialocation", medialocation},
-                 {":relativepath", relativepath},
-                 {":duration", duration},
-                 {":key", fileId}});
+    const SqlValues values{{":filesize", filesize},
+                           {":medialocation", medialocation},
+                           {":relativepath", relativepath},
+                           {":duration", duration},
+                           {":key", fileId}};
+    return changeRow(fileId, [this, values] {
+        return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
+                                   "relativepath=:relativepath, createtm=datetime('now', 'localtime'), "
+                                   "duration=:duration WHERE insert_time=:key"),
+                    values);
+    });
 }
 
 void Database::updateFileSize(int fileId, qint64 filesize)
 {
-    waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET filesize=:filesize WHERE insert_time=:key"),
-         {{":filesize", filesize}, {":key", fileId}});
+    changeRow(fileId, [this, fileId, filesize] {
+        return exec(QStringLiteral("UPDATE library SET filesize=:filesize WHERE insert_time=:key"),
+                    {{":filesize", filesize}, {":key", fileId}});
+    });
 }
 
 void Database::updateLocationId(int fileId, int locationId)
 {
-    waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET locationId=:locationId WHERE insert_time=:key"),
-         {{":locationId", locationId}, {":key", fileId}});
+    changeRow(fileId, [this, fileId, locationId] {
+        return exec(QStringLiteral("UPDATE library SET locationId=:locationId WHERE insert_time=:key"),
+                    {{":locationId", locationId}, {":key", fileId}});
+    });
 }
 
 void Database::markDeleted(int fileId)
 {
-    waitForQueuedRows({fileId});
-    exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=:key"), {{":key", fileId}});
+    changeRow(fileId, [this, fileId] {
+        return exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=:key"), {{":key", fileId}});
+    });
 }
 
 void Database::markDeletedBatch(const QVector<int> &fileIds)
 {
-    if (fileIds.isEmpty())
-        return;
-    waitForQueuedRows(fileIds);
-    SqlTransaction tx(this);
-    for (int from = 0; from < fileIds.size(); from += kKeysPerStatement) {
-        SqlValues values;
-        const QString keys = keyList(fileIds, from, qMin(kKeysPerStatement, fileIds.size() - from), values);
-        exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time in (%1);").arg(keys), values);
+    QVector<int> written;
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        for (int key : fileIds) {
+            if (isUnwritten(key))
+                m_rowChanges[key].append([this, key] { return markRowsDeleted({key}); });
+            else
+                written.append(key);
+        }
     }
-    tx.commit();
+    markRowsDeleted(written);
+}
+
+bool Database::markRowsDeleted(const QVector<int> &keys)
+{
+    if (keys.isEmpty())
+        return true;
+    SqlTransaction tx(this);
+    bool ok = true;
+    for (int from = 0; from < keys.size(); from += kKeysPerStatement) {
+        SqlValues values;
+        const QString list = keyList(keys, from, qMin(kKeysPerStatement, keys.size() - from), values);
+        ok = exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time in (%1);").arg(list), values) && ok;
+    }
+    return tx.commit() && ok;
 }
 
 void Database::markDownloadingDeleted()

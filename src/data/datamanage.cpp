@@ -54,6 +54,7 @@ DataManage::DataManage(QObject *parent) : QObject(parent), m_recordManager(new Q
     Database::instance();
     m_importPool.setMaxThreadCount(1);
     m_taskThread.setRunner(this);
+    connect(&m_taskThread, &QThread::finished, this, &DataManage::onTaskThreadFinished, Qt::QueuedConnection);
 
     auto *reader = new LibraryData;
     reader->moveToThread(&m_libraryDataThread);

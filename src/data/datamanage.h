@@ -274,7 +274,13 @@ private:
     // (their rows being written or not) the library.
     void dropPreparedItems(const LibraryItemPtr &taken = LibraryItemPtr());
     void waitForWake();
-    void leaveLoop();
+    // A stopped request's clean-up; a request queued meanwhile is taken
+    // after it (endWindDown true) rather than waiting for the loop.
+    void beginWindDown();
+    bool endWindDown();
+    // On the manager's thread.
+    void startTaskThread();
+    void onTaskThreadFinished();
     // Undoes an archiving that could not complete and shows the write error.
     void failArchiving(const LibraryItemPtr &item, int workLocation, const QString &workRelativePath,
                        const QString &workFile);
@@ -309,7 +315,12 @@ private:
     QMutex m_batchMutex;
     Stdthread m_taskThread;
     QList<QJsonObject> m_batchQueue;
-    bool m_loopActive = false; // under m_batchMutex
+    // Under m_batchMutex.
+    bool m_loopActive = false;
+    bool m_windingDown = false;
+    bool m_requestWhileWindingDown = false;
+    // On the manager's thread: start the task thread again once it has ended.
+    bool m_startWhenThreadEnds = false;
     QMutex m_preparedMutex;
     QList<LibraryItemPtr> m_preparedQueue;
     QWidget *m_mainWindow = nullptr;

@@ -45,7 +45,6 @@ const char kAudioTrackMark[] = "#audiotrack:";
 const char kRecords[] = "records";
 const char kBatchRecordPath[] = "/batchDownloadRecord";
 constexpr int kRequestPauseMs = 100;
-constexpr int kPendingRowsWaitMs = 30000;
 constexpr unsigned long kHoldRecheckMs = 500;
 
 QString str(const char *text) { return QString::fromLatin1(text); }
@@ -121,23 +120,59 @@ void DataManage::batchDownload(const QJsonObject &request, bool showAnimation)
     {
         QMutexLocker lock(&m_batchMutex);
         m_batchQueue.append(request);
-        // Decided under the lock the loop leaves under, so a request that
-        // comes while the loop is ending still gets a loop.
-        startLoop = !m_loopActive;
-        m_loopActive = true;
+        // Decided under the lock the loop leaves under: a loop that is
+        // winding down after a stop takes this request once it is done, so
+        // nobody waits for it; otherwise a loop that runs takes it anyway.
+        if (m_loopActive) {
+            m_requestWhileWindingDown = m_requestWhileWindingDown || m_windingDown;
+        } else {
+            m_loopActive = true;
+            startLoop = true;
+        }
     }
     if (showAnimation)
         emit sShowBallAnimation(QPoint(0, 0));
-    if (startLoop) {
-        m_taskThread.wait();
-        m_taskThread.start(QThread::InheritPriority);
-    }
+    if (startLoop)
+        QMetaObject::invokeMethod(this, [this] { startTaskThread(); });
 }
 
-void DataManage::leaveLoop()
+void DataManage::startTaskThread()
+{
+    // A loop that has just left may still be ending its thread; the thread
+    // starts again when it has ended, never by waiting for it here.
+    if (m_taskThread.isRunning()) {
+        m_startWhenThreadEnds = true;
+        return;
+    }
+    m_taskThread.start(QThread::InheritPriority);
+}
+
+void DataManage::onTaskThreadFinished()
+{
+    if (!m_startWhenThreadEnds)
+        return;
+    m_startWhenThreadEnds = false;
+    m_taskThread.start(QThread::InheritPriority);
+}
+
+void DataManage::beginWindDown()
 {
     QMutexLocker lock(&m_batchMutex);
-    m_loopActive = false;
+    m_windingDown = true;
+    m_requestWhileWindingDown = false;
+}
+
+bool DataManage::endWindDown()
+{
+    QMutexLocker lock(&m_batchMutex);
+    m_windingDown = false;
+    // Requests queued before the stop wait for the next batch, as they
+    // always did; one that came during the wind-down goes on at once.
+    const bool goOn = m_requestWhileWindingDown && m_runFlag != 0;
+    m_requestWhileWindingDown = false;
+    if (!goOn)
+        m_loopActive = false;
+    return goOn;
 }
 
 void DataManage::clearBatchQueue()
@@ -184,8 +219,8 @@ void DataManage::dropPreparedItems(const LibraryItemPtr &taken)
         }
     }
     // Their rows must not come back as downloads nobody sees; the rows of
-    // every other download, written or still queued, stay as they are.
-    Database::instance()->waitForPendingInserts(kPendingRowsWaitMs);
+    // every other download stay as they are. A row still queued is marked
+    // right after its insert.
     Database::instance()->markDeletedBatch(fileIds);
 }
 
@@ -285,7 +320,7 @@ bool DataManage::createBatchItems(const QJsonObject &request)
     qCDebug(lcData) << "Items size" << entries.size();
     for (const QJsonValue &value : entries) {
         if (m_stopBatch) {
-            leaveLoop();
+            beginWindDown();
             dropPreparedItems();
             m_batchDownloading = false;
             m_stopBatch = false;
@@ -310,7 +345,7 @@ bool DataManage::announcePreparedItems(bool allPause)
             waitForWake();
         if (m_stopBatch && m_runFlag != 0) {
             // This item and those behind it were never announced.
-            leaveLoop();
+            beginWindDown();
             dropPreparedItems(item);
             m_batchDownloading = false;
             m_stopBatch = false;
@@ -319,7 +354,7 @@ bool DataManage::announcePreparedItems(bool allPause)
             return false;
         }
         if (m_runFlag == 0) {
-            leaveLoop();
+            beginWindDown();
             dropPreparedItems(item);
             m_batchDownloading = false;
             m_allPaused = false;
@@ -363,10 +398,14 @@ void DataManage::run()
 {
     QJsonObject request;
     while (takeBatchRequest(request)) {
-        if (!createBatchItems(request))
+        // Also after a wind-down, which cleared it.
+        m_batchDownloading = true;
+        if (!createBatchItems(request)
+            || !announcePreparedItems(textOf(request, kAllPause) == QLatin1String(kYes))) {
+            if (endWindDown())
+                continue;
             return;
-        if (!announcePreparedItems(textOf(request, kAllPause) == QLatin1String(kYes)))
-            return;
+        }
         m_allPaused = false;
         m_batchDownloading = false;
         m_stopBatch = false;

@@ -14,6 +14,8 @@
 
 namespace {
 const char kLogoTemplate[] = ":/image/logo/%1/logo_2x.png";
+// Page id of the finished-downloads page in the classic middle area.
+constexpr int kDownloadedPageId = 0x1000;
 // Left-aligned so the link lines up with the line above it.
 const char kCheckButtonSheet[] = "border: 0; color: %1; font-size:12px; font-weight:400; text-align: left;";
 } // namespace
@@ -69,6 +71,7 @@ void DownloadCompleteTips::onCheckClicked()
         window->raise();
         window->activateWindow();
     }
-    Pages::instance()->gotoDownloaded();
+    // Recorded in the visit list, so the page shown before stays behind it.
+    Pages::instance()->switchToPage(kDownloadedPageId, true);
     close();
 }

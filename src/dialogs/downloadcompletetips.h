@@ -25,7 +25,8 @@ public:
 public slots:
     void onCloseClicked();
     // Brings the main window back (from minimised or the tray) and asks for
-    // the finished-downloads page, then closes the toast.
+    // the finished-downloads page as a switch the visit list records, then
+    // closes the toast.
     void onCheckClicked();
 
 private:

@@ -136,8 +136,12 @@ void MessageDialog::openLink()
 {
     if (m_link.isEmpty())
         return;
-    if (!openUrl(m_link.toString()))
-        qCWarning(lcDialogs) << "[MessageDialog] cannot open the message's link" << m_link.scheme();
+    if (openUrl(m_link.toString()))
+        return;
+    // Also a refused scheme ends here: only the blank page opens, never the
+    // link itself.
+    qCDebug(lcDialogs) << "[MessageDialog] the message's link did not open; opening a blank page";
+    openBlankPage();
 }
 
 void MessageDialog::applyStyles()

@@ -12,6 +12,7 @@ void Pages::openGiftWebView() { emit sOpenGiftWebView(); }
 void Pages::openFullWebviewUrl(const QString &url) { emit sOpenFullWebviewUrl(url); }
 void Pages::gotoHome() { emit sGotoHome(); }
 void Pages::gotoDownloaded() { emit sGotoDownloaded(); }
+void Pages::switchToPage(int pageId, bool insertQueue) { emit sSwitchToPage(pageId, insertQueue); }
 void Pages::gotoHelp() { emit sGotoHelp(); }
 void Pages::openAboutDialog() { emit sOpenAboutDialog(); }
 void Pages::showSettingPage() { emit sShowSettingPage(); }

@@ -19,6 +19,9 @@ public:
     void openFullWebviewUrl(const QString &url);
     void gotoHome();
     void gotoDownloaded();
+    // A page of the classic middle area by its page id; with insertQueue the
+    // switch is recorded in the visit list.
+    void switchToPage(int pageId, bool insertQueue);
     void gotoHelp();
     void openAboutDialog();
     void showSettingPage();
@@ -32,6 +35,7 @@ signals:
     void sOpenFullWebviewUrl(QString url);
     void sGotoHome();
     void sGotoDownloaded();
+    void sSwitchToPage(int pageId, bool insertQueue);
     void sGotoHelp();
     void sOpenAboutDialog();
     void sShowSettingPage();

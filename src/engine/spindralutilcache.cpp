@@ -14,6 +14,20 @@ const QString kVideos = QStringLiteral("videos");
 const QString kFormatNote = QStringLiteral("formatNote");
 const QString kStandbyItems = QStringLiteral("standby_items");
 const QString kUrl = QStringLiteral("url");
+const QChar kVideoUnit = QLatin1Char('p');
+
+// The number a video quality label stands for, read the way the result rows
+// read it for the download request the cache is looked up with: the digits
+// before the first "p" ("1080p" and "1080p60" give 1080), 0 for a label
+// that is no number.
+int formatNumberOf(const QString &note)
+{
+    const QString label = note.toLower();
+    const int unit = label.indexOf(kVideoUnit);
+    bool ok = false;
+    const int number = (unit >= 0 ? label.left(unit) : label).toInt(&ok);
+    return ok ? number : 0;
+}
 } // namespace
 
 void ParseResultCache::store(const QString &resultText, const QString &pageUrl)
@@ -27,9 +41,7 @@ void ParseResultCache::store(const QString &resultText, const QString &pageUrl)
     auto entry = QSharedPointer<Entry>::create();
     for (const QJsonValue &value : root.value(kData).toObject().value(kVideos).toArray()) {
         const QJsonObject video = value.toObject();
-        QString note = video.value(kFormatNote).toString();
-        note.chop(1);
-        const int number = note.toInt(); // "1080p" gives 1080, "720p60" gives 0
+        const int number = formatNumberOf(video.value(kFormatNote).toString());
         for (const QJsonValue &standby : video.value(kStandbyItems).toArray()) {
             const QString url = standby.toObject().value(kUrl).toString();
             QString &list = (*entry)[number];

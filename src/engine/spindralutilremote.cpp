@@ -12,8 +12,10 @@
 namespace {
 const char kCallbackIdProperty[] = "callbackId";
 const char kTooLongProperty[] = "tooLong";
-// Callers compare with this; every success is reported as it.
+// Callers compare with this; every 2xx success is reported as it.
 constexpr int kHttpOk = 200;
+
+bool isSuccessStatus(int status) { return status >= 200 && status < 300; }
 }
 
 int Spindralutil::performRemoteUrl(QString url, QString body, bool post)
@@ -34,6 +36,9 @@ void Spindralutil::sendRemote(int id, QString url, QString body, bool post)
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_remoteTimeoutMs);
+    // A redirect is reported, not followed: the body (a sign-in, a password)
+    // goes only where the caller sent it.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     QNetworkReply *reply = post ? m_network->post(request, body.toUtf8()) : m_network->get(request);
@@ -60,9 +65,12 @@ void Spindralutil::onRemoteFinished(QNetworkReply *reply)
     }
     // 0 when there was no status (time-out, connection failure).
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status != kHttpOk) {
+    if (reply->error() == QNetworkReply::NoError && isSuccessStatus(status) && status != kHttpOk) {
         qCDebug(lcEngine) << "[performRemoteUrl] success status" << status << "reported as" << kHttpOk;
         status = kHttpOk;
+    } else if (reply->error() == QNetworkReply::NoError && !isSuccessStatus(status)) {
+        // A redirect ends here without an error of its own; it is no answer.
+        qCWarning(lcEngine) << "[performRemoteUrl] request" << id << "answered with status" << status;
     }
     const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     const int nul = bytes.indexOf('\0');

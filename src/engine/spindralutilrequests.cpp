@@ -13,6 +13,8 @@ namespace {
 const QString kQualityMarker = QStringLiteral("&tavrel_quality=");
 const QString kSearchFlag = QString::fromLatin1(kQuillarSearchMark);
 const QString kSearchFlagSpaced = QStringLiteral("&QuillarSearch = 1");
+// The answer of a search the engine did not take: no HTTP status, no text.
+constexpr int kRefusedHttpCode = 0;
 
 // Output buffer of the two text exports.
 QString bufferText(const QByteArray &buffer) { return QString::fromUtf8(buffer.constData()); }
@@ -220,7 +222,17 @@ int Spindralutil::search(QString url, int searchSiteType, bool newDatetime)
         // Whether cookies go along, never what they are.
         qCDebug(lcEngine) << "[Search] Search without cookie!" << (cookies.isEmpty() ? "(no site cookies)" : "(site cookies attached)");
     }
-    startSearch(rewritten, cookies, searchIndxId, datetime, searchSiteType);
+    if (startSearch(rewritten, cookies, searchIndxId, datetime, searchSiteType) < 0) {
+        // The caller waits for an answer under its id: it gets a failure,
+        // after it has recorded the id.
+        qCWarning(lcEngine) << "[Search] the engine refused search" << searchIndxId;
+        QMetaObject::invokeMethod(
+            this,
+            [this, searchIndxId, datetime, searchSiteType] {
+                emit sSearchResult(searchIndxId, datetime, searchSiteType, kRefusedHttpCode, QString());
+            },
+            Qt::QueuedConnection);
+    }
     return searchIndxId;
 }
 

@@ -12,7 +12,6 @@
 #include "classic/downloading/reportanissue.h"
 #include "common/instancesegment.h"
 #include "common/logging.h"
-#include "data/database.h"
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "os/crashhandler.h"
@@ -21,29 +20,25 @@
 #include "program/globalapplication.h"
 #include "program/instanceguard.h"
 #include "program/startup.h"
-#include "program/testseams.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "web/cefbridge.h"
 
 #include <QMessageBox>
 #include <QShortcut>
 
-namespace {
-// Test seam (see program/testseams.h): with ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N, N
-// library rows are queued when the session asks the program to end, so a
-// test can see them reach the library before the process ends.
-constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";
-
-void queueLibraryRows(int count)
+#ifdef ZINTRA_TEST_BUILD
+#include "program/testseams.h"
+#else
+// The program a user runs has no test seams.
+namespace TestSeams {
+inline void applyAtStart() {}
+inline void atSessionEnd() {}
+} // namespace TestSeams
+inline bool startAllocatingThreadIfAsked()
 {
-    Database *db = Database::instance();
-    for (int i = 0; i < count; ++i)
-        db->libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, QStringLiteral("queued at the end %1").arg(i), 0,
-                                      QStringLiteral("mp3"), QString(), 1, 1, QStringLiteral("r"), QString(), QString(),
-                                      QStringLiteral("src"), 0, 3, QString());
-    qCInfo(lcApp) << "[Test]" << count << "library rows queued";
+    return false;
 }
-} // namespace
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -60,6 +55,7 @@ int main(int argc, char *argv[])
     installCrashHandler(true);
 
     GlobalApplication app(argc, argv);
+    TestSeams::applyAtStart();
     // The report's local time and working folder stay current while the program runs.
     keepCrashHandlerCurrent(&app);
     const QStringList arguments = QCoreApplication::arguments();
@@ -109,10 +105,8 @@ int main(int argc, char *argv[])
     window.setInstanceSegment(segment);
     // A session's end request takes the ordinary exit path, so queued
     // library rows and running transfers are wound up, not cut.
-    const int rowsAtTheEnd = qEnvironmentVariableIntValue(kQueueRowsVariable);
-    installTerminationRequestHandler(&window, [&window, rowsAtTheEnd] {
-        if (rowsAtTheEnd > 0)
-            queueLibraryRows(rowsAtTheEnd);
+    installTerminationRequestHandler(&window, [&window] {
+        TestSeams::atSessionEnd();
         window.endForSession();
     });
 

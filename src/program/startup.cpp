@@ -109,15 +109,12 @@ void loadStartupFonts()
 {
     installFontFallbacks();
     for (const QString &file : startupFontFiles()) {
-        const QString path = fontResourcePath(file);
-        // The brand's font files are not shipped in this build; their
-        // families fall back to packaged fonts, so an absent file is no error.
-        if (!QFile::exists(path)) {
-            qCDebug(lcApp) << "[Fonts] not bundled, system font used:" << file;
-            continue;
-        }
-        const QString family = loadApplicationFont(path);
-        qCDebug(lcApp) << "strFont:" << family;
+        const QString family = loadApplicationFont(fontResourcePath(file));
+        qCDebug(lcApp).noquote() << "strFont:" << family;
+        // The faces travel in the resource bundle; one that does not register
+        // draws in its fallback family, which a maintainer must hear about.
+        if (family.isEmpty())
+            qCWarning(lcApp) << "[Fonts] not registered:" << fontResourcePath(file);
     }
     QFont font;
     font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});

@@ -1,7 +1,10 @@
 #include "program/testseams.h"
 
 #include "common/logging.h"
+#include "data/database.h"
+#include "os/elevatedinstall.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -42,3 +45,31 @@ bool startAllocatingThreadIfAsked()
     qCInfo(lcApp) << "[Test] allocating thread started";
     return true;
 }
+
+namespace TestSeams {
+
+void applyAtStart()
+{
+    // The test build keeps the program's name, and with it its folders,
+    // settings and service keys.
+    QCoreApplication::setApplicationName(QStringLiteral("zintra"));
+    if (qEnvironmentVariableIsSet(kPkexecVariable))
+        ElevatedInstall::setPkexecPath(qEnvironmentVariable(kPkexecVariable));
+    if (qEnvironmentVariableIsSet(kInstallHelperVariable))
+        ElevatedInstall::setHelperPath(qEnvironmentVariable(kInstallHelperVariable));
+}
+
+void atSessionEnd()
+{
+    const int count = qEnvironmentVariableIntValue(kQueueRowsVariable);
+    if (count <= 0)
+        return;
+    Database *db = Database::instance();
+    for (int i = 0; i < count; ++i)
+        db->libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, QStringLiteral("queued at the end %1").arg(i), 0,
+                                      QStringLiteral("mp3"), QString(), 1, 1, QStringLiteral("r"), QString(), QString(),
+                                      QStringLiteral("src"), 0, 3, QString());
+    qCInfo(lcApp) << "[Test]" << count << "library rows queued";
+}
+
+} // namespace TestSeams

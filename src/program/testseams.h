@@ -1,18 +1,31 @@
 #pragma once
 
 // Seams the program-level tests use to put the program into states they
-// cannot reach from outside. Each is read only when its environment variable
-// is set, which only tests do; without it nothing changes.
+// cannot reach from outside. They are built into the test build of the
+// program (zintra_test) and into test probes only; the program a user runs
+// or installs has none of them and reads none of their variables.
 
 // A thread named kAllocatingThreadName that allocates and frees without
 // pause, so a test can deliver a fatal signal (tgkill) to a thread that is
 // inside the allocator, where real heap faults strike.
 inline constexpr char kAllocatingThreadVariable[] = "ZINTRA_TEST_ALLOCATING_THREAD";
 inline constexpr char kAllocatingThreadName[] = "zt-allocator";
+// With N, N library rows are queued when the session asks the program to
+// end, so a test can see them reach the library before the process ends.
+inline constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";
+// A stand-in for pkexec (no test has a polkit agent or a password) and the
+// test build of the install helper, in place of the fixed system paths.
+inline constexpr char kPkexecVariable[] = "ZINTRA_TEST_PKEXEC";
+inline constexpr char kInstallHelperVariable[] = "ZINTRA_TEST_INSTALL_HELPER";
 
 // Starts the thread when the variable is set; returns whether it did.
 bool startAllocatingThreadIfAsked();
 
-// main() keeps one more, since it reaches the library: with
-// ZINTRA_TEST_QUEUE_LIBRARY_ROWS=N it queues N library rows when the session
-// asks the program to end.
+namespace TestSeams {
+// Right after the application object: the program's own name (not the test
+// build's file name), and the elevated install's paths when the test names
+// them.
+void applyAtStart();
+// When the session asks the program to end, before it winds up.
+void atSessionEnd();
+} // namespace TestSeams

@@ -29,17 +29,19 @@ namespace {
 constexpr char kInstallerFileTemplate[] = "%1-linux.deb";
 constexpr char kSignatureSuffix[] = ".sig";
 
-// Runs the signature check off the GUI thread and hands the answer to done
-// on it; a large installer takes a moment to read.
+// Runs the signature check off the GUI thread and hands done, on it, the
+// SHA-256 of the bytes that verified (empty when they did not); a large
+// installer takes a moment to read.
 void verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
-                 const std::function<void(bool)> &done)
+                 const std::function<void(const QByteArray &)> &done)
 {
-    auto *watcher = new QFutureWatcher<bool>(context);
-    QObject::connect(watcher, &QFutureWatcher<bool>::finished, context, [watcher, done] {
+    auto *watcher = new QFutureWatcher<QByteArray>(context);
+    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, context, [watcher, done] {
         watcher->deleteLater();
         done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(InstallerSignature::verifyFile, path, signature, UpdateTrust::publicKey()));
+    watcher->setFuture(
+        QtConcurrent::run(InstallerSignature::verifiedSha256, path, signature, UpdateTrust::publicKey()));
 }
 } // namespace
 
@@ -190,10 +192,10 @@ void InstallerDownload::onSignatureFetched()
     }
     m_phase = Verifying;
     const int id = m_transferId;
-    verifyAsync(m_installerPath, signature, this, [this, id, signature](bool good) {
+    verifyAsync(m_installerPath, signature, this, [this, id, signature](const QByteArray &sha256) {
         if (id != m_transferId || m_phase != Verifying)
             return;
-        if (!good) {
+        if (sha256.isEmpty()) {
             qCWarning(lcUpdate) << "Installer refused: the signature does not verify under the update key";
             finishFailed(BadSignature);
             return;
@@ -253,29 +255,37 @@ void InstallerDownload::finishFailed(Failure failure)
 }
 
 void InstallerDownload::launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
-                                    QObject *context, const std::function<void(bool)> &report)
+                                    QObject *context, const std::function<void(ElevatedInstall::Outcome)> &report)
 {
     QPointer<QObject> guard(context);
+    const auto reportBack = [guard, report](ElevatedInstall::Outcome outcome) {
+        if (guard && report)
+            report(outcome);
+    };
     QTimer::singleShot(UpdateTimings::current().launchDelayMs, QCoreApplication::instance(),
-                       [path, signature, setWebCacheFlag, guard, report] {
+                       [path, signature, setWebCacheFlag, reportBack] {
         // Checked again right before the start: the file sat on disk since.
-        verifyAsync(path, signature, QCoreApplication::instance(), [path, setWebCacheFlag, guard, report](bool good) {
-            bool started = false;
-            if (!good)
+        verifyAsync(path, signature, QCoreApplication::instance(),
+                    [path, setWebCacheFlag, reportBack](const QByteArray &sha256) {
+            if (sha256.isEmpty()) {
                 qCWarning(lcUpdate) << "Installer not started: it no longer verifies:" << path;
-            else
-                started = InstallerStart::startVerified(path);
-            if (started) {
-                qCInfo(lcUpdate) << "Installer started:" << path;
-                Config *config = Config::instance();
-                config->setVersionUpgradeSuccessDialog(true, AppInfo::instance()->webVersion().toInt());
-                if (setWebCacheFlag)
-                    config->setConfigKeyValue(QLatin1String(DbKeys::kClearWebCacheFlag), QStringLiteral("0"));
-            } else if (good) {
-                qCWarning(lcUpdate) << "The installer did not start:" << path;
+                reportBack(ElevatedInstall::Changed);
+                return;
             }
-            if (guard && report)
-                report(started);
+            qCInfo(lcUpdate) << "Installer handed to the elevated install:" << path;
+            InstallerStart::startVerified(path, sha256, QCoreApplication::instance(),
+                                          [path, setWebCacheFlag, reportBack](ElevatedInstall::Outcome outcome) {
+                if (outcome == ElevatedInstall::Installed) {
+                    qCInfo(lcUpdate) << "Update installed:" << path;
+                    Config *config = Config::instance();
+                    config->setVersionUpgradeSuccessDialog(true, AppInfo::instance()->webVersion().toInt());
+                    if (setWebCacheFlag)
+                        config->setConfigKeyValue(QLatin1String(DbKeys::kClearWebCacheFlag), QStringLiteral("0"));
+                } else {
+                    qCWarning(lcUpdate) << "Update not installed:" << outcome << path;
+                }
+                reportBack(outcome);
+            });
         });
     });
 }

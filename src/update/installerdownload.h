@@ -1,5 +1,8 @@
 #pragma once
 
+#include "os/elevatedinstall.h"
+#include "update/installersignature.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -8,9 +11,6 @@
 
 class QTimer;
 class UpdateFetch;
-
-// Largest installer the update channel takes, whatever a manifest says.
-inline constexpr qint64 kMaxInstallerBytes = 512LL * 1024 * 1024;
 
 // One installer download, shared by the two progress windows: the installer
 // and its detached signature come over the update channel (UpdateFetch), the
@@ -59,12 +59,13 @@ public:
     static QString defaultInstallerPath();
 
     // Checks the installer against its signature once more and, when it
-    // still verifies, starts it after the launch delay, whatever becomes of
-    // the window that asked. After a start that worked the update record is
-    // written (and the web-cache flag when asked). report (called only while
-    // context lives) gets whether it started.
+    // still verifies, installs it after the launch delay, whatever becomes
+    // of the window that asked, handing the install the digest of the bytes
+    // that verified. Only an install that finished writes the update record
+    // (and the web-cache flag when asked). report (called only while context
+    // lives) gets how it ended.
     static void launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
-                            QObject *context, const std::function<void(bool)> &report);
+                            QObject *context, const std::function<void(ElevatedInstall::Outcome)> &report);
 
 signals:
     // Of the size the manifest declares.

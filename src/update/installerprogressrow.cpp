@@ -64,7 +64,31 @@ QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
     return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Failed"));
 }
 
-QString InstallerProgressRow::launchFailureText()
+QString InstallerProgressRow::installText(ElevatedInstall::Outcome outcome)
 {
+    switch (outcome) {
+    case ElevatedInstall::Installed:
+        return QString();
+    // Not the file that verified any more.
+    case ElevatedInstall::Changed:
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
+    case ElevatedInstall::InstallFailed:
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installation failed"));
+    // Whether the desktop's installer installs it is never known here.
+    case ElevatedInstall::HandedToDesktop:
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Opened in the software installer"));
+    case ElevatedInstall::Dismissed:
+    case ElevatedInstall::NotAuthorized:
+    case ElevatedInstall::NotStarted:
+        break;
+    }
     return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installer did not start"));
+}
+
+void InstallerProgressRow::showInstall(ElevatedInstall::Outcome outcome)
+{
+    if (outcome == ElevatedInstall::Installed)
+        showRunning();
+    else
+        showFailure(installText(outcome));
 }

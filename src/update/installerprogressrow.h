@@ -20,7 +20,11 @@ public:
     void showFailure(const QString &text);
 
     static QString failureText(InstallerDownload::Failure failure);
-    static QString launchFailureText();
+    // What the row says after an install that did not finish; empty for
+    // one that did.
+    static QString installText(ElevatedInstall::Outcome outcome);
+    // Shows how an install ended.
+    void showInstall(ElevatedInstall::Outcome outcome);
 
 private:
     QProgressBar *m_bar;

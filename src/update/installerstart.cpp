@@ -1,8 +1,8 @@
 #include "update/installerstart.h"
 
-#include "os/elevatedstart.h"
-
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 InstallerStart::Launcher &launcher()
@@ -14,14 +14,18 @@ InstallerStart::Launcher &launcher()
 
 namespace InstallerStart {
 
-bool startVerified(const QString &path)
+void startVerified(const QString &path, const QByteArray &sha256, QObject *context,
+                   const std::function<void(ElevatedInstall::Outcome)> &done)
 {
-    // The installer is the Debian package, read by the package tool as root;
-    // nobody else gets to read it.
+    // Nobody else gets to read the package on its way to root.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (launcher())
-        return launcher()(path);
-    return installPackageElevated(path);
+    if (launcher()) {
+        const ElevatedInstall::Outcome outcome = launcher()(path, sha256);
+        QTimer::singleShot(0, context, [done, outcome] { done(outcome); });
+        return;
+    }
+    ElevatedInstall *install = ElevatedInstall::start(path, sha256);
+    QObject::connect(install, &ElevatedInstall::finished, context, done);
 }
 
 void setLauncher(Launcher launcher)

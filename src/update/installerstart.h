@@ -1,20 +1,28 @@
 #pragma once
 
+#include "os/elevatedinstall.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
-// The one step that hands a downloaded installer on to be run. Only callers
-// that have just checked the file's signature call it.
+class QObject;
+
+// The one step that hands a downloaded installer on to be installed. Only
+// callers that have just checked the file's signature call it.
 namespace InstallerStart {
 
 // Installs the verified package at `path` with the system's package tool,
-// elevated (platform/os); true when something was started.
-bool startVerified(const QString &path);
+// elevated (platform/os), where root checks it against `sha256`, the digest
+// of the bytes that verified. done (called only while context lives) gets
+// how it ended, always later, from the event loop.
+void startVerified(const QString &path, const QByteArray &sha256, QObject *context,
+                   const std::function<void(ElevatedInstall::Outcome)> &done);
 
-// How the installer is started; by default elevated. Tests put a recorder
-// here; an empty function restores the default.
-using Launcher = std::function<bool(const QString &program)>;
+// How the installer is installed; by default elevated. In-process tests put
+// a recorder here; an empty function restores the default.
+using Launcher = std::function<ElevatedInstall::Outcome(const QString &program, const QByteArray &sha256)>;
 void setLauncher(Launcher launcher);
 
 } // namespace InstallerStart

@@ -17,6 +17,11 @@ constexpr int kMaxRedirects = 5;
 // What Qt may hold unread while the GUI thread is busy.
 constexpr qint64 kReadBufferBytes = 256 * 1024;
 
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 bool isSameOrigin(const QUrl &a, const QUrl &b)
 {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
@@ -87,6 +92,8 @@ void UpdateFetch::start(const QUrl &url, const QString &path, qint64 maxBytes)
         });
         return;
     }
+    m_requestUrl = url;
+    m_redirects = 0;
     send();
 }
 
@@ -95,6 +102,9 @@ bool UpdateFetch::resume()
     if (m_reply || m_url.isEmpty() || !m_file.exists())
         return false;
     ++m_serial;
+    // A redirect may have been for the moment only: ask the address itself.
+    m_requestUrl = m_url;
+    m_redirects = 0;
     send();
     return true;
 }
@@ -127,9 +137,11 @@ void UpdateFetch::send()
     }
     m_received = m_file.size();
 
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    QNetworkRequest request(m_requestUrl);
+    // Each hop is a request of its own (followRedirect): Qt's own following
+    // mixes up the answers of a longer chain on connections the server
+    // closes, and ends it with a status never sent.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // The bytes counted are the bytes on the wire and in the file.
     request.setRawHeader("Accept-Encoding", "identity");
@@ -149,27 +161,43 @@ void UpdateFetch::send()
     m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &UpdateFetch::onMetaDataChanged);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateFetch::onReadyRead);
-    connect(m_reply, &QNetworkReply::redirected, this, &UpdateFetch::onRedirected);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateFetch::onFinished);
-    qCDebug(lcUpdate) << "[UpdateFetch]" << m_url.toString() << "from byte" << m_received << "at most" << m_maxBytes;
+    qCDebug(lcUpdate) << "[UpdateFetch]" << m_requestUrl.toString() << "from byte" << m_received << "at most"
+                      << m_maxBytes;
 }
 
-void UpdateFetch::onRedirected(const QUrl &target)
+void UpdateFetch::followRedirect()
 {
-    const QUrl next = m_reply->url().resolved(target);
-    if (isSameOrigin(next, m_url) && isAllowed(next)) {
-        emit m_reply->redirectAllowed();
+    const QByteArray location = m_reply->rawHeader("Location");
+    if (location.isEmpty()) {
+        fail(BadAnswer, QStringLiteral("a redirect without a target"));
         return;
     }
-    fail(Refused, QStringLiteral("redirected to another origin: %1").arg(next.toString(QUrl::RemoveUserInfo
-                                                                                         | QUrl::RemoveQuery)));
+    const QUrl next = m_reply->url().resolved(QUrl::fromEncoded(location, QUrl::StrictMode));
+    if (!next.isValid()) {
+        fail(Refused, QStringLiteral("a redirect to an unreadable address"));
+        return;
+    }
+    const QString shown = next.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    if (!isSameOrigin(next, m_url) || !isAllowed(next)) {
+        fail(Refused, QStringLiteral("redirected to another origin: %1").arg(shown));
+        return;
+    }
+    if (m_redirects >= kMaxRedirects) {
+        fail(Refused, QStringLiteral("more than %1 redirects, the last to %2").arg(kMaxRedirects).arg(shown));
+        return;
+    }
+    ++m_redirects;
+    qCDebug(lcUpdate) << "[UpdateFetch] redirect" << m_redirects << "to" << shown;
+    dropReply();
+    m_requestUrl = next;
+    send();
 }
 
 void UpdateFetch::onMetaDataChanged()
 {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A redirect's own answer; the one it leads to comes next.
-    if (status >= 300 && status < 400)
+    // Qt reports 100 for an answer whose status line it has not read yet.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() < 200)
         return;
     if (!m_answerChecked)
         checkAnswer();
@@ -179,7 +207,16 @@ bool UpdateFetch::checkAnswer()
 {
     m_answerChecked = true;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status >= 300) {
+    if (isRedirect(status)) {
+        followRedirect();
+        return false;
+    }
+    // Never a status the server did not send.
+    if (status < 200) {
+        fail(BadAnswer, QStringLiteral("no final status in the answer"));
+        return false;
+    }
+    if (status >= 300) {
         fail(BadAnswer, QStringLiteral("HTTP %1").arg(status));
         return false;
     }
@@ -232,21 +269,21 @@ void UpdateFetch::onReadyRead()
 
 void UpdateFetch::onFinished()
 {
-    if (!m_reply)
+    QNetworkReply *const reply = m_reply;
+    if (!reply)
         return;
-    const QNetworkReply::NetworkError error = m_reply->error();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (error == QNetworkReply::NoError || (status >= 200 && status < 300)) {
         onReadyRead();
-        if (!m_reply)
+        // Failed, or a redirect that went on with a request of its own.
+        if (m_reply != reply)
             return;
     }
     if (!m_answerChecked && status > 0 && !checkAnswer())
         return;
-    if (error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::TooManyRedirectsError
-        || error == QNetworkReply::InsecureRedirectError) {
-        // A host that cannot prove it is the brand's, or that sends the
-        // request round in circles, is refused, not retried.
+    if (error == QNetworkReply::SslHandshakeFailedError) {
+        // A host that cannot prove it is the brand's is refused, not retried.
         fail(Refused, m_reply->errorString());
         return;
     }
@@ -259,7 +296,7 @@ void UpdateFetch::onFinished()
         return;
     }
     dropReply();
-    qCDebug(lcUpdate) << "[UpdateFetch] done" << m_url.toString() << m_received << "bytes";
+    qCDebug(lcUpdate) << "[UpdateFetch] done" << m_requestUrl.toString() << m_received << "bytes";
     emit finished();
 }
 

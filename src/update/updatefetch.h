@@ -11,7 +11,8 @@ class QNetworkReply;
 
 // One file of the update channel (manifest, installer, signature) fetched
 // into a local file. Only over https from one of the brand's own domains,
-// with redirects only within the same origin; the file may not grow past
+// following at most five redirects, all within the same origin (a longer
+// chain is refused, never cut short); the file may not grow past
 // its bound, which is checked against the announced length before the body
 // and against the bytes as they arrive. A refused, oversized or failed
 // answer deletes what was written; a cut connection keeps it, so that the
@@ -21,7 +22,7 @@ class UpdateFetch : public QObject
     Q_OBJECT
 public:
     enum Failure {
-        Refused,      // not https, not the brand's host (or its certificate), or redirected elsewhere
+        Refused,      // not https, not the brand's host (or its certificate), redirected elsewhere or too often
         TooLarge,     // announced or delivered past the bound
         BadAnswer,    // an answer other than 2xx, or a range that does not fit
         Interrupted,  // the connection failed or was cut; what arrived is kept
@@ -64,7 +65,7 @@ private:
     void send();
     void onMetaDataChanged();
     void onReadyRead();
-    void onRedirected(const QUrl &target);
+    void followRedirect();
     void onFinished();
     bool checkAnswer();
     void fail(Failure failure, const QString &why);
@@ -73,7 +74,11 @@ private:
     QNetworkAccessManager *m_manager;
     QPointer<QNetworkReply> m_reply;
     QFile m_file;
+    // The address asked for, and the one of the current hop of its
+    // redirects (at most kMaxRedirects, all within its origin).
     QUrl m_url;
+    QUrl m_requestUrl;
+    int m_redirects = 0;
     qint64 m_maxBytes = 0;
     qint64 m_received = 0;
     qint64 m_total = -1;

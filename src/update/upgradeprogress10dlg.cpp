@@ -110,6 +110,7 @@ void UpgradeProgress10Dlg::onCompleted()
     QTimer::singleShot(UpdateTimings::current().installReadyDelayMs, this, [this] {
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
+        qCInfo(lcUpdate) << "[Installer] another install offered";
     });
     rowOf(m_ui).showDone();
     runInstaller();
@@ -124,13 +125,8 @@ void UpgradeProgress10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgress10Dlg::runInstaller()
 {
-    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this, [this](bool started) {
-        if (started) {
-            rowOf(m_ui).showRunning();
-            return;
-        }
-        rowOf(m_ui).showFailure(InstallerProgressRow::launchFailureText());
-    });
+    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this,
+                                   [this](ElevatedInstall::Outcome outcome) { rowOf(m_ui).showInstall(outcome); });
 }
 
 void UpgradeProgress10Dlg::onCloseClicked()

@@ -1,6 +1,7 @@
 #include "update/upgradeprogressforce10dlg.h"
 
 #include "app/appcolor.h"
+#include "common/logging.h"
 #include "ui_upgradeprogressforce10dlg.h"
 #include "update/installerprogressrow.h"
 #include "update/updateflow.h"
@@ -87,6 +88,7 @@ void UpgradeProgressForce10Dlg::onCompleted()
     QTimer::singleShot(UpdateTimings::current().installReadyDelayMs, this, [this] {
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
+        qCInfo(lcUpdate) << "[Installer] another install offered";
         m_ui->retryBtnLabel->show();
     });
     rowOf(m_ui).showDone();
@@ -102,12 +104,8 @@ void UpgradeProgressForce10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
-    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this, [this](bool started) {
-        if (started)
-            rowOf(m_ui).showRunning();
-        else
-            rowOf(m_ui).showFailure(InstallerProgressRow::launchFailureText());
-    });
+    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this,
+                                   [this](ElevatedInstall::Outcome outcome) { rowOf(m_ui).showInstall(outcome); });
 }
 
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()

@@ -182,16 +182,22 @@ void CefBridge::closePage(int pageId)
 
 void CefBridge::closeAppView(int pageId, int pageType)
 {
-    QMutexLocker lock(&m_appViewMutex);
     if (pageId != kNoPageId) {
-        const auto found = m_appViews.find(pageId);
-        if (found == m_appViews.end())
-            return;
-        QPointer<CefViewWidget> view = found.value();
-        m_appViews.erase(found);
+        QPointer<CefViewWidget> view;
+        {
+            QMutexLocker lock(&m_appViewMutex);
+            const auto found = m_appViews.find(pageId);
+            if (found == m_appViews.end())
+                return;
+            view = found.value();
+            m_appViews.erase(found);
+        }
+        // Deleted outside the lock: what the view owns may release its own
+        // views through the bridge while it goes.
         delete view.data();
         return;
     }
+    QMutexLocker lock(&m_appViewMutex);
     for (auto it = m_appViews.begin(); it != m_appViews.end();) {
         if (!it.value()) {
             it = m_appViews.erase(it);

@@ -528,7 +528,9 @@ void MultiCefBrowser::onBallAnimation()
 {
     if (!mainWindowPointer)
         return;
-    // A ball deletes itself after its flight; the next flight gets a new one.
+    // One ball per page, hidden after each flight and flown again; deleted
+    // by the destructor. Made here when there was no main window at
+    // construction, or the window that owned the last one has gone.
     if (!m_ball) {
         m_ball = new BallWd(mainWindowPointer);
         m_ball->setTarget(nullptr);

@@ -4,7 +4,6 @@
 #include "widgets/kitsupport.h"
 
 namespace {
-const int kCloseRightMargin = 24;
 const char kAccent[] = "rgba(90, 72, 243, 1)";
 const char kAccentHover[] = "rgba(90, 72, 243, 0.7)";
 const char kOkButtonSheet[] = "QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
@@ -23,9 +22,6 @@ StdMessageBox::StdMessageBox(QWidget *parent)
     // A drag band deeper than the box: any empty spot moves it.
     setDragBand(500);
     m_ui->setupUi(m_mainFrame);
-    // The close cross belongs in the top right corner, in line with the
-    // buttons' right edge.
-    m_ui->closeBtn->move(m_mainFrame->width() - kCloseRightMargin - m_ui->closeBtn->width(), m_ui->closeBtn->y());
     adjustToContent();
     setBorderRadius(16);
 

@@ -2,7 +2,9 @@
 // test reads its control fields and file list, unpacks it into a staging
 // folder (dpkg-deb -x) and starts the unpacked program through its command
 // symlink with a throw-away home, until its window shows and every library
-// of the program folder is the staged one, never the build folder's.
+// of the program folder is the staged one, never the build folder's. The
+// self-update's root helper comes with its polkit action, and nothing in
+// the package carries a test seam.
 #include "app/appinfo.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <unistd.h>
@@ -85,6 +88,8 @@ private slots:
     void everyDependencyIsInstalledHere();
     void holdsExactlyTheProgramFolderAndDesktopFiles();
     void desktopEntryStartsTheInstalledCommand();
+    void installHelperIsRootsAndNamedByItsAction();
+    void shipsNoTestSeams();
     void unpackedProgramShowsItsWindow();
 
 private:
@@ -189,11 +194,13 @@ void PackageTest::holdsExactlyTheProgramFolderAndDesktopFiles()
         prefix + "lib/zintra/libzintra_core.so",
         prefix + "lib/zintra/player/play.html",
         prefix + "lib/zintra/zintra",
+        prefix + "lib/zintra/zintra-install-update",
         prefix + "share/applications/zintra.desktop",
         prefix + "share/doc/zintra/changelog.gz",
         prefix + "share/doc/zintra/copyright",
         prefix + "share/icons/hicolor/72x72/apps/zintra.png",
         prefix + "share/man/man1/zintra.1.gz",
+        prefix + "share/polkit-1/actions/example.zintra.install-update.policy",
     };
     QStringList found;
     QDirIterator it(m_root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
@@ -229,6 +236,73 @@ void PackageTest::desktopEntryStartsTheInstalledCommand()
     QCOMPARE(entry.value("Icon").toString(), QString("zintra"));
     const QImage icon(m_root + m_prefix + "/share/icons/hicolor/72x72/apps/zintra.png");
     QCOMPARE(icon.size(), QSize(72, 72));
+}
+
+void PackageTest::installHelperIsRootsAndNamedByItsAction()
+{
+    // Installed root's and writable by root alone: pkexec runs it as root.
+    const QString helper = m_prefix + "/lib/zintra/zintra-install-update";
+    const Run listing = run("dpkg-deb", {"-c", m_package});
+    QCOMPARE(listing.exitCode, 0);
+    QByteArray line;
+    for (const QByteArray &entry : listing.out.split('\n'))
+        if (entry.endsWith(" ." + QFile::encodeName(helper)))
+            line = entry.simplified();
+    QVERIFY2(line.startsWith("-rwxr-xr-x root/root "), listing.out.constData());
+
+    // Its polkit action names exactly that file and asks for an
+    // administrator every time, with a message that says what is done.
+    QFile policy(m_root + m_prefix + "/share/polkit-1/actions/example.zintra.install-update.policy");
+    QVERIFY(policy.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&policy);
+    QString action, message, execPath;
+    QStringList defaults;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("action"))
+            action = xml.attributes().value("id").toString();
+        else if (xml.name() == QLatin1String("message"))
+            message = xml.readElementText();
+        else if (xml.name().startsWith(QLatin1String("allow_")))
+            defaults << xml.name() + "=" + xml.readElementText();
+        else if (xml.name() == QLatin1String("annotate")
+                 && xml.attributes().value("key") == QLatin1String("org.freedesktop.policykit.exec.path"))
+            execPath = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(action, QString("example.zintra.install-update"));
+    QCOMPARE(execPath, helper);
+    QCOMPARE(message, QString("Authentication is required to install a verified Zintra update"));
+    QCOMPARE(defaults, (QStringList{"allow_any=auth_admin", "allow_inactive=auth_admin", "allow_active=auth_admin"}));
+}
+
+void PackageTest::shipsNoTestSeams()
+{
+    // The names of the test seams' variables, which only the test builds
+    // read; the test builds beside the program show the scan finds them.
+    const QList<QByteArray> seams{"ZINTRA_TEST_", "SPINDRAL_STALL_MS", "SPINDRAL_HLS_BUFFER_BYTES"};
+    const auto seamsIn = [&](const QString &path) {
+        QStringList found;
+        const QByteArray bytes = testsupport::readFile(path);
+        for (const QByteArray &name : seams)
+            if (bytes.contains(name))
+                found << QString::fromLatin1(name);
+        return found;
+    };
+    const QString bin = QCoreApplication::applicationDirPath();
+    QCOMPARE(seamsIn(bin + "/zintra_test"), QStringList{"ZINTRA_TEST_"});
+    QCOMPARE(seamsIn(bin + "/libspindralutil_test.so"), (QStringList{"SPINDRAL_STALL_MS", "SPINDRAL_HLS_BUFFER_BYTES"}));
+    QCOMPARE(seamsIn(bin + "/zintra-install-update-test"), QStringList{"ZINTRA_TEST_"});
+
+    int scanned = 0;
+    QDirIterator it(m_root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY2(seamsIn(path).isEmpty(), qPrintable(path + ": " + seamsIn(path).join(", ")));
+        ++scanned;
+    }
+    QVERIFY(scanned > 0);
 }
 
 void PackageTest::unpackedProgramShowsItsWindow()

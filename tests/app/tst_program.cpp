@@ -6,7 +6,8 @@
 // the single-instance wake-up (also among files others planted under the
 // key's names), "-m", crash reports from the GUI thread, a thread inside the
 // allocator and an engine worker, and the network error page for an
-// unreachable page server.
+// unreachable page server. The cases that need a test seam run the test
+// build of the program (build/bin/zintra_test) instead.
 #include "support/programrun.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -14,7 +15,6 @@
 #include "x11windows.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,9 +175,7 @@ void ProgramTest::writeDeployment(const QJsonObject &values)
 
 QString ProgramTest::databaseFile() const
 {
-    QDirIterator it(m_home->path() + "/data", {".dovel.db"}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
+    return ProgramRun::libraryFile(m_home->path());
 }
 
 bool ProgramTest::setSetting(const QString &param, const QString &value)
@@ -206,20 +204,7 @@ bool ProgramTest::setSetting(const QString &param, const QString &value)
 
 QString ProgramTest::setting(const QString &param)
 {
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
-        db.setDatabaseName(databaseFile());
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare("SELECT value FROM config WHERE param = ?");
-            query.addBindValue(param);
-            if (query.exec() && query.next())
-                value = query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("program-settings");
-    return value;
+    return ProgramRun::setting(m_home->path(), param);
 }
 
 int ProgramTest::libraryRows(const QString &titlePattern)
@@ -428,6 +413,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
 
     ProgramRun program(m_home->path(), m_work);
     // The test seam: library rows queued as the session's end request arrives.
+    program.useTestBuild();
     program.setEnvironmentValue("ZINTRA_TEST_QUEUE_LIBRARY_ROWS", "300");
     program.start();
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
@@ -548,6 +534,7 @@ void ProgramTest::crashWritesReport()
         QVERIFY(QDir().mkpath(work));
         ProgramRun program(m_home->path(), work);
         // The test seam: a thread that allocates and frees without pause.
+        program.useTestBuild();
         program.setEnvironmentValue("ZINTRA_TEST_ALLOCATING_THREAD", "1");
         program.start();
         QVERIFY2(program.waitForOutput("[Startup] ready"), qPrintable(program.output()));
@@ -571,7 +558,7 @@ void ProgramTest::crashWritesReport()
         QVERIFY(program.output().contains("I'm so sorry, but the program crashed.\r\ndump file : " + path));
 
         // The message also shows in a window of the program started again for it.
-        const QStringList messageRun{QCoreApplication::applicationDirPath() + "/zintra", "--crash-message", path};
+        const QStringList messageRun{program.programFile(), "--crash-message", path};
         qint64 messagePid = 0;
         QTRY_VERIFY_WITH_TIMEOUT((messagePid = processWithArguments(messageRun)) != 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(x11::findViewable(messagePid).id != 0, 20000);

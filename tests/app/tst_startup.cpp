@@ -1,5 +1,5 @@
-// Start-up pieces: the autostart argument, resource paths, deployment values
-// over the URL configuration, the single-instance segment in the private
+// Start-up pieces: the autostart argument, resource paths, the brand's fonts,
+// deployment values over the URL configuration, the single-instance segment in the private
 // runtime folder, the crash report's name and message, and where analytics
 // posts.
 #include "app/appurl.h"
@@ -15,11 +15,14 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QRawFont>
 #include <QUuid>
 
 #include <sys/stat.h>
@@ -33,6 +36,9 @@ private slots:
     void autostartArgument_data();
     void autostartArgument();
     void resourcePaths();
+    void startupFontsRegisterInOrder();
+    void brandFaces_data();
+    void brandFaces();
     void deploymentValuesReplaceOrigins();
     void deploymentFileFromEnvironment();
     void unusableDeploymentFilesChangeNothing_data();
@@ -99,6 +105,68 @@ void StartupTest::resourcePaths()
     }
     QVERIFY(named > 0);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
+void StartupTest::startupFontsRegisterInOrder()
+{
+    LogCapture log;
+    loadStartupFonts();
+    QStringList families;
+    static const QRegularExpression line(QStringLiteral("strFont: (.*)$"));
+    for (const QString &entry : log.lines()) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (match.hasMatch())
+            families << match.captured(1);
+    }
+    QStringList expected;
+    for (const QString &file : startupFontFiles())
+        expected << (file.startsWith("OpenSans-") ? QStringLiteral("Open Sans") : QStringLiteral("Poppins"));
+    QCOMPARE(families, expected);
+    QVERIFY2(log.warnings().isEmpty(), qPrintable(log.warnings().join('\n')));
+
+    // The application font draws in the brand's own face, not a stand-in.
+    const QFont font = QApplication::font();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Poppins"));
+    QCOMPARE(QFontInfo(font).pixelSize(), 12);
+    QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
+}
+
+void StartupTest::brandFaces_data()
+{
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<bool>("italic");
+    for (const char *weight : {"Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold",
+                               "Black"}) {
+        const QString name = QLatin1String(weight);
+        QTest::newRow(weight) << name << false;
+        const QString italic = name == "Regular" ? QStringLiteral("Italic") : name + " Italic";
+        QTest::newRow(qPrintable(italic)) << italic << true;
+    }
+}
+
+// Each Poppins face is its own registered file of the one family "Poppins",
+// not a weight or slant Qt makes up from another, and carries the latin-ext
+// letters of the interface's European languages.
+void StartupTest::brandFaces()
+{
+    QFETCH(QString, styleName);
+    QFETCH(bool, italic);
+    const QString family = QStringLiteral("Poppins");
+    // The system has no Poppins: it is listed only once the bundle's faces are in.
+    if (!QFontDatabase().families().contains(family))
+        loadStartupFonts();
+    QFontDatabase db;
+    QVERIFY2(db.styles(family).contains(styleName), qPrintable(db.styles(family).join(", ")));
+    QFont font = db.font(family, styleName, 14);
+    font.setPixelSize(14);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), family);
+    QCOMPARE(info.styleName(), styleName);
+    QCOMPARE(info.italic(), italic);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.styleName(), styleName);
+    for (const QChar c : QStringLiteral("aZ09ßéñąęłśźżőűčřğş€"))
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
 }
 
 void StartupTest::deploymentValuesReplaceOrigins()

@@ -62,6 +62,10 @@ private slots:
         QTest::newRow("bad digit") << "#1A2B3G" << 0.5f << "";
         QTest::newRow("sign") << "#+1A2B3" << 0.5f << "";
         QTest::newRow("short") << "#123" << 0.5f << "";
+        QTest::newRow("trailing newline") << "#1A2B3C\n" << 0.5f << "";
+        QTest::newRow("eighth character") << "#1A2B3C0" << 0.5f << "";
+        QTest::newRow("with alpha pair") << "#1A2B3C80" << 0.5f << "";
+        QTest::newRow("leading blank") << " #1A2B3C" << 0.5f << "";
     }
 
     void hexToRgba()

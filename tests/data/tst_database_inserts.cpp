@@ -14,6 +14,12 @@
 using librarytest::Peek;
 
 namespace {
+constexpr int kQueuedRows = 10000;
+// Every insert costs real work, as on a slow disk, so that a long queue
+// takes a while to write.
+const char kSlowInserts[] =
+    "CREATE TRIGGER slow_insert AFTER INSERT ON library BEGIN SELECT length(randomblob(20000)); END";
+
 int queueRow(Database &db, const QString &title, const QString &url = "https://cdn.example/a.mp4",
              const QString &source = "https://page.example/a")
 {
@@ -187,6 +193,51 @@ private slots:
                      5000000000LL + i);
     }
 
+    void aChangeToAWrittenRowDoesNotWaitForTheQueue()
+    {
+        Database db;
+        db.init(m_path);
+        const int written = queueRow(db, "written");
+        QVERIFY(db.waitForPendingInserts(10000));
+        Peek peek(m_path);
+        QVERIFY(peek.exec(kSlowInserts));
+        QVector<int> keys;
+        for (int i = 0; i < kQueuedRows; ++i)
+            keys << queueRow(db, QString::number(i));
+        // The worker is busy with the queue.
+        QVERIFY(testsupport::waitUntil([&] { return peek.count("library") > 1; }, 30000));
+        db.markDeleted(written);
+        // Made at once, while most of the queue is still to be written.
+        QCOMPARE(peek.value("SELECT state FROM library WHERE insert_time = ?", {written}).toInt(), 2);
+        QVERIFY2(peek.count("library") < kQueuedRows / 2, qPrintable(QString::number(peek.count("library"))));
+        QVERIFY(db.waitForPendingInserts(120000));
+        QCOMPARE(peek.count("library"), kQueuedRows + 1);
+    }
+
+    void changesToAQueuedRowFollowItsInsert()
+    {
+        Database db;
+        db.init(m_path);
+        const int written = queueRow(db, "written");
+        QVERIFY(db.waitForPendingInserts(10000));
+        Peek peek(m_path);
+        QVERIFY(peek.exec(kSlowInserts));
+        for (int i = 0; i < kQueuedRows; ++i)
+            queueRow(db, QString::number(i));
+        const int queued = queueRow(db, "queued");
+        // None of these waits for the queue; those of the queued row are
+        // made after its insert, in the order they were asked for.
+        db.updateFileSize(queued, 1);
+        db.markDeletedBatch({written, queued});
+        db.updateFileSize(queued, 5000000000LL);
+        db.updateFileState(queued, FILE_STATE_OPENED);
+        QCOMPARE(peek.value("SELECT count(*) FROM library WHERE insert_time = ?", {queued}).toInt(), 0);
+        QCOMPARE(peek.value("SELECT state FROM library WHERE insert_time = ?", {written}).toInt(), 2);
+        QVERIFY(db.waitForPendingInserts(120000));
+        QCOMPARE(peek.rows("SELECT filesize, state FROM library WHERE insert_time = ?", {queued}),
+                 (QVector<QStringList>{{"5000000000", "1"}}));
+    }
+
     void insertsFromSeveralThreads()
     {
         Database db;
@@ -292,6 +343,8 @@ private slots:
         QVERIFY(lock.exec("BEGIN IMMEDIATE"));
         queueRow(db, "first");
         const int refused = queueRow(db, "refused");
+        // Its change goes with it.
+        db.updateFileSize(refused, 7);
         queueRow(db, "second");
         queueRow(db, "third");
         QVERIFY(lock.exec("COMMIT"));
@@ -303,6 +356,7 @@ private slots:
                  (QVector<QStringList>{{"first"}, {"second"}, {"third"}}));
         QVERIFY(log.warned("libraryWithSnapshotInsert SQL exec Error: \"row refused\""));
         QVERIFY(log.warned("1 of 3 rows") || log.warned("1 of 4 rows"));
+        QVERIFY(log.warned(QStringLiteral("Library changes dropped with their row; key %1").arg(refused)));
     }
 
     void keysKeepComingPastOneBatch()

@@ -7,6 +7,7 @@
 
 #include "app/config.h"
 #include "data/database.h"
+#include "data/libraryconnection.h"
 #include "data/playlistautoload.h"
 #include "data/playlistloadmananger.h"
 #include "engine/spindralutil.h"
@@ -18,6 +19,7 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -340,6 +342,51 @@ private slots:
         QCOMPARE(stopped.size(), 3);
         for (const QStringList &r : stopped)
             QCOMPARE(r.value(0), QStringLiteral("2"));
+    }
+
+    void aBatchQueuedWhileAStoppedOneWindsDownFollowsIt()
+    {
+        QSignalSpy inserted(m_dm, &DataManage::sInsertLibraryItem);
+        QSignalSpy count(m_dm, &DataManage::sBatchNewItemCount);
+        m_dm->setHoldQueue(true);
+        QJsonArray stopped;
+        for (int i = 0; i < 3; ++i)
+            stopped.append(entry(url(QStringLiteral("/page.html?wind%1").arg(i)), "video", "720p"));
+        m_dm->batchDownload(QJsonObject{{"url", stopped}}, false);
+        QVERIFY(count.wait(kLongWaitMs));
+        QVERIFY(testsupport::waitUntil([this] { return m_dm->preparedQueueSize() == 2; }, kLongWaitMs));
+        QVERIFY(Database::instance()->waitForPendingInserts(20000));
+        // The stopped batch's clean-up marks its rows; the lock held here
+        // keeps it winding down.
+        librarytest::Peek lock(StoragePath::libraryDbFile());
+        QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        m_dm->setStopBatch(true);
+        m_dm->wakeTaskLoop();
+        QVERIFY(testsupport::waitUntil([this] { return m_dm->preparedQueueSize() == 0; }, kLongWaitMs));
+        m_dm->setHoldQueue(false);
+
+        QJsonArray next;
+        for (int i = 0; i < 2; ++i)
+            next.append(entry(url(QStringLiteral("/page.html?next%1").arg(i)), "video", "720p"));
+        QElapsedTimer took;
+        took.start();
+        m_dm->batchDownload(QJsonObject{{"url", next}, {"allPause", "yes"}}, false);
+        const qint64 tookMs = took.elapsed();
+        QVERIFY(lock.exec("COMMIT"));
+        // Queued without waiting for the old loop, which waited for this
+        // thread's lock.
+        QVERIFY2(tookMs < libraryBusyTimeoutMs() / 2, qPrintable(QString::number(tookMs)));
+        QVERIFY(testsupport::waitUntil([&] { return inserted.count() == 2 && !m_dm->isBatchDownloading(); },
+                                       kLongWaitMs));
+        QStringList sources;
+        for (const QList<QVariant> &args : qAsConst(inserted))
+            sources << args.at(0).value<LibraryItemPtr>()->sourceUrl;
+        QCOMPARE(sources.filter("next0").size(), 1);
+        QCOMPARE(sources.filter("next1").size(), 1);
+        // The stopped batch's rows were marked once the lock was free.
+        librarytest::Peek peek(StoragePath::libraryDbFile());
+        const auto rows = peek.rows("SELECT state FROM library WHERE sourceUrl LIKE ?", {"%page.html?wind%"});
+        QCOMPARE(rows, (QVector<QStringList>{{"2"}, {"2"}, {"2"}}));
     }
 };
 

@@ -150,30 +150,33 @@ private slots:
     }
 
     // A click on the message opens its link, through the same scheme check
-    // as every link the program opens; without a link nothing happens.
-    void linkedNoticeOpensOnlyWebAndMailLinks_data()
+    // as every link the program opens; a link that does not open (here:
+    // refused by that check) opens the blank page instead, never the link.
+    // Without a link nothing happens.
+    void linkedNoticeOpensItsLinkElseABlankPage_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("https") << "https://help.zintra.example/path?a=1" << true;
-        QTest::newRow("mailto") << "mailto:support@zintra.example" << true;
-        QTest::newRow("local file") << "file:///etc/passwd" << false;
-        QTest::newRow("no link") << "" << false;
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("https") << "https://help.zintra.example/path?a=1" << "https://help.zintra.example/path?a=1";
+        QTest::newRow("mailto") << "mailto:support@zintra.example" << "mailto:support@zintra.example";
+        QTest::newRow("local file") << "file:///etc/passwd" << "about:blank";
+        QTest::newRow("script") << "javascript:alert(1)" << "about:blank";
+        QTest::newRow("no link") << "" << "";
     }
-    void linkedNoticeOpensOnlyWebAndMailLinks()
+    void linkedNoticeOpensItsLinkElseABlankPage()
     {
         QFETCH(QString, link);
-        QFETCH(bool, opens);
-        UrlCatcher catcher({"https", "mailto", "file"});
+        QFETCH(QString, opened);
+        UrlCatcher catcher({"https", "mailto", "file", "javascript", "about"});
         QPointer<MessageDialog> dialog = MessageDialog::showWithLink("Read the <a href=\"https://a.example\">guide</a>",
                                                                      QUrl(link), m_window);
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         auto *label = dialog->findChild<StdLabel *>("msgLabel");
         QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QCOMPARE(catcher.urls.size(), opens ? 1 : 0);
-        if (opens)
-            QCOMPARE(catcher.urls.first(), QUrl(link));
+        QCOMPARE(catcher.urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+        // The notice stays open after a failed link.
+        QVERIFY(dialog->isVisible());
         // A page-0 linked notice blocks the other windows while shown.
         dialog->close();
         QTRY_VERIFY(dialog.isNull());

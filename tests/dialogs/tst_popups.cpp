@@ -89,19 +89,23 @@ private slots:
             m_window->showMinimized();
         else
             m_window->hide();
-        QSignalSpy pageRequests(Pages::instance(), &Pages::sGotoDownloaded);
+        QSignalSpy pageRequests(Pages::instance(), &Pages::sSwitchToPage);
+        QSignalSpy unrecorded(Pages::instance(), &Pages::sGotoDownloaded);
         QPointer<DownloadCompleteTips> toast = DownloadCompleteTips::announce();
         button(toast, "downloadcompletetips_checkBtn")->click();
         QVERIFY(m_window->isVisible());
         QVERIFY(!m_window->isMinimized());
+        // The finished-downloads page, recorded in the visit list.
         QCOMPARE(pageRequests.size(), 1);
+        QCOMPARE(pageRequests.first(), (QVariantList{0x1000, true}));
+        QCOMPARE(unrecorded.size(), 0);
         QTRY_VERIFY(toast.isNull());
     }
 
     void closeLeavesTheMainWindowAlone()
     {
         m_window->hide();
-        QSignalSpy pageRequests(Pages::instance(), &Pages::sGotoDownloaded);
+        QSignalSpy pageRequests(Pages::instance(), &Pages::sSwitchToPage);
         QPointer<DownloadCompleteTips> toast = DownloadCompleteTips::announce();
         button(toast, "closeBtn")->click();
         QTRY_VERIFY(toast.isNull());

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("openFullWebviewUrl") << "sOpenFullWebviewUrl(QString)" << QVariantList{"http://b/"};
         QTest::newRow("gotoHome") << "sGotoHome()" << QVariantList{};
         QTest::newRow("gotoDownloaded") << "sGotoDownloaded()" << QVariantList{};
+        QTest::newRow("switchToPage") << "sSwitchToPage(int,bool)" << QVariantList{0x1000, true};
         QTest::newRow("gotoHelp") << "sGotoHelp()" << QVariantList{};
         QTest::newRow("openAboutDialog") << "sOpenAboutDialog()" << QVariantList{};
         QTest::newRow("showSettingPage") << "sShowSettingPage()" << QVariantList{};
@@ -54,6 +55,7 @@ private slots:
             {"openFullWebviewUrl", [=] { pages->openFullWebviewUrl(args.value(0).toString()); }},
             {"gotoHome", [=] { pages->gotoHome(); }},
             {"gotoDownloaded", [=] { pages->gotoDownloaded(); }},
+            {"switchToPage", [=] { pages->switchToPage(args.value(0).toInt(), args.value(1).toBool()); }},
             {"gotoHelp", [=] { pages->gotoHelp(); }},
             {"openAboutDialog", [=] { pages->openAboutDialog(); }},
             {"showSettingPage", [=] { pages->showSettingPage(); }},

@@ -30,7 +30,9 @@ private slots:
         const QString two = video("1080p", {"a"}) + "," + video("1080p", {"b"});
         QTest::newRow("two videos of one quality") << result("\"0000\"", two) << 1080 << "a;b";
         QTest::newRow("several standby urls") << result("\"0000\"", video("720p", {"x", "y", "z"})) << 720 << "x;y;z";
-        QTest::newRow("label that is no number") << result("\"0000\"", video("720p60", {"q"})) << 0 << "q";
+        QTest::newRow("frame rate after the height") << result("\"0000\"", video("720p60", {"q"})) << 720 << "q";
+        QTest::newRow("capital unit") << result("\"0000\"", video("2160P", {"u"})) << 2160 << "u";
+        QTest::newRow("label that is no number") << result("\"0000\"", video("high", {"n"})) << 0 << "n";
         QTest::newRow("error as a number") << result("0", video("1080p", {"a"})) << 1080 << "";
         QTest::newRow("login needed") << result("\"10003\"", video("1080p", {"a"})) << 1080 << "";
         QTest::newRow("not json") << "<html>" << 1080 << "";

@@ -383,6 +383,36 @@ private slots:
         m_bridge->setRemoteTimeoutMs(30000);
     }
 
+    // A redirect is no answer: it reaches the caller as its own status, and
+    // the body is not carried on to the other address.
+    void remoteRedirectsKeepTheirStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("post");
+        QTest::newRow("moved, GET") << 301 << false;
+        QTest::newRow("found, POST") << 302 << true;
+        QTest::newRow("see other, POST") << 303 << true;
+        QTest::newRow("temporary, POST") << 307 << true;
+        QTest::newRow("permanent, GET") << 308 << false;
+    }
+
+    void remoteRedirectsKeepTheirStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, post);
+        m_server.route("/api/elsewhere", HttpResponse::json("{\"code\":\"00000\"}"));
+        m_server.route("/api/moved", HttpResponse::text("", "text/plain", status)
+                                         .withHeader("Location", m_server.url("/api/elsewhere").toEncoded()));
+        m_server.clearRequests();
+        LogCapture log;
+        const int id = m_bridge->performRemoteUrl(m_server.url("/api/moved").toString(), "{\"password\":\"p\"}", post);
+        QVERIFY(waitSeen("perform", [id](const QList<QVariant> &x) { return x[0].toInt() == id; }));
+        QCOMPARE(first("perform", id).args[1].toInt(), status);
+        QVERIFY(log.warned("answered with status"));
+        QTest::qWait(200);
+        QCOMPARE(m_server.requestCount("/api/elsewhere"), 0);
+    }
+
     void remoteRepliesAreBounded_data()
     {
         QTest::addColumn<int>("size");

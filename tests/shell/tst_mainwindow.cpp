@@ -15,6 +15,7 @@
 #include "shell/openframewebview.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "shell/updatehooks.h"
+#include "support/framedthief.h"
 #include "support/logcapture.h"
 #include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
@@ -45,6 +46,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -71,6 +73,8 @@ private slots:
     void languageReloadsTheApplication();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
+    void outsideFrameGetsNoClipboard_data();
+    void outsideFrameGetsNoClipboard();
     void newWindowsOnlyForWebPages_data();
     void newWindowsOnlyForWebPages();
     void closeHidesToTrayWhenChosen();
@@ -82,8 +86,11 @@ private slots:
 
 private:
     void usePageServer(const QString &origin);
+    void inSurface(const QString &surface, const QString &url, const std::function<void(CefViewWidget *)> &check);
 
     TestHttpServer m_server;
+    // Another site's server.
+    TestHttpServer m_outside;
     QCefContext *m_context = nullptr;
 };
 
@@ -91,6 +98,7 @@ void MainWindowTest::initTestCase()
 {
     QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
     QVERIFY(m_server.start());
+    QVERIFY(m_outside.start());
     m_server.route("/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/de/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/popup.html", HttpResponse::text("<html><body>popup</body></html>", "text/html"));
@@ -172,6 +180,73 @@ void MainWindowTest::clipboardOnlyForOwnPages_data()
     }
 }
 
+// Opens url in one of the live window's web surfaces and hands its view to
+// check once the page has loaded, while the surface is up: the pop-up runs
+// modally, so its check runs from inside its run.
+void MainWindowTest::inSurface(const QString &surface, const QString &url,
+                               const std::function<void(CefViewWidget *)> &check)
+{
+    if (surface == QLatin1String("pop-up")) {
+        RurazEvezadMainWindow window;
+        bool checked = false;
+        QTimer poll;
+        QTimer giveUp;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            CefViewWidget *view = dialog ? dialog->findChild<CefViewWidget *>() : nullptr;
+            if (!view || !view->isLoaded())
+                return;
+            poll.stop();
+            giveUp.stop();
+            checked = true;
+            check(view);
+            dialog->reject();
+        });
+        poll.start();
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        giveUp.start(60000);
+        QRect rect;
+        QCefSetting settings;
+        window.onNewBrowser(QString(), url, QString(), QCefView::NewForegroundTab, rect, settings);
+        QVERIFY2(checked, "the pop-up never showed its page");
+        return;
+    }
+    if (surface == QLatin1String("main view")) {
+        RurazEvezadMainWindow window;
+        window.show();
+        // The start page first, so its end is not taken for this page's.
+        QVERIFY(testsupport::waitUntil([&window] { return window.webView()->isLoaded(); }, 30000));
+        QVERIFY(testsupport::loadPage(window.webView(), url));
+        check(window.webView());
+        return;
+    }
+    std::unique_ptr<FullFrameWebview> fullFrame;
+    std::unique_ptr<OpenFrameWebview> framed;
+    CefViewWidget *view = nullptr;
+    QWidget *shown = nullptr;
+    if (surface == QLatin1String("full frame")) {
+        fullFrame = std::make_unique<FullFrameWebview>(nullptr);
+        fullFrame->loadUrl(url, true);
+        view = fullFrame->view();
+        shown = fullFrame.get();
+    } else {
+        framed = std::make_unique<OpenFrameWebview>(nullptr, true);
+        framed->loadUrl(url, false);
+        view = framed->view();
+        shown = framed.get();
+    }
+    shown->resize(800, 500);
+    shown->show();
+    QVERIFY(view);
+    QVERIFY(testsupport::waitUntil([view] { return view->isLoaded(); }, 30000));
+    check(view);
+}
+
 // The live window's pop-up and the full-frame and framed views are made
 // with clipboard access; an outside site in them read the clipboard.
 void MainWindowTest::clipboardOnlyForOwnPages()
@@ -184,61 +259,11 @@ void MainWindowTest::clipboardOnlyForOwnPages()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(kSecret);
     QString pasted = QStringLiteral("not asked");
-    if (surface == QLatin1String("pop-up")) {
-        // The pop-up runs modally: the page is asked from inside its run.
-        RurazEvezadMainWindow window;
-        bool asked = false;
-        QTimer poll;
-        poll.setInterval(50);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            CefViewWidget *view = dialog ? dialog->findChild<CefViewWidget *>() : nullptr;
-            if (!view || !view->isLoaded() || asked)
-                return;
-            asked = true;
-            connect(view, &QCefView::reportJavascriptResult, dialog,
-                    [&pasted, dialog](int, const QString &, const QString &context, const QVariant &result) {
-                        if (context != QLatin1String("paste"))
-                            return;
-                        pasted = result.toString();
-                        dialog->reject();
-                    });
-            view->executeJavascriptWithResult(QCefView::MainFrameID, QString::fromLatin1(kPasteScript), QString(),
-                                              QStringLiteral("paste"));
-        });
-        poll.start();
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        connect(&giveUp, &QTimer::timeout, this, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        giveUp.start(60000);
-        QRect rect;
-        QCefSetting settings;
-        window.onNewBrowser(QString(), url, QString(), QCefView::NewForegroundTab, rect, settings);
-    } else {
-        std::unique_ptr<FullFrameWebview> fullFrame;
-        std::unique_ptr<OpenFrameWebview> framed;
-        CefViewWidget *view = nullptr;
-        QWidget *shown = nullptr;
-        if (surface == QLatin1String("full frame")) {
-            fullFrame = std::make_unique<FullFrameWebview>(nullptr);
-            fullFrame->loadUrl(url, true);
-            view = fullFrame->view();
-            shown = fullFrame.get();
-        } else {
-            framed = std::make_unique<OpenFrameWebview>(nullptr, true);
-            framed->loadUrl(url, false);
-            view = framed->view();
-            shown = framed.get();
-        }
-        shown->resize(800, 500);
-        shown->show();
-        QVERIFY(view);
-        QVERIFY(testsupport::waitUntil([view] { return view->isLoaded(); }, 30000));
+    inSurface(surface, url, [&pasted](CefViewWidget *view) {
         pasted = testsupport::evaluateInPage(view, QString::fromLatin1(kPasteScript)).toString();
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     const QJsonArray answer = QJsonDocument::fromJson(pasted.toUtf8()).array();
     QVERIFY2(answer.size() == 2, qPrintable(pasted));
     const bool done = answer.at(0).toBool();
@@ -250,6 +275,30 @@ void MainWindowTest::clipboardOnlyForOwnPages()
     } else {
         QVERIFY2(!done && value.isEmpty(), qPrintable(pasted));
     }
+}
+
+void MainWindowTest::outsideFrameGetsNoClipboard_data()
+{
+    QTest::addColumn<QString>("surface");
+    // Whether the surface lets its own pages paste from scripts.
+    QTest::addColumn<bool>("scriptPaste");
+    QTest::newRow("pop-up") << "pop-up" << true;
+    QTest::newRow("full frame") << "full frame" << true;
+    QTest::newRow("framed") << "framed" << true;
+    QTest::newRow("main view") << "main view" << false;
+}
+
+// A frame of another site inside one of our pages read the clipboard at load
+// wherever the surface gave its pages clipboard access: the engine's switches
+// hold for the whole page. Now the frame gets nothing in any surface; the
+// page's own script paste works where the surface allows it, the user's
+// Ctrl+V everywhere.
+void MainWindowTest::outsideFrameGetsNoClipboard()
+{
+    QFETCH(QString, surface);
+    QFETCH(bool, scriptPaste);
+    FramedThief thief(m_server, m_outside);
+    inSurface(surface, thief.pageUrl(), [&](CefViewWidget *view) { thief.verifyShutOut(view, scriptPaste); });
 }
 
 void MainWindowTest::newWindowsOnlyForWebPages_data()

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <csignal>
@@ -51,9 +54,14 @@ void ProgramRun::setEnvironmentValue(const QString &name, const QString &value)
     m_process.setProcessEnvironment(env);
 }
 
+QString ProgramRun::programFile() const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + m_program;
+}
+
 void ProgramRun::start(const QStringList &arguments)
 {
-    m_process.start(QCoreApplication::applicationDirPath() + "/zintra", arguments);
+    m_process.start(programFile(), arguments);
 }
 
 bool ProgramRun::waitForOutput(const QString &needle, int timeoutMs)
@@ -70,4 +78,31 @@ bool ProgramRun::waitForOutputCount(const QString &needle, int count, int timeou
 bool ProgramRun::waitForExit(int timeoutMs)
 {
     return QTest::qWaitFor([&] { return !running(); }, timeoutMs);
+}
+
+QString ProgramRun::libraryFile(const QString &home)
+{
+    QDirIterator it(home + "/data", {".dovel.db"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QString ProgramRun::setting(const QString &home, const QString &param)
+{
+    const QString file = libraryFile(home);
+    if (file.isEmpty())
+        return QString();
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "program-settings");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare("SELECT value FROM config WHERE param = ?");
+            query.addBindValue(param);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("program-settings");
+    return value;
 }

@@ -23,6 +23,11 @@ public:
 
     // Before start().
     void setEnvironmentValue(const QString &name, const QString &value);
+    // Runs the test build (bin/zintra_test), which reads the test seams'
+    // variables (src/program/testseams.h); the program itself reads none.
+    void useTestBuild() { m_program = QStringLiteral("zintra_test"); }
+    // The program file that start() runs.
+    QString programFile() const;
     void start(const QStringList &arguments = {});
 
     // False when the program ended first or the time ran out.
@@ -35,8 +40,14 @@ public:
     QString output() const { return QString::fromLocal8Bit(m_output); }
     QProcess &process() { return m_process; }
 
+    // The library file a run below `home` made; empty before its first start.
+    static QString libraryFile(const QString &home);
+    // A setting the program stored there; empty when there is none.
+    static QString setting(const QString &home, const QString &param);
+
 private:
     QProcess m_process;
     QByteArray m_output;
     End m_end;
+    QString m_program = QStringLiteral("zintra");
 };

@@ -39,9 +39,9 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &) {
             m_launched << program;
-            return true;
+            return ElevatedInstall::Installed;
         });
     }
 
@@ -83,7 +83,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(m_launched.first(), dialog.download()->installerPath());
         QCOMPARE(dialog.progressText(), QString("100%"));
-        QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        // Recorded once the install reported its end.
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("1"));
         QTRY_VERIFY(dialog.isPrimaryButtonShown());
         QCOMPARE(dialog.primaryButtonText(), QString("Install"));
@@ -98,8 +99,12 @@ private slots:
         QTest::addColumn<qint64>("cutAfter");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QByteArray>("range");
-        QTest::newRow("cut short") << 200 << 0 << qint64(100000) << "Failed" << QByteArray("bytes=100000-");
-        QTest::newRow("stalled") << 200 << 30000 << qint64(-1) << "Timed out" << QByteArray();
+        QTest::addColumn<int>("redirects");
+        QTest::newRow("cut short") << 200 << 0 << qint64(100000) << "Failed" << QByteArray("bytes=100000-") << 0;
+        QTest::newRow("stalled") << 200 << 30000 << qint64(-1) << "Timed out" << QByteArray() << 0;
+        // The range goes along each hop to the file.
+        QTest::newRow("cut short behind three redirects")
+            << 200 << 0 << qint64(100000) << "Failed" << QByteArray("bytes=100000-") << 3;
     }
 
     void failedTransferGoesOnWhereItStopped()
@@ -109,9 +114,13 @@ private slots:
         QFETCH(qint64, cutAfter);
         QFETCH(QString, failure);
         QFETCH(QByteArray, range);
+        QFETCH(int, redirects);
         if (firstDelayMs > 0)
             UpdateTimings::current().stallTimeoutMs = 600;
-        m_server.route(kInstallerRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
+        const QString fileRoute = redirects > 0 ? QStringLiteral("/moved.deb") : QString(kInstallerRoute);
+        m_server.route(fileRoute, failingFirst(m_installer, firstStatus, firstDelayMs, cutAfter));
+        if (redirects > 0)
+            serveRedirectChain(m_server, kInstallerRoute, redirects, fileRoute);
         UpgradeProgressForce10Dlg dialog(nullptr);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 30000);
@@ -128,9 +137,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QCOMPARE(dialog.download()->transferId(), transfer);
         QCOMPARE(testsupport::readFile(dialog.download()->installerPath()), m_installer);
-        const QList<RecordedRequest> requests = m_server.requests(kInstallerRoute);
+        const QList<RecordedRequest> requests = m_server.requests(fileRoute);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.last().header("Range"), range);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 2);
     }
 
     void refusedAnswerStartsOverOnRetry_data()

@@ -24,12 +24,14 @@
 #include "updatefixture.h"
 #include "widgets/stdlabel.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSignalSpy>
 
 using namespace updatetest;
 
 Q_DECLARE_METATYPE(HttpResponse)
+Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
 
 namespace {
 HttpResponse octets(const QByteArray &body)
@@ -59,18 +61,19 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &sha256) {
             m_launched << program;
             m_launchedPermissions = QFile::permissions(program);
             m_launchedBytes = testsupport::readFile(program);
-            return m_launchWorks;
+            m_launchedDigest = sha256;
+            return m_outcome;
         });
     }
 
     void init()
     {
         m_launched.clear();
-        m_launchWorks = true;
+        m_outcome = ElevatedInstall::Installed;
         m_channel.pointHere();
         UpdateTimings::current().stallTimeoutMs = 60000;
         UpdateTimings::current().clickGuardMs = 2000;
@@ -110,11 +113,14 @@ private slots:
         // A package the package tool reads as root: the user's own, run by nobody.
         QCOMPARE(m_launchedPermissions, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(m_launchedBytes, m_installer);
+        // Root checks its copy against the digest of the bytes that verified.
+        QCOMPARE(m_launchedDigest, QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256));
         QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
         QCOMPARE(window->progressText(), QString("100%"));
         QCOMPARE(window->progressValue(), 100);
         QVERIFY(!window->isFailureShown());
-        QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        // Recorded once the install reported its end.
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(ConfigKeys::kVersionBeforeUpgrade), AppInfo::instance()->webVersion());
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));
         // The signature came from beside the installer.
@@ -213,13 +219,33 @@ private slots:
         QCOMPARE(m_server.requestCount("/elsewhere.run.sig"), 0);
     }
 
-    void redirectWithinTheHostIsFollowed()
+    void redirectChainWithinTheHost_data()
     {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("one hop") << 1 << QString();
+        QTest::newRow("three hops") << 3 << QString();
+        QTest::newRow("five hops") << 5 << QString();
+        QTest::newRow("six hops") << 6 << "more than 5 redirects";
+    }
+
+    void redirectChainWithinTheHost()
+    {
+        QFETCH(int, hops);
+        QFETCH(QString, failure);
         m_server.route("/moved.run", octets(m_installer));
-        m_server.route(kInstallerRoute, redirectTo("/moved.run"));
-        openWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
-        QCOMPARE(m_launchedBytes, m_installer);
+        serveRedirectChain(m_server, kInstallerRoute, hops, "/moved.run");
+        if (failure.isEmpty()) {
+            openWindow();
+            QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
+            QCOMPARE(m_launchedBytes, m_installer);
+            return;
+        }
+        LogCapture log;
+        expectFailureAndNothingStarted("Failed");
+        QVERIFY2(log.warned(failure), qPrintable(log.text()));
+        QVERIFY2(!log.warned("HTTP "), qPrintable(log.text()));
+        QCOMPARE(m_server.requestCount("/moved.run"), 0);
     }
 
     void fileChangedBeforeTheStartIsNotStarted()
@@ -234,7 +260,7 @@ private slots:
         file.write("#!/bin/sh\necho swapped\n");
         file.close();
         QTRY_VERIFY_WITH_TIMEOUT(window->isFailureShown(), 30000);
-        QCOMPARE(window->failureText(), QString("Installer did not start"));
+        QCOMPARE(window->failureText(), QString("Damaged download"));
         QVERIFY(m_launched.isEmpty());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
     }
@@ -283,22 +309,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
     }
 
-    void refusedStartIsReportedAndNotRecorded()
+    void unfinishedInstallIsReportedAndNotRecorded_data()
     {
-        m_launchWorks = false;
+        QTest::addColumn<ElevatedInstall::Outcome>("outcome");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << "Installer did not start";
+        QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start";
+        QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download";
+        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed";
+        // Whether the desktop's installer installs it is never known.
+        QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer";
+    }
+
+    void unfinishedInstallIsReportedAndNotRecorded()
+    {
+        QFETCH(ElevatedInstall::Outcome, outcome);
+        QFETCH(QString, failure);
+        m_outcome = outcome;
         auto *window = openWindow();
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
         QTRY_VERIFY(window->isFailureShown());
-        QCOMPARE(window->failureText(), QString("Installer did not start"));
+        QCOMPARE(window->failureText(), failure);
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString());
-        // "Install" offers another attempt.
+        // "Install" offers another attempt, and one that finishes counts.
         QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
-        m_launchWorks = true;
+        m_outcome = ElevatedInstall::Installed;
         QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
         QTRY_COMPARE(m_launched.size(), 2);
         QTRY_VERIFY(!window->isFailureShown());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));
     }
 
     void progressShowsTheShareOfTheDeclaredSize()
@@ -410,8 +451,9 @@ private:
     QByteArray m_installer;
     QStringList m_launched;
     QByteArray m_launchedBytes;
+    QByteArray m_launchedDigest;
     QFile::Permissions m_launchedPermissions;
-    bool m_launchWorks = true;
+    ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
 };
 
 ZINTRA_TEST_MAIN(InstallerDownloadTest)

@@ -1,12 +1,19 @@
-// The self-update of the real program (build/bin/zintra), run as a child
-// process on the test X display with a private home whose deployment file
-// points the update hosts at the local https server, names the test's
-// certificate authority and its update key. "Check for Updates" offers the
-// newer version; "Update" downloads the installer, which is started only
-// when it is signed with the test key: a stand-in pkexec early on PATH
-// records what would have run. A bad signature, an oversized file, a
-// redirect to another host or a plain http host end in the failure state
-// with nothing started.
+// The self-update of the real program, run as a child process on the test
+// X display with a private home whose deployment file points the update
+// hosts at the local https server, names the test's certificate authority
+// and its update key. "Check for Updates" offers the newer version; "Update"
+// downloads the installer, which goes on to be installed only when it is
+// signed with the test key. A bad signature, an oversized file, a redirect
+// to another host or a plain http host end in the failure state with
+// nothing started.
+//
+// It runs the test build of the program (zintra_test), in which a stand-in
+// takes the place of /usr/bin/pkexec: it shows its "prompt" (a file the test
+// sees), waits for the test's answer and then either runs the test build of
+// the root helper, as pkexec does once the password is right, or ends with
+// pkexec's status for a dismissed prompt. The helper's stand-in apt-get
+// records the file it was given and its bytes. A pkexec first on PATH must
+// never run.
 #include "../app/inputlock.h"
 #include "../app/x11windows.h"
 #include "support/programrun.h"
@@ -15,12 +22,15 @@
 #include "support/testmain.h"
 #include "updatefixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace updatetest;
 
@@ -42,7 +52,9 @@ class ProgramUpdateTest : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void startsOnlyTheSignedInstaller();
+    void installsExactlyTheVerifiedBytes();
     void plainHttpInstallerHostStartsNothing();
 
 private:
@@ -55,8 +67,17 @@ private:
     void checkAndAcceptTheOffer(ProgramRun &program);
     // Presses "Retry" until the installer is asked for again.
     void retry(ProgramRun &program);
-    bool installerStarted() const;
+    // Presses "Install" once it is offered, until the prompt shows.
+    void pressInstall(ProgramRun &program);
+    ProgramRun *startProgram();
+    // Waits for the stand-in's prompt and answers it ("allow" or "dismiss").
+    bool answerPrompt(const QByteArray &answer);
+    bool promptShown() const { return QFile::exists(file("prompt-shown")); }
+    bool installerStarted() const { return QFile::exists(file("pkexec-args")); }
+    bool aptGetRan() const { return QFile::exists(file("apt-args")); }
+    QString file(const QString &name) const { return m_home->path() + "/" + name; }
     QStringList installerFilesLeft() const;
+    QString setting(const QString &param) const;
 
     TestHttpServer m_pages;
     UpdateChannel m_channel;
@@ -68,7 +89,7 @@ void ProgramUpdateTest::initTestCase()
 {
     if (!x11::available())
         QSKIP("needs an X display (run under xvfb-run)");
-    QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/zintra"), "build the program first");
+    QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/zintra_test"), "build the program first");
     QVERIFY(!QStandardPaths::findExecutable("xdotool").isEmpty());
     QVERIFY(m_pages.start());
     QVERIFY(m_channel.start());
@@ -82,17 +103,68 @@ void ProgramUpdateTest::init()
 {
     m_home.reset(new QTemporaryDir);
     QVERIFY(m_home->isValid());
-    for (const char *folder : {"config/zintra", "data", "cache", "tmp", "bin"})
+    for (const char *folder : {"config/zintra", "data", "cache", "tmp", "bin", "stand-in"})
         QVERIFY(QDir().mkpath(m_home->path() + "/" + folder));
-    // Records a copy of what would have run elevated, then its arguments
-    // (last, so that they mark the record complete).
-    const QString home = m_home->path();
-    const QString pkexec = home + "/bin/pkexec";
-    QVERIFY(testsupport::writeFile(pkexec, "#!/bin/sh\nfor last; do :; done\ncp \"$last\" '" + home.toUtf8() + "/pkexec-file'\nprintf '%s\\n' \"$@\" > '"
-                                               + home.toUtf8() + "/pkexec-args.part'\nmv '" + home.toUtf8()
-                                               + "/pkexec-args.part' '" + home.toUtf8() + "/pkexec-args'\n"));
-    QVERIFY(QFile::setPermissions(pkexec, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray home = QFile::encodeName(m_home->path());
+    const auto executable = [](const QString &path, const QByteArray &script) {
+        return testsupport::writeFile(path, script)
+               && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // A pkexec first on PATH, which must never run.
+    QVERIFY(executable(file("bin/pkexec"), "#!/bin/sh\n: > '" + home + "/path-pkexec-ran'\n"));
+    // The stand-in for /usr/bin/pkexec: its arguments (written whole, so the
+    // file marks a complete record), then the prompt until the test answers.
+    QVERIFY(executable(file("stand-in/pkexec"),
+                       "#!/bin/sh\nH='" + home + "'\n"
+                       "printf '%s\\n' \"$@\" > \"$H/pkexec-args.part\" && mv \"$H/pkexec-args.part\" \"$H/pkexec-args\"\n"
+                       ": > \"$H/prompt-shown\"\n"
+                       "i=0\n"
+                       "while [ ! -e \"$H/prompt-answer\" ]; do\n"
+                       "  i=$((i + 1)); [ $i -gt 1200 ] && exit 127\n"
+                       "  sleep 0.1\n"
+                       "done\n"
+                       "answer=$(cat \"$H/prompt-answer\")\n"
+                       "rm -f \"$H/prompt-answer\" \"$H/prompt-shown\"\n"
+                       "[ \"$answer\" = allow ] && exec \"$@\"\n"
+                       "exit 126\n"));
+    // The helper's apt-get: what it was asked to install, and the bytes.
+    QVERIFY(executable(file("stand-in/apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + home + "/apt-args'\ncp \"$3\" '"
+                                                     + home + "/apt-bytes'\n"));
     m_channel.server().clearRequests();
+}
+
+void ProgramUpdateTest::cleanup()
+{
+    // A prompt a failed case left up ends, and with it the stand-in.
+    if (promptShown())
+        answerPrompt("dismiss");
+}
+
+ProgramRun *ProgramUpdateTest::startProgram()
+{
+    auto *program = new ProgramRun(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
+    program->useTestBuild();
+    program->setEnvironmentValue("PATH", m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
+    program->setEnvironmentValue("ZINTRA_TEST_PKEXEC", file("stand-in/pkexec"));
+    program->setEnvironmentValue("ZINTRA_TEST_INSTALL_HELPER",
+                                 QCoreApplication::applicationDirPath() + "/zintra-install-update-test");
+    program->setEnvironmentValue("ZINTRA_TEST_HELPER_APT_GET", file("stand-in/apt-get"));
+    program->setEnvironmentValue("ZINTRA_TEST_HELPER_FOLDER", file("root-only"));
+    program->start();
+    return program;
+}
+
+bool ProgramUpdateTest::answerPrompt(const QByteArray &answer)
+{
+    if (!QTest::qWaitFor([&] { return promptShown(); }, 60000))
+        return false;
+    return testsupport::writeFile(file("prompt-answer.part"), answer)
+           && QFile::rename(file("prompt-answer.part"), file("prompt-answer"));
+}
+
+QString ProgramUpdateTest::setting(const QString &param) const
+{
+    return ProgramRun::setting(m_home->path(), param);
 }
 
 void ProgramUpdateTest::writeDeployment(const QString &downloadServer)
@@ -201,9 +273,19 @@ void ProgramUpdateTest::retry(ProgramRun &program)
     }, 30000), qPrintable(program.output()));
 }
 
-bool ProgramUpdateTest::installerStarted() const
+void ProgramUpdateTest::pressInstall(ProgramRun &program)
 {
-    return QFile::exists(m_home->path() + "/pkexec-args");
+    const int offered = program.output().count("[Installer] another install offered");
+    QVERIFY2(offered > 0 || program.waitForOutput("[Installer] another install offered"), qPrintable(program.output()));
+    // One press starts one install: press again only when none came.
+    QVERIFY2(QTest::qWaitFor([&] {
+        const x11::Window window = x11::findViewable(program.pid(), "Update");
+        if (window.id) {
+            const x11::InputLock input;
+            clickAt(window, kUpdateWidth, 202 + 106, 400 + 24);
+        }
+        return QTest::qWaitFor([&] { return promptShown(); }, 10000);
+    }, 60000), qPrintable(program.output()));
 }
 
 QStringList ProgramUpdateTest::installerFilesLeft() const
@@ -229,12 +311,11 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     };
     const HttpResponse plain = HttpResponse::text(m_installer, "application/octet-stream");
     writeDeployment(server.baseUrl());
-    ProgramRun program(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
-    program.setEnvironmentValue("PATH", m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
 
     // Signed with another key.
     serve(plain, stranger.sign(m_installer));
-    program.start();
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
     checkAndAcceptTheOffer(program);
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
     QVERIFY(program.output().contains("the signature does not verify"));
@@ -262,18 +343,73 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     QVERIFY(!installerStarted());
     QTRY_COMPARE(installerFilesLeft(), QStringList());
 
-    // Signed with the update key: the system's package tool installs it, elevated.
+    // Signed with the update key: root's helper is asked, through pkexec by
+    // its fixed path, for this file and the digest of the bytes that verified.
     serve(plain, m_channel.key().sign(m_installer));
     retry(program);
-    QVERIFY2(QTest::qWaitFor([&] { return installerStarted(); }, 30000), qPrintable(program.output()));
-    QVERIFY2(program.waitForOutput("Installer started"), qPrintable(program.output()));
-    const QStringList arguments = QString::fromUtf8(testsupport::readFile(m_home->path() + "/pkexec-args"))
+    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 30000), qPrintable(program.output()));
+    const QStringList arguments = QString::fromUtf8(testsupport::readFile(file("pkexec-args")))
                                       .split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(arguments.size(), 4);
-    QCOMPARE(arguments.mid(0, 3), (QStringList{"/usr/bin/apt-get", "install", "-y"}));
-    QVERIFY2(arguments.last().startsWith(m_home->path() + "/") && arguments.last().endsWith("-linux.deb"),
-             qPrintable(arguments.last()));
-    QCOMPARE(testsupport::readFile(m_home->path() + "/pkexec-file"), m_installer);
+    QCOMPARE(arguments.size(), 3);
+    QCOMPARE(arguments.at(0), QCoreApplication::applicationDirPath() + "/zintra-install-update-test");
+    QVERIFY2(arguments.at(1).startsWith(m_home->path() + "/") && arguments.at(1).endsWith("-linux.deb"),
+             qPrintable(arguments.at(1)));
+    QCOMPARE(arguments.at(2), QString::fromLatin1(QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex()));
+
+    // The prompt dismissed: the failure state, nothing installed or recorded.
+    QVERIFY(answerPrompt("dismiss"));
+    QVERIFY2(program.waitForOutput("[Installer] failure shown: Installer did not start"), qPrintable(program.output()));
+    QVERIFY(!aptGetRan());
+    QVERIFY(!program.output().contains("Update installed"));
+    QCOMPARE(setting("version_upgrade_success_dialog"), QString());
+    QVERIFY(!QFile::exists(file("path-pkexec-ran")));
+}
+
+void ProgramUpdateTest::installsExactlyTheVerifiedBytes()
+{
+    TestHttpServer &server = m_channel.server();
+    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer), "application/octet-stream"));
+    writeDeployment(server.baseUrl());
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
+    checkAndAcceptTheOffer(program);
+
+    // While the prompt is up, another package of the same size is renamed
+    // into the verified one's place, as any process of the user can.
+    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
+    const QString installer = QString::fromUtf8(testsupport::readFile(file("pkexec-args"))).split('\n').value(1);
+    QVERIFY2(QFile::exists(installer), qPrintable(installer));
+    QByteArray other = m_installer;
+    other.replace("echo installing", "echo swapped!!!");
+    QVERIFY(other != m_installer && other.size() == m_installer.size());
+    const auto replaceWith = [&](const QByteArray &bytes) {
+        return testsupport::writeFile(installer + ".part", bytes) && ::rename(QFile::encodeName(installer + ".part"),
+                                                                              QFile::encodeName(installer)) == 0;
+    };
+    QVERIFY(replaceWith(other));
+    QVERIFY(answerPrompt("allow"));
+    // Root copied the file as it stood, found it is not what verified, and
+    // installed nothing.
+    QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
+    QVERIFY(!aptGetRan());
+    QCOMPARE(setting("version_upgrade_success_dialog"), QString());
+
+    // With the verified package back, "Install" goes through: apt-get gets
+    // root's copy, which holds exactly the verified bytes.
+    QVERIFY(replaceWith(m_installer));
+    pressInstall(program);
+    QVERIFY(answerPrompt("allow"));
+    QVERIFY2(program.waitForOutput("Update installed"), qPrintable(program.output()));
+    QCOMPARE(testsupport::readFile(file("apt-bytes")), m_installer);
+    const QStringList aptArguments = QString::fromUtf8(testsupport::readFile(file("apt-args"))).split('\n');
+    QCOMPARE(aptArguments.mid(0, 2), (QStringList{"install", "-y"}));
+    QVERIFY2(aptArguments.at(2).startsWith(file("root-only") + "/install-"), qPrintable(aptArguments.at(2)));
+    // Recorded only now.
+    QTRY_COMPARE_WITH_TIMEOUT(setting("version_upgrade_success_dialog"), QString("1"), 10000);
+    // root's copy is gone again; the pkexec on PATH never ran.
+    QCOMPARE(QDir(file("root-only")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFile::exists(file("path-pkexec-ran")));
 }
 
 void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
@@ -283,9 +419,8 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     plainHost.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
     plainHost.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer)));
     writeDeployment(plainHost.baseUrl());
-    ProgramRun program(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
-    program.setEnvironmentValue("PATH", m_home->path() + "/bin:" + qEnvironmentVariable("PATH"));
-    program.start();
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
     checkAndAcceptTheOffer(program);
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Failed"), qPrintable(program.output()));
     QVERIFY(program.output().contains("not https"));

@@ -15,6 +15,7 @@
 #include "support/testhome.h"
 #include "support/testmain.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -143,7 +144,9 @@ private slots:
         QVERIFY(testsupport::writeFile(path, content));
         testcrypto::SigningKey other;
         const QByteArray signature = (otherKey ? other : m_key).sign(signedBytes);
-        QCOMPARE(InstallerSignature::verifyFile(path, signature, m_key.publicKey()), good);
+        // The digest is of exactly the bytes that verified.
+        QCOMPARE(InstallerSignature::verifiedSha256(path, signature, m_key.publicKey()),
+                 good ? QCryptographicHash::hash(content, QCryptographicHash::Sha256) : QByteArray());
     }
 
     void malformedInputsNeverVerify()
@@ -151,12 +154,19 @@ private slots:
         const QString path = m_dir.filePath("installer.run");
         QVERIFY(testsupport::writeFile(path, "payload"));
         const QByteArray signature = m_key.sign("payload");
-        QVERIFY(InstallerSignature::verifyFile(path, signature, m_key.publicKey()));
-        QVERIFY(!InstallerSignature::verifyFile(path, signature.left(63), m_key.publicKey()));
-        QVERIFY(!InstallerSignature::verifyFile(path, signature + "x", m_key.publicKey()));
-        QVERIFY(!InstallerSignature::verifyFile(path, signature, m_key.publicKey().left(31)));
-        QVERIFY(!InstallerSignature::verifyFile(path, QByteArray(64, '\0'), m_key.publicKey()));
-        QVERIFY(!InstallerSignature::verifyFile(m_dir.filePath("missing.run"), signature, m_key.publicKey()));
+        QVERIFY(!InstallerSignature::verifiedSha256(path, signature, m_key.publicKey()).isEmpty());
+        QVERIFY(InstallerSignature::verifiedSha256(path, signature.left(63), m_key.publicKey()).isEmpty());
+        QVERIFY(InstallerSignature::verifiedSha256(path, signature + "x", m_key.publicKey()).isEmpty());
+        QVERIFY(InstallerSignature::verifiedSha256(path, signature, m_key.publicKey().left(31)).isEmpty());
+        QVERIFY(InstallerSignature::verifiedSha256(path, QByteArray(64, '\0'), m_key.publicKey()).isEmpty());
+        QVERIFY(InstallerSignature::verifiedSha256(m_dir.filePath("missing.run"), signature, m_key.publicKey()).isEmpty());
+        // Past the bound, even with a signature that would verify: refused, not
+        // cut (sparse, so it takes no room).
+        QFile large(m_dir.filePath("large.run"));
+        QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(large.resize(kMaxInstallerBytes + 1));
+        large.close();
+        QVERIFY(InstallerSignature::verifiedSha256(large.fileName(), signature, m_key.publicKey()).isEmpty());
     }
 
 private:

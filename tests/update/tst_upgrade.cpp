@@ -183,6 +183,43 @@ private slots:
         QVERIFY(!QFile::exists(m_upgrade->manifestPath()));
     }
 
+    void redirectChainsStayWithinTheHost_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<bool>("lastHopElsewhere");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("three hops") << 3 << false << QString();
+        QTest::newRow("five hops") << 5 << false << QString();
+        QTest::newRow("six hops") << 6 << false << "more than 5 redirects";
+        QTest::newRow("third hop to another host") << 3 << true << "redirected to another origin";
+    }
+
+    void redirectChainsStayWithinTheHost()
+    {
+        QFETCH(int, hops);
+        QFETCH(bool, lastHopElsewhere);
+        QFETCH(QString, failure);
+        const QString otherHost = QString("https://localhost:%1").arg(m_server.port());
+        m_server.route("/moved.json", HttpResponse::json(manifest(newerVersion())));
+        serveRedirectChain(m_server, kManifestRoute, hops, lastHopElsewhere ? otherHost + "/moved.json" : "/moved.json");
+        LogCapture log;
+        m_upgrade->checkUpdate(false);
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes() > 0, 30000);
+        expectNoLateOutcome();
+        QCOMPARE(outcomes(), 1);
+        if (failure.isEmpty()) {
+            QCOMPARE(m_need->count(), 1);
+            QCOMPARE(m_server.requestCount("/moved.json"), 1);
+            return;
+        }
+        QCOMPARE(m_failed->count(), 1);
+        QVERIFY2(log.warned(failure), qPrintable(log.text()));
+        // Not the status of some answer along the way.
+        QVERIFY2(!log.warned("HTTP "), qPrintable(log.text()));
+        QCOMPARE(m_server.requestCount("/moved.json"), 0);
+        QVERIFY(!QFile::exists(m_upgrade->manifestPath()));
+    }
+
     void oversizedManifestIsCutWhileItArrives_data()
     {
         QTest::addColumn<bool>("announced");

@@ -113,6 +113,16 @@ HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64
     };
 }
 
+void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, const QString &to)
+{
+    QString here = from;
+    for (int hop = 1; hop <= hops; ++hop) {
+        const QString next = hop == hops ? to : QStringLiteral("/hop/%1").arg(hop);
+        server.route(here, HttpResponse::text("moved", "text/plain", 302).withHeader("Location", next.toUtf8()));
+        here = next;
+    }
+}
+
 QString settingRow(const QString &param)
 {
     return Database::instance()->getConfigValue(param);

@@ -62,6 +62,9 @@ QString olderVersion();
 // status (with an error page) after the delay, or is cut after cutAfter
 // bytes when that is not negative.
 HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64 cutAfter = -1);
+// Makes `from` on the server the start of a chain of `hops` redirects
+// (302, relative targets) that ends at `to`.
+void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, const QString &to);
 // The value of a row of the settings table; empty when there is none.
 QString settingRow(const QString &param);
 } // namespace updatetest

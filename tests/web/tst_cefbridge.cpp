@@ -9,10 +9,12 @@
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "cef/qcefcontext.h"
+#include "support/framedthief.h"
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
+#include "shell/openframewebview.h"
 #include "web/bridgenotifyworker.h"
 #include "web/cefbridge.h"
 #include "web/cefviewwidget.h"
@@ -26,6 +28,13 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Every page function the program calls records its arguments.
@@ -41,6 +50,38 @@ const QByteArray kTallBody = R"(<div style="height: 3000px"></div>)";
 
 // Quotes, a closing script tag, backslashes and line separators.
 const QString kHostile = QString::fromUtf8("it's \"x\" </script><b>\\n\\\u2028\u2029'); alert(1); ('");
+
+// Ends the run with a message when the guarded scope does not end in time:
+// a call that deadlocks fails the test instead of holding it.
+class Watchdog
+{
+public:
+    Watchdog(const char *what, std::chrono::seconds limit)
+        : m_thread([this, what, limit] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_ended.wait_for(lock, limit, [this] { return m_done; })) {
+                std::fprintf(stderr, "FAIL! %s did not return within %lld s\n", what, (long long)limit.count());
+                std::abort();
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 } // namespace
 
 class CefBridgeTest : public QObject
@@ -57,10 +98,12 @@ private slots:
     void hostileTextArrivesIntact();
     void deletedViewIsNotReached();
     void closeAppViewsByKind();
+    void closingAViewThatReleasesAnother();
     void wheelRelayKeepsPageCalls();
     void indexSizeDebounced();
     void downloadReachesHook();
     void webBoard();
+    void webBoardFrameGetsNoClipboard();
     void settingsReachPages();
 
 private:
@@ -284,6 +327,30 @@ void CefBridgeTest::closeAppViewsByKind()
     QVERIFY(m_bridge->appView(-1, PAGE_SEARCH));
 }
 
+// A view whose destruction releases another view through the bridge (a
+// framed pop-up open over it) is closed by its id: the call returns, and
+// both views are deleted and out of the bridge's reach.
+void CefBridgeTest::closingAViewThatReleasesAnother()
+{
+    QPointer<CefViewWidget> host = makeView(PAGE_FULL_FRAME, true);
+    const int hostId = host->pageId();
+    auto *frame = new OpenFrameWebview(host, true);
+    frame->loadUrl(m_server.url("/app.html").toString(), false);
+    QPointer<CefViewWidget> inner = frame->view();
+    QVERIFY(inner);
+    const int innerId = inner->pageId();
+    QCOMPARE(m_bridge->appView(innerId, PAGE_FRAME), inner.data());
+    {
+        Watchdog watchdog("closeAppView", std::chrono::seconds(20));
+        m_bridge->closeAppView(hostId, PAGE_FULL_FRAME);
+    }
+    QVERIFY(host.isNull());
+    QVERIFY(inner.isNull());
+    QVERIFY(!m_bridge->appView(hostId, kNoPageId));
+    QVERIFY(!m_bridge->appView(innerId, kNoPageId));
+    QVERIFY(m_bridge->appView(m_search->pageId(), PAGE_SEARCH));
+}
+
 void CefBridgeTest::wheelRelayKeepsPageCalls()
 {
     // The index page's wheel relay goes through the page-call object; page
@@ -373,6 +440,23 @@ void CefBridgeTest::webBoard()
     QVERIFY(done.wait(30000));
     QCOMPARE(board.webView()->pageType(), int(PAGE_FRAME));
     QCOMPARE(failed.size(), 1);
+}
+
+// The board's view is made with clipboard access, which a frame of another
+// site inside one of our pages shared.
+void CefBridgeTest::webBoardFrameGetsNoClipboard()
+{
+    TestHttpServer outsideSite;
+    QVERIFY(outsideSite.start());
+    FramedThief thief(m_server, outsideSite);
+    DovelWebBoard board;
+    QSignalSpy done(&board, &DovelWebBoard::loadFinished);
+    board.resize(500, 400);
+    board.show();
+    board.initWebView();
+    board.loadPage(PAGE_FRAME, thief.pageUrl());
+    QVERIFY(done.wait(30000));
+    thief.verifyShutOut(board.webView(), true);
 }
 
 void CefBridgeTest::settingsReachPages()

@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "cef/qcefcontext.h"
 #include "engine/pages.h"
+#include "support/framedthief.h"
 #include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -102,6 +103,7 @@ private slots:
     void windowOpenOfOtherAddressesOpensNothing();
     void siteTitleShownAsText();
     void clipboardOnlyInOwnTabs();
+    void outsideFrameInOwnTabGetsNoClipboard();
     void backToBlankThenLoadsThere();
     void returnInAddressField_data();
     void returnInAddressField();
@@ -362,6 +364,20 @@ void CefBrowserWidgetTest::clipboardOnlyInOwnTabs()
         else
             QVERIFY2(!answer.at(0).toBool() && value.isEmpty(), qPrintable(pasted));
     }
+}
+
+// A frame of another site inside the brand's page in a tab shared the tab's
+// clipboard access and read the clipboard at load.
+void CefBrowserWidgetTest::outsideFrameInOwnTabGetsNoClipboard()
+{
+    // Loopback addresses bypass the browser's proxy: the frame's own server.
+    TestHttpServer outsideSite;
+    QVERIFY(outsideSite.start());
+    FramedThief thief(m_server, outsideSite);
+    m_browser->openUrl(thief.pageUrl(), true);
+    MultiCefBrowser *page = current();
+    QVERIFY(loaded(page, "framed-thief"));
+    thief.verifyShutOut(page->view(), true);
 }
 
 void CefBrowserWidgetTest::backToBlankThenLoadsThere()
@@ -798,8 +814,13 @@ void CefBrowserWidgetTest::ballNeedsMainWindow()
     mainWindowPointer = &window;
     std::unique_ptr<CefBrowserWidget> browser = makeBrowser();
     emit browser->sBallAnimation();
-    QVERIFY(window.findChild<BallWd *>());
+    QPointer<BallWd> ball = window.findChild<BallWd *>();
+    QVERIFY(ball);
+    // The page flies its one ball again; the page's end deletes it.
+    emit browser->sBallAnimation();
+    QCOMPARE(window.findChildren<BallWd *>(), QList<BallWd *>{ball.data()});
     browser.reset();
+    QVERIFY(ball.isNull());
     QVERIFY(!window.findChild<BallWd *>());
     mainWindowPointer = nullptr;
     QVERIFY(page);

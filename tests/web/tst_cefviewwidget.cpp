@@ -1,9 +1,11 @@
 // The program's web view on real pages from the local test server: page
 // calls with the view's kind and id, load notices, the cookie visit after
-// each page, favicons, the resize loader, pop-ups and the download table.
+// each page, favicons, the resize loader, pop-ups, the download table and
+// script clipboard access.
 #include "app/brandconfig.h"
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
+#include "support/framedthief.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,13 +33,12 @@ const char kPasteScript[] = R"JS((function () {
     var done = document.execCommand('paste');
     return JSON.stringify([done, box.value]);
 })())JS";
-const char kCopyScript[] = R"JS((function () {
-    var range = document.createRange();
-    range.selectNodeContents(document.getElementById('text'));
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(range);
-    return document.execCommand('copy');
+// Leaves "read:" and the text, or the error's name, in window.readResult.
+const char kReadTextScript[] = R"JS((function () {
+    window.readResult = '';
+    navigator.clipboard.readText().then(function (text) { window.readResult = 'read:' + text; },
+                                        function (e) { window.readResult = e.name; });
+    return true;
 })())JS";
 
 const QByteArray kPng = QByteArray::fromBase64(
@@ -108,6 +110,7 @@ private slots:
     void downloadTable();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
+    void outsideFrameGetsNoClipboard();
 
 private:
     bool load(const QString &path);
@@ -318,18 +321,45 @@ void CefViewWidgetTest::clipboardOnlyForOwnPages()
     const QString pasted = evaluate(QString::fromLatin1(kPasteScript)).toString();
     const QJsonArray answer = QJsonDocument::fromJson(pasted.toUtf8()).array();
     QVERIFY2(answer.size() == 2, qPrintable(pasted));
-    const bool copied = evaluate(QString::fromLatin1(kCopyScript)).toBool();
+    QVERIFY(evaluate(QString::fromLatin1(kReadTextScript)).toBool());
+    QString read;
+    QVERIFY(testsupport::waitUntil([&] { return !(read = evaluate("window.readResult").toString()).isEmpty(); }, 10000));
+    const bool copied = FramedThief::scriptCopy(m_view);
     if (allowed) {
         QVERIFY2(answer.at(0).toBool(), qPrintable(pasted));
         const QString value = answer.at(1).toString();
         QVERIFY2(value == secret || value == clipboard->text(), qPrintable(pasted));
+        QVERIFY2(read == "read:" + secret || read == "read:" + clipboard->text(), qPrintable(read));
         QVERIFY(copied);
         QTRY_COMPARE(clipboard->text(), QStringLiteral("copied-by-page"));
     } else {
         QCOMPARE(pasted, QStringLiteral(R"([false,""])"));
+        QCOMPARE(read, QStringLiteral("NotAllowedError"));
         QVERIFY(!copied);
         QVERIFY(clipboard->text() != QLatin1String("copied-by-page"));
     }
+}
+
+// The engine's clipboard switches hold for the whole page: a frame of another
+// site inside one of our pages read the clipboard at load. Now it gets
+// nothing and reaches no bridge, while the page's own paste and copy and the
+// user's Ctrl+V go on working.
+void CefViewWidgetTest::outsideFrameGetsNoClipboard()
+{
+    FramedThief thief(m_server, m_outside);
+    QSignalSpy calls(m_view, &CefViewWidget::sWebCall);
+    QVERIFY(testsupport::loadPage(m_view, thief.pageUrl()));
+    thief.verifyShutOut(m_view, true);
+    if (QTest::currentTestFailed())
+        return;
+    // The page's own call came through the bridge; the frame's never did.
+    QTRY_VERIFY(std::any_of(calls.cbegin(), calls.cend(),
+                            [](const QList<QVariant> &call) { return call.at(0).toString().contains("framed-page"); }));
+    for (const QList<QVariant> &call : qAsConst(calls))
+        QVERIFY2(!call.at(0).toString().contains("thief"), qPrintable(call.at(0).toString()));
+    // The page's copy without a gesture still reaches the clipboard.
+    QVERIFY(FramedThief::scriptCopy(m_view));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied-by-page"));
 }
 
 void CefViewWidgetTest::newWindowBecomesSignal()

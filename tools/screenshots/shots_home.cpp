@@ -1,10 +1,15 @@
-// The classic home page's tips: the one-click download bubble over a
-// results page.
+// The classic home page's tips (the one-click download bubble over a
+// results page) and its popular-sites tiles.
 #include "shots.h"
 
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "classic/home/musichomesitesblockwd.h"
 #include "classic/search/howtodownloadforsearch.h"
+#include "engine/search.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -33,4 +38,24 @@ ZINTRA_SHOTS(home)
     tip->moveTip(QPoint(420, 48) + QPoint(68, -73) + QPoint(0, 80));
     page.show();
     shoot(&page, "howtodownloadforsearch");
+}
+
+// The popular-sites grid as the block builds it from a stored list: two rows
+// of tiles with the default icon.
+ZINTRA_SHOTS(homesites)
+{
+    loadBrandConfig();
+    QJsonArray sites;
+    const char *const names[] = {"YouTube", "SoundCloud", "Instagram", "TikTok", "Internet Archive",
+                                 "Jamendo", "4shared", "Vimeo", "Dailymotion", "Bandcamp"};
+    for (const char *name : names)
+        sites.append(QJsonObject{{"name", QLatin1String(name)}, {"url", QStringLiteral("https://example.org/")},
+                                 {"icon", QString()}});
+    MusicHomeSitesBlockWd block;
+    block.resize(860, 200);
+    block.showSites(QJsonObject{{"en", sites}});
+    block.show();
+    shoot(&block, "home_sites");
+    block.hide();
+    Search::instance()->stop();
 }

@@ -7,6 +7,7 @@
 
 #include "app/config.h"
 #include "classic/downloading/downloadingoperatewd.h"
+#include "classic/downloading/taskloophold.h"
 #include "common/ganalytics.h"
 #include "common/logging.h"
 #include "common/textformat.h"
@@ -91,11 +92,13 @@ void DownloadingWd::onEmptyall()
         return;
     }
     DataManage *manager = DataManage::instance();
-    manager->setHoldQueue(true);
     auto *box = new DeleteMessageBox(tr("Do you really want to delete the list?"), this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The loop waits while the question is open and goes on when it ends in
+    // any way, also when the page takes the box with it unanswered.
+    auto *hold = new TaskLoopHold(manager, box);
     // Closing the box in any way is an answer; only Delete clears.
-    connect(box, &QDialog::finished, this, [this, manager](int result) {
+    connect(box, &QDialog::finished, this, [this, manager, hold](int result) {
         if (result == QDialog::Accepted) {
             manager->setStopBatch(true);
             Spindralutil::instance()->clearSearchIds();
@@ -104,8 +107,7 @@ void DownloadingWd::onEmptyall()
             PlaylistLoadMananger::instance()->clear();
             QTimer::singleShot(g_clearDelayMs, this, &DownloadingWd::clearAllRows);
         }
-        manager->setHoldQueue(false);
-        manager->wakeTaskLoop();
+        hold->release();
         Spindralutil::instance()->clearBatchParse();
     });
     box->show();

@@ -3,6 +3,7 @@
 #include "data/libraryitem.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class QListWidget;
@@ -114,7 +115,9 @@ private:
 
     Ui::DownloadedOperateWd *m_ui;
     LibraryItemPtr m_item;
-    QWidget *m_owner;
+    // The list the row was made for; it may be missing or gone by the time
+    // a pop-up asks for it.
+    QPointer<QWidget> m_owner;
     QListWidgetItem *m_entry;
     int m_fileId;
     int m_fileType = 0;

@@ -47,10 +47,13 @@ QPoint DownloadedOperateWd::menuAnchor(QPoint global)
 
 void DownloadedOperateWd::addSelectionRule()
 {
+    // A row without its list has no selection to style.
+    if (!m_owner)
+        return;
     // Set once; every opening used to append it again.
-    QTimer::singleShot(kSelectionRuleDelayMs, m_owner, [owner = m_owner] {
+    QTimer::singleShot(kSelectionRuleDelayMs, m_owner.data(), [owner = m_owner] {
         const QString rule = QLatin1String(kSelectionRule);
-        if (!owner->styleSheet().contains(rule))
+        if (owner && !owner->styleSheet().contains(rule))
             owner->setStyleSheet(owner->styleSheet() + rule);
     });
 }

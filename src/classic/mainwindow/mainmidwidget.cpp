@@ -127,6 +127,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     connect(pages, &Pages::sOpenFrameUrl, this, &MainMidWidget::onOpenFrameUrl);
     connect(pages, &Pages::sGotoHome, this, &MainMidWidget::onGotoHome);
     connect(pages, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
+    connect(pages, &Pages::sSwitchToPage, this, QOverload<int, bool>::of(&MainMidWidget::onSwitchToPage));
     connect(pages, &Pages::sGotoHelp, this, &MainMidWidget::toHelp);
     connect(pages, &Pages::sBrowseUrl, this, &MainMidWidget::onViewSourceLink);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainMidWidget::onUserInfoUpdate);
@@ -552,18 +553,25 @@ void MainMidWidget::openFrame(const QString &url, bool backgroundTrans)
 {
     if (url.size() < kMinFrameUrl)
         return;
-    m_frameView = new OpenFrameWebview(this, false);
-    m_frameView->loadUrl(url, backgroundTrans);
+    // Each framed page lives for its own modal run: deleting the frame
+    // releases its view from the bridge. Guarded pointers, as a page message
+    // handled inside the run may open the next frame, or the area may go.
+    QPointer<OpenFrameWebview> frame = new OpenFrameWebview(this, false);
+    m_frameView = frame;
+    frame->loadUrl(url, backgroundTrans);
     if (!backgroundTrans) {
-        m_frameView->setParent(nullptr, m_frameView->windowFlags());
+        frame->setParent(nullptr, frame->windowFlags());
         placeFrame();
-        m_frameView->exec();
+        frame->exec();
+        delete frame.data();
         return;
     }
-    m_frameView->hide();
-    OpenFrameWebview second(this, false);
-    second.loadUrl(url, true);
-    second.exec();
+    frame->hide();
+    QPointer<OpenFrameWebview> second = new OpenFrameWebview(this, false);
+    second->loadUrl(url, true);
+    second->exec();
+    delete second.data();
+    delete frame.data();
 }
 
 void MainMidWidget::placeFrame()

@@ -23,13 +23,14 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
 constexpr char kButtonSheet[] = "QPushButton#%2 {border-radius:4px; background: transparent; image: "
                                 "url(:/image/title_tool/%1/%3\\@2x.png); } QPushButton#%2:hover {image: "
                                 "url(:/image/title_tool/%1/%3_hover\\@2x.png); } QPushButton#%2:pressed {image: "
-                                "url(:/image/title_tool/%1/%3_hover_main\\@2x.png)%4";
+                                "url(:/image/title_tool/%1/%3_hover_main\\@2x.png%4";
 constexpr char kPasteSheet[] = "QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;;}"
                                "QPushButton#title_pasteBtn:hover { background: %2; }";
 constexpr char kPasteBack[] = "rgba(83, 170, 255, 1)";
@@ -85,6 +86,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     connect(m_ui->title_clearbtn, &QPushButton::clicked, this, &MainTitleWd::onClearSearchEdit);
     connect(m_ui->title_question_btn, &QPushButton::clicked, this, &MainTitleWd::onHelpClicked);
     connect(m_ui->title_searchedit, &QLineEdit::textEdited, this, &MainTitleWd::onSearchKeyword);
+    connect(m_ui->title_searchedit, &QLineEdit::textChanged, this, &MainTitleWd::restyleSearchEdit);
     connect(m_ui->title_searchedit, &FocusLineEdit::sFocus, this, &MainTitleWd::onSearchEditFocused);
     connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, &MainTitleWd::onSearchEditFocused);
     connect(m_ui->title_searchedit, &FocusLineEdit::sUnfocus, this, &MainTitleWd::onSearchEditUnfocused);
@@ -219,6 +221,21 @@ void MainTitleWd::onSearchKeyword(const QString &txt)
     }
     if (AppInfo::instance()->appName() != QLatin1String(kBrandSapphel))
         Spindralutil::instance()->associate(txt);
+}
+
+// The form's sheet greys the edit while it is empty (its placeholder) by a
+// selector on the text; Qt matches such a selector only when it polishes
+// the widget, so without a fresh polish whenever the text turns empty or
+// non-empty, typed text would stay grey.
+void MainTitleWd::restyleSearchEdit(const QString &text)
+{
+    if (text.isEmpty() == m_searchTextEmpty)
+        return;
+    m_searchTextEmpty = text.isEmpty();
+    QLineEdit *edit = m_ui->title_searchedit;
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
+    edit->update();
 }
 
 void MainTitleWd::onSearchEditReturnPressed()

@@ -84,6 +84,7 @@ private:
     void rememberClipboardUrls();
     void setSearchExpanded(bool expanded);
     void setSearchText(const QString &text);
+    void restyleSearchEdit(const QString &text);
     QWidget *resolveOwnerWindow();
     void buildOptionMenu();
     void updateOptionMenu();
@@ -98,4 +99,5 @@ private:
     QString m_loginText;
     QString m_lastClipboardUrls;
     bool m_languageApplied = false;
+    bool m_searchTextEmpty = true;
 };

@@ -169,6 +169,9 @@ MainWindow::~MainWindow()
     Config::instance()->setConfigKeyValue(QLatin1String(kWebCacheFlag), QStringLiteral("0"));
     if (mainWindowPointer == this)
         mainWindowPointer = nullptr;
+    // The live window's About dialog takes this pointer as its parent.
+    if (mainWindowWidget == this)
+        mainWindowWidget = nullptr;
     delete m_ui;
 }
 

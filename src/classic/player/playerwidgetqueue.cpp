@@ -28,17 +28,13 @@ void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, QString title, QStr
 void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     DataManage::instance()->changeFileState(fileId, FILE_STATE_OPENED);
-    const bool current = m_list->isCurrent(fileId);
-    if (state == Playlist::Playing) {
-        // The current track, paused or restored, goes on where it stands
-        // instead of starting again from the beginning.
-        if (current && m_player->state() != QMediaPlayer::PlayingState && !m_player->media().isNull())
-            m_player->play();
-        else
-            m_list->playFileId(fileId);
-    } else if (current) {
+    // A play request loads the track anew, so it starts from its beginning
+    // even when it is the current, paused one; the bar's own play button is
+    // the way to go on where it stands.
+    if (state == Playlist::Playing)
+        m_list->playFileId(fileId);
+    else if (m_list->isCurrent(fileId))
         m_player->pause();
-    }
 }
 
 void PlayerWidget::onRemoveMusic(int fileId)

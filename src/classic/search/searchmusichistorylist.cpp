@@ -84,7 +84,7 @@ void SearchMusicHistoryList::setHistory(bool isSearchHistory, const QStringList 
     m_list->clear();
     m_titleWidget->setVisible(isSearchHistory);
     if (isSearchHistory)
-        writeHistoryFile(texts.mid(0, count));
+        writeHistoryFile(texts);
     if (count == 0)
         return;
     for (int i = 0; i < count; ++i) {

@@ -29,8 +29,9 @@ public:
 
     explicit SearchMusicHistoryList(QWidget *parent = nullptr);
 
-    // Shown texts go to the history file in history mode, so that Clear
-    // erases exactly what the user saw.
+    // In history mode every text goes to the history file, the rows not
+    // shown too, so that Clear erases the whole history and not only the
+    // six rows.
     void setHistory(bool isSearchHistory, const QStringList &texts);
     // Fills the list from the engine's JSON reply and opens it under the box
     // that asked, while that box still has the focus; suggestions need text.

@@ -121,7 +121,8 @@ protected:
 private:
     void addQuickDownload(int type, int quality);
     void savePhoto();
-    void startPhotoDownload(const QString &folder, const QString &fileName);
+    // False, with the failure shown, when the engine refuses the transfer.
+    bool startPhotoDownload(const QString &folder, const QString &fileName);
     void filePhoto(int callbackId);
     void dropPhoto(int callbackId, const QString &message);
     void showPageToast(const QString &message, bool failure);
@@ -130,7 +131,6 @@ private:
     Ui::SearchInsListItemWd *m_ui;
     Ui::SearchInsItemDetailInfoWd *m_detailUi = nullptr;
     QWidget *m_resultsPage;
-    int m_photoCallbackId = 0;
     bool m_parsed = false;
     int m_imageRequestId = 0;
     QString m_thumbnailUrl;

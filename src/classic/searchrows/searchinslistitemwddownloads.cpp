@@ -130,20 +130,26 @@ void SearchInsListItemWd::savePhotoAs()
         return;
     const QString lastPart = QUrl(m_thumbnailUrl).fileName(QUrl::FullyDecoded);
     const QString fileName = sanitizeFileName(lastPart);
-    startPhotoDownload(m_chosenFolder, fileName);
-    if (m_detailUi) {
+    if (startPhotoDownload(m_chosenFolder, fileName) && m_detailUi) {
         QPushButton *button = m_detailUi->searchItemQualityDownloadBtn;
         AutoCloseFloatTip::showTip(button->mapToGlobal(QPoint(button->width() / 2, -30)), m_chosenFolder + fileName);
     }
 }
 
-void SearchInsListItemWd::startPhotoDownload(const QString &folder, const QString &fileName)
+bool SearchInsListItemWd::startPhotoDownload(const QString &folder, const QString &fileName)
 {
     const QString filePath = folder + fileName;
     const int id = Spindralutil::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
-    m_photoCallbackId = id;
+    if (id <= 0) {
+        // No report will ever come under a refused id.
+        qCWarning(lcClassic) << "[Ins photo] the engine refused the download of" << filePath;
+        showPageToast(tr("Download failed, please try again"), true);
+        return false;
+    }
+    // The transfer's reports find their photo by this id.
     m_photoDownloads.insert(id, PhotoDownloadRecord{filePath, m_title, folder, fileName, m_pageUrl});
     qCDebug(lcClassic) << "[Ins photo] saving" << id << filePath;
+    return true;
 }
 
 void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)

@@ -134,6 +134,8 @@ private:
     void setDownloadTitle(const QString &text);
     void startParse();
     void showPlainFailure();
+    // The retry variant of the retry block, while the panel waits.
+    void showRetryFailure();
     void storeMeta(const QJsonObject &data);
     void buildAudioList(const QJsonArray &audios, BuildState &state);
     void buildVideoList(const QJsonArray &videos, BuildState &state);

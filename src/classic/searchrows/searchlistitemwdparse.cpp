@@ -12,6 +12,7 @@
 #include "classic/searchrows/searchrowkeys.h"
 #include "common/ganalytics.h"
 #include "common/jsonparse.h"
+#include "common/logging.h"
 #include "data/datamanage.h"
 #include "engine/pages.h"
 #include "engine/spindralutil.h"
@@ -115,9 +116,29 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
 void SearchListItemWd::startParse()
 {
     const QString shown = QUrl::fromEncoded(m_url.toUtf8(), QUrl::TolerantMode).toString();
-    m_parseCallbackId = Spindralutil::instance()->parseUtubedlUrl(shown, 0, 0);
+    const int id = Spindralutil::instance()->parseUtubedlUrl(shown, 0, 0);
+    if (id <= 0) {
+        // No answer comes for a parse the engine did not take: the panel
+        // fails at once and Retry stays open.
+        qCWarning(lcClassic) << "[SearchListItemWd] the engine refused the parse of the row's page";
+        m_parseCallbackId = 0;
+        showRetryFailure();
+        return;
+    }
+    m_parseCallbackId = id;
     if (itemData())
         itemData()->setParseCallbackId(m_parseCallbackId);
+}
+
+void SearchListItemWd::showRetryFailure()
+{
+    if (!isLoadingShown())
+        return;
+    setRetryShown(true);
+    m_detailUi->mp3BtnTitle_3->show();
+    m_detailUi->mp3BtnIcon_3->setText(tr("Retry"));
+    m_detailUi->label_7->show();
+    m_detailUi->label_10->hide();
 }
 
 void SearchListItemWd::showPlainFailure()
@@ -138,13 +159,7 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     ensureDetailPanel();
     if (httpcode != 200) {
         m_parseCallbackId = 0;
-        if (!isLoadingShown())
-            return;
-        setRetryShown(true);
-        m_detailUi->mp3BtnTitle_3->show();
-        m_detailUi->mp3BtnIcon_3->setText(tr("Retry"));
-        m_detailUi->label_7->show();
-        m_detailUi->label_10->hide();
+        showRetryFailure();
         return;
     }
     QJsonObject reply;

@@ -1,7 +1,7 @@
 // The queue row and its menu: the operate button by state and what a press
-// asks for, status texts by code and what a click on them does, the live
-// rule, titles as text, pictures from the engine that leave the row's live
-// state alone, the site-login address check and the context menu.
+// asks for, status texts by code and what a click on them does, the live rule,
+// titles and site texts as text, pictures from the engine that leave the row's
+// live state alone, the site-login address check and the context menu.
 #include "classic/downloading/downloadingoperatewd.h"
 
 #include "classic/downloading/downloadingmenu.h"
@@ -16,18 +16,23 @@
 
 #include "support/modalanswer.h"
 #include "queuetestutil.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <memory>
 
 using queuetest::child;
 
@@ -285,6 +290,27 @@ private slots:
         QVERIFY(label->text().size() < longTitle.size());
         QVERIFY(label->text().endsWith(QChar(0x2026)));
         delete row;
+    }
+
+    // A duration or format with markup from the site drew a local picture.
+    // The format is shown in capitals, so the picture is named the same in
+    // both.
+    void siteTextsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        std::unique_ptr<DownloadingOperateWd> row(makeRow(1));
+        row->setDuration(markup.caseFreeText("03:07"));
+        row->setFormat(markup.caseFreeText("mp4"));
+        const std::pair<const char *, QString> labels[] = {{"downloadingDuration", markup.caseFreeText("03:07")},
+                                                           {"downloadingFormatLabel", markup.caseFreeText("mp4").toUpper()}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = child<QLabel>(row.get(), name);
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
     }
 
     void indexFormatAndProgress()

@@ -1,9 +1,9 @@
 // The Downloading page with the real download manager, library database,
 // engine library and the local test server: the window of twenty rows that
 // slides and refills, counting, Start All over running conversions, Delete
-// All and its three answers, Pause All over what is still to come (queued
-// batch items, playlist pages, the engine's batch parses), the playlist
-// placeholder rows, the save folder, the task count and the queue's
+// All and every way its question ends, Pause All over what is still to come
+// (queued batch items, playlist pages, the engine's batch parses), the
+// playlist placeholder rows, the save folder, the task count and the queue's
 // analytics, restarts after a site login, cleaning of the work folder, and
 // downloads that pause, resume, finish or keep answering 403 from end to end.
 #include "classic/downloading/downloadingwd.h"
@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 
 using queuetest::child;
 
@@ -271,6 +272,9 @@ private slots:
         QTest::newRow("delete") << "delete" << true;
         QTest::newRow("cancel") << "cancel" << false;
         QTest::newRow("closed") << "close" << false;
+        // The page goes with the question still open: the loop must not
+        // stay held.
+        QTest::newRow("page gone") << "page gone" << false;
     }
 
     void deleteAllAnswers()
@@ -278,7 +282,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, cleared);
         const QList<LibraryItemPtr> items = makeItems(3);
-        DownloadingWd page;
+        auto owned = std::make_unique<DownloadingWd>();
+        DownloadingWd &page = *owned;
         page.loadAllDbLibraryItemVec(items);
         page.onEmptyall();
         QVERIFY(DataManage::instance()->isHoldQueue());
@@ -293,11 +298,15 @@ private slots:
             box->findChild<QPushButton *>("deleteMsgBox_deleteBtn")->click();
         else if (answer == QLatin1String("cancel"))
             box->findChild<QPushButton *>("cancelBtn")->click();
+        else if (answer == QLatin1String("page gone"))
+            owned.reset();
         else
             box->close();
         QVERIFY(!DataManage::instance()->isHoldQueue());
         QTRY_VERIFY(box.isNull());
-        if (cleared) {
+        if (!owned) {
+            stopAll(items);
+        } else if (cleared) {
             QTRY_COMPARE(page.recordCount(), 0);
             QCOMPARE(page.listedCount(), 0);
             QCOMPARE(page.shownCount(), 0);

@@ -17,10 +17,12 @@
 #include "libraryfixture.h"
 
 #include "support/modalanswer.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,8 +32,11 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <memory>
 
 using libraryfixture::Library;
 
@@ -280,6 +285,27 @@ private slots:
         QTRY_COMPARE(widget->shownTitle(), longTitle);
     }
 
+    // A duration or format with markup from the site, kept in the library,
+    // drew a local picture. The format is shown in capitals, so the picture
+    // is named the same in both.
+    void siteTextsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        DownloadedOperateWd widget(1, nullptr, nullptr);
+        widget.setDuration(markup.caseFreeText("03:07"));
+        widget.setFormat(markup.caseFreeText("mp4"));
+        const std::pair<const char *, QString> labels[] = {{"downloadedDuration", markup.caseFreeText("03:07")},
+                                                           {"downloadedFormatLabel", markup.caseFreeText("mp4").toUpper()}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = widget.findChild<QLabel *>(name);
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
+    }
+
     void menuEntriesByKindAndBrand_data()
     {
         QTest::addColumn<int>("fileType");
@@ -350,6 +376,41 @@ private slots:
         QCOMPARE(copied.count(), 1);
         // Two openings, one selection rule.
         QTRY_COMPARE(m_list->styleSheet().count("QListWidget::item:selected"), 1);
+    }
+
+    void menusOfARowWithoutItsList_data()
+    {
+        QTest::addColumn<bool>("listGone");
+        QTest::newRow("made without a list") << false;
+        QTest::newRow("list gone") << true;
+    }
+
+    void menusOfARowWithoutItsList()
+    {
+        // Both pop-ups style the list's selection a moment after they open;
+        // a row whose list is missing or gone must still open them.
+        QFETCH(bool, listGone);
+        const int id = m_library->add("Alone", FILE_TYPE_MUSIC, "mp3");
+        auto *list = new QWidget;
+        auto widget = std::make_unique<DownloadedOperateWd>(id, nullptr, listGone ? list : nullptr);
+        widget->setParent(nullptr);
+        delete list;
+        widget->setLibraryItem(DataManage::instance()->getLibraryItem(id, false));
+        widget->setFileType(FILE_TYPE_MUSIC);
+        widget->show();
+        widget->onMenu(QPoint(200, 200));
+        QPointer<DownloadedMenu> menu = openedMenu<DownloadedMenu>(widget.get());
+        QVERIFY(menu);
+        widget->onHoskowMenu(QPoint(300, 300));
+        QPointer<HaskowMenu> converter = openedMenu<HaskowMenu>(widget.get());
+        QVERIFY(converter);
+        // Past the styling step of both; reaching for the list there
+        // brought the program down.
+        QTest::qWait(200);
+        for (QWidget *popup : {static_cast<QWidget *>(menu), static_cast<QWidget *>(converter)}) {
+            if (popup)
+                popup->close();
+        }
     }
 
     void menuStaysOnScreen()

@@ -1,8 +1,8 @@
-// The one-line music and video rows over real library items: the columns
-// laid out over the width of the widget that holds them, the row number from
-// the list, the music row following the player (colours, playing mark, play
-// or pause), the video row's playVideo, the actions pop-up at the pointer and
-// what its entries do.
+// The one-line music and video rows over real library items: the columns laid
+// out over the width of the widget that holds them, the row number from the
+// list, durations as text, the music row following the player (colours,
+// playing mark, play or pause), the video row's playVideo, the actions pop-up
+// at the pointer and what its entries do.
 #include "classic/library/mediarowpopup.h"
 #include "classic/library/musicmorewd.h"
 #include "classic/library/musicoperatewd.h"
@@ -15,6 +15,7 @@
 #include "libraryfixture.h"
 
 #include "support/modalanswer.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
 #include <QCursor>
@@ -251,6 +252,27 @@ private slots:
         // nothing.
         QVERIFY(!isNew(id));
         QVERIFY(isNew(other));
+    }
+
+    // A duration with markup from the site, kept in the library, drew a
+    // local picture.
+    void durationIsShownAsText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("music") << "music";
+        QTest::newRow("video") << "video";
+    }
+
+    void durationIsShownAsText()
+    {
+        QFETCH(QString, kind);
+        RemoteMarkup markup;
+        QListWidget list;
+        MediaRowWd *row = addRow(list, kind, addItem(kind, "Song"));
+        row->setDuration(markup.text("03:07"));
+        auto *label = part<QLabel>(row, namesOf(kind).prefix + "duration");
+        QCOMPARE(label->text(), markup.text("03:07"));
+        QVERIFY(markup.shownAsPlainText(label));
     }
 
     void musicPlayButtonPlaysOrPauses()

@@ -29,6 +29,7 @@
 #include "common/instancesegment.h"
 #include "common/ipcclient.h"
 #include "data/playlist.h"
+#include "dialogs/downloadcompletetips.h"
 #include "engine/pages.h"
 #include "program/instanceguard.h"
 #include "program/startup.h"
@@ -75,6 +76,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -515,6 +518,37 @@ private slots:
             QCOMPARE(pre.last().at(0).toBool(), flags.at(0));
             QCOMPARE(back.last().at(0).toBool(), flags.at(1));
         }
+        area->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
+    // "Click to check >" on the download-complete toast shows the finished
+    // downloads as a recorded switch: the page shown before stays behind it
+    // in the visit list, and the window reports a page to go back to.
+    void downloadCompleteToastRecordsItsSwitch()
+    {
+        MainMidWidget *area = mid();
+        const_cast<QVector<int> &>(area->visitList()).clear();
+        area->onSwitchToPage(MainMidWidget::PageHome, true);
+        area->onSwitchToPage(MainMidWidget::PageDownloading, true);
+        QSignalSpy pre(area, &MainMidWidget::hasPreQueue);
+        QSignalSpy back(area, &MainMidWidget::hasBackQueue);
+        Config::instance()->setShowNotificationWhenDownloaded(true);
+        area->onAllTaskFinished();
+        QPointer<DownloadCompleteTips> toast;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<DownloadCompleteTips *>(top); found && found->isVisible())
+                toast = found;
+        }
+        QVERIFY(toast);
+        toast->findChild<QPushButton *>("downloadcompletetips_checkBtn")->click();
+        QCOMPARE(QList<int>(area->visitList().begin(), area->visitList().end()),
+                 (QList<int>{MainMidWidget::PageHome, MainMidWidget::PageDownloading, MainMidWidget::PageDownloaded}));
+        QVERIFY(area->pageWidget("main_downloadedwd")->isVisible());
+        QVERIFY(area->menuButton(MainMidWidget::PageDownloaded)->isChecked());
+        QCOMPARE(pre.size(), 1);
+        QCOMPARE(pre.last().at(0).toBool(), true);
+        QCOMPARE(back.last().at(0).toBool(), false);
+        QTRY_VERIFY(toast.isNull());
         area->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 

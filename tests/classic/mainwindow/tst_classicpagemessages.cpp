@@ -21,6 +21,7 @@
 #include "engine/storagepath.h"
 #include "shell/fullframewebview.h"
 #include "shell/openframewebview.h"
+#include "support/framedthief.h"
 #include "support/mediafiles.h"
 #include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
@@ -47,7 +48,9 @@
 #include <QLabel>
 #include <QNetworkCookie>
 #include <QPushButton>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
@@ -243,6 +246,19 @@ private slots:
         area->onSwitchToPage(MainMidWidget::PageHome, false);
     }
 
+    // The view "to-page" opens is made with clipboard access, which a frame
+    // of another site inside one of our pages shared.
+    void toPageFrameGetsNoClipboard()
+    {
+        TestHttpServer outsideSite;
+        QVERIFY(outsideSite.start());
+        FramedThief thief(m_server, outsideSite);
+        sendFromPage(indexView(), "to-page", QJsonObject{{"link", thief.pageUrl()}});
+        QTRY_VERIFY_WITH_TIMEOUT(mid()->toPageView() && mid()->toPageView()->url() == thief.pageUrl(), 10000);
+        thief.verifyShutOut(mid()->toPageView(), true);
+        mid()->onSwitchToPage(MainMidWidget::PageHome, false);
+    }
+
     // Full screen follows the page only while the site browser shows.
     void fullscreenAndCloseFollowTheSiteBrowser()
     {
@@ -317,9 +333,13 @@ private slots:
         QPointer<OpenFrameWebview> frame;
         QString opened;
         bool topLevel = false;
+        bool stored = false;
         StepChain steps;
         steps.then([&] { return frame = qobject_cast<OpenFrameWebview *>(QApplication::activeModalWidget()); },
-                   [&] { topLevel = frame->isWindow() && !frame->parentWidget(); })
+                   [&] {
+                       topLevel = frame->isWindow() && !frame->parentWidget();
+                       stored = mid()->frameView() == frame;
+                   })
             .then([&] { return frame && frame->view() && frame->view()->isLoaded(); },
                   [&] {
                       opened = frame->view()->url();
@@ -329,8 +349,9 @@ private slots:
                   [&] { sendFromPage(indexView(), "page-close"); })
             .then([&] { return frame && frame->view()->url() == first; },
                   [&] { sendFromPage(indexView(), "user-renovate", QJsonObject{{"close", true}}); })
-            // Left open, the frame would hold the test in its modal loop.
-            .then([&] { return frame && !frame->isVisible(); }, [] {});
+            // Left open, the frame would hold the test in its modal loop;
+            // closed, it is deleted once its run ends.
+            .then([&] { return frame.isNull() || !frame->isVisible(); }, [] {});
         steps.start(kLongWaitMs);
         sendFromPage(indexView(), "page-frame", QJsonObject{{"url", "http://a"}});
         sendFromPage(indexView(), "page-frame", QJsonObject{{"url", first}});
@@ -338,8 +359,60 @@ private slots:
         QVERIFY2(steps.done(), qPrintable(QString::number(steps.reached())));
         QCOMPARE(opened, first);
         QVERIFY(topLevel);
-        QCOMPARE(mid()->frameView(), frame.data());
+        QVERIFY(stored);
         QVERIFY(mid()->homePage()->isVisible());
+    }
+
+    // Framed pages, framed or transparent, opened and closed again and
+    // again: each frame and its view are deleted when the page closes, and
+    // the bridge reaches none of their views.
+    void framedPagesReleaseTheirViews_data()
+    {
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("framed") << false;
+        QTest::newRow("transparent") << true;
+    }
+    void framedPagesReleaseTheirViews()
+    {
+        QFETCH(bool, transparent);
+        const QString url = m_server.url("/client-zintra/11.0.0/frame-c").toString();
+        CefBridge *bridge = CefBridge::instance();
+        QList<QPointer<OpenFrameWebview>> frames;
+        QList<QPointer<CefViewWidget>> views;
+        QList<int> pageIds;
+        const auto keep = [&](OpenFrameWebview *frame) {
+            if (!frame || frames.contains(frame))
+                return;
+            frames << frame;
+            views << frame->view();
+            pageIds << frame->view()->pageId();
+        };
+        // Closes the frame that runs, once it shows; the transparent road
+        // also keeps a hidden frame, the one the area stores.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *frame = qobject_cast<OpenFrameWebview *>(widget);
+                if (!frame || !frame->isVisible() || !frame->view())
+                    continue;
+                keep(mid()->frameView());
+                keep(frame);
+                frame->reject();
+            }
+        });
+        closer.start(10);
+        const int rounds = 3;
+        for (int i = 0; i < rounds; ++i)
+            mid()->openFrame(url, transparent);
+        closer.stop();
+        QCOMPARE(frames.size(), rounds * (transparent ? 2 : 1));
+        for (int i = 0; i < frames.size(); ++i) {
+            QVERIFY(frames.at(i).isNull());
+            QVERIFY(views.at(i).isNull());
+            QVERIFY(!bridge->appView(pageIds.at(i), kNoPageId));
+        }
+        QVERIFY(!bridge->appView(kNoPageId, PAGE_FRAME));
+        QVERIFY(!mid()->frameView());
     }
 
     void saveInfoAsksWhereAndDownloads_data()

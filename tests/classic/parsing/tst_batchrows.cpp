@@ -125,28 +125,35 @@ private slots:
         QVERIFY(!row.isChecked());
     }
 
-    // A site's title with markup drew a local picture in the row.
-    void titleIsShownAsText()
+    // A site's title, its creator and date line, or its duration with markup
+    // drew a local picture in the row.
+    void siteTextsAreShownAsText()
     {
         RemoteMarkup markup;
         const QString title = markup.text(QStringLiteral("Clip"));
+        const QString line = markup.text(QStringLiteral("Creator - 2 days ago"));
+        const QString duration = markup.text(QStringLiteral("3:07"));
         BatchListItemWd plain;
         BatchListInsItemWd ins;
-        for (QWidget *row : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&ins)}) {
-            if (row == &plain)
-                plain.setTitle(title);
-            else
-                ins.setTitle(title);
-            row->resize(700, 120);
-            row->show();
-            QVERIFY(QTest::qWaitForWindowExposed(row));
-            auto *label = row->findChild<QLabel *>("batchItemTitle");
-            QCOMPARE(label->text(), title);
-            QVERIFY(!markup.drawnIn(row));
-            // The same label as rich text would have drawn it.
-            label->setTextFormat(Qt::RichText);
-            QVERIFY(markup.drawnIn(row));
+        plain.setTitle(title);
+        plain.setViews(line);
+        plain.setDuration(duration);
+        ins.setTitle(title);
+        ins.setPublishedAt(line);
+        const QList<std::pair<QWidget *, QStringList>> rows = {
+            {&plain, {"batchItemTitle", "batchItemViews", "batchItemDuration"}},
+            {&ins, {"batchItemTitle", "batchItemViews"}}};
+        for (const auto &row : rows) {
+            row.first->resize(700, 120);
+            row.first->show();
+            QVERIFY(QTest::qWaitForWindowExposed(row.first));
+            QCOMPARE(row.first->findChild<QLabel *>("batchItemTitle")->text(), title);
+            QCOMPARE(row.first->findChild<QLabel *>("batchItemViews")->text(), line);
+            QVERIFY(!markup.drawnIn(row.first));
+            for (const QString &name : row.second)
+                QVERIFY2(markup.drawnAsRichText(row.first->findChild<QLabel *>(name)), qPrintable(name));
         }
+        QCOMPARE(plain.findChild<QLabel *>("batchItemDuration")->text(), duration);
     }
 
     void textsSurviveALanguageChange()

@@ -5,11 +5,16 @@
 #include "widgets/textmetrics.h"
 
 #include "support/modalanswer.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 
 class PlaylistBoxTest : public QObject
 {
@@ -57,6 +62,34 @@ private slots:
         box.show();
         QTest::mouseClick(box.findChild<QLabel *>("urlText"), Qt::LeftButton);
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(url)});
+    }
+
+    // A link with markup drew a picture from the disk in the question; the
+    // link still opens through the web-link filter.
+    void markupInTheLinkIsShownAsText()
+    {
+        RemoteMarkup markup;
+        // Named relative to the working folder, short enough to be shown
+        // whole: rich text loads such a name from there.
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QUrl(markup.pictureUrl()).toLocalFile(), folder.filePath("p.png")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QString url = QStringLiteral("https://example.com/?v=<img src=p.png>");
+        PlaylistBox box;
+        box.setUrl(url);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *link = box.findChild<QLabel *>("urlText");
+        QCOMPARE(link->text(), url);
+        const bool drawn = markup.drawnIn(link);
+        const bool drawnAsRichText = markup.drawnAsRichText(link);
+        UrlCatcher catcher({"https"});
+        QTest::mouseClick(link, Qt::LeftButton);
+        QDir::setCurrent(before);
+        QVERIFY(!drawn);
+        QVERIFY(drawnAsRichText);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(url, QUrl::TolerantMode)});
     }
 
     void emptyLinkKeepsTheStoredOne()

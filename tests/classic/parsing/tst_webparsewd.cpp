@@ -16,6 +16,7 @@
 #include "engine/spindralutil.h"
 #include "engine/storagepath.h"
 #include "support/mediafiles.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "web/cefcookiesmanage.h"
@@ -58,10 +59,11 @@ QJsonObject video(const QString &note, const QString &url, const QString &separa
 }
 
 QString reply(const QJsonArray &audios, const QJsonArray &videos, const QJsonArray &subtitles = {},
-              const QJsonArray &images = {}, const QString &publishedAt = "2 years ago")
+              const QJsonArray &images = {}, const QString &publishedAt = "2 years ago",
+              const QString &duration = "03:21")
 {
     const QJsonObject info{{"title", "  A   Title "}, {"thumbnail", "http://127.0.0.1:1/t.jpg"},
-                           {"duration", "03:21"}, {"view_count", "104M"}, {"publishedAt", publishedAt}};
+                           {"duration", duration}, {"view_count", "104M"}, {"publishedAt", publishedAt}};
     const QJsonObject data{{"info", info},         {"audios", audios}, {"videos", videos},
                            {"images", images},     {"subtitles", subtitles},
                            {"meta", QJsonObject{{"title", "A Title"}}}};
@@ -187,6 +189,42 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return !finished.isEmpty(); }, kLongWaitMs));
     }
 
+    // Real parses, before the stalled pages below take the engine's parse
+    // workers until its own read bound ends them.
+    void realFailureOffersRetry()
+    {
+        WebParseWd panel;
+        panel.parseUrl(url("/missing.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, kLongWaitMs);
+        m_server.route("/missing.html", HttpResponse::text("<html><body><video src=\"/clip.mp4\"></video>"
+                                                           "</body></html>",
+                                                           "text/html"));
+        panel.findChild<QPushButton *>("searchItemRetryBtn")->click();
+        QCOMPARE(panel.state(), WebParseWd::StateLoading);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateResult, kLongWaitMs);
+    }
+
+    void lockedPageAsksForASiteLogin()
+    {
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy login(cookies, &CefCookiesManage::toWebLogin);
+        WebParseWd panel;
+        panel.setLoginWaitMs(400);
+        panel.parseUrl(url("/locked.html"));
+        QVERIFY(login.wait(kLongWaitMs));
+        const QString loginUrl = login.first().at(0).toString();
+        QVERIFY(loginUrl.startsWith("http"));
+        const auto record = cookies->getCookieInfo(loginUrl);
+        QVERIFY(record);
+        QCOMPARE(int(record->op), int(CookiesManageBase::SpindralParsePanel));
+        QCOMPARE(record->param, QString("0;0"));
+        QCOMPARE(record->oldCallbackId, panel.parseRequestId());
+        QCOMPARE(panel.state(), WebParseWd::StateLoading);
+        // No login comes: the wait ends in Failed with Retry.
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, 5000);
+        QCOMPARE(panel.parseRequestId(), -1);
+    }
+
     void samePageOnceNewPageAgain()
     {
         WebParseWd panel;
@@ -224,40 +262,6 @@ private slots:
         QVERIFY(panel.findChild<QWidget *>("retryBlock")->isVisibleTo(&panel));
     }
 
-    void realFailureOffersRetry()
-    {
-        WebParseWd panel;
-        panel.parseUrl(url("/missing.html"));
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, kLongWaitMs);
-        m_server.route("/missing.html", HttpResponse::text("<html><body><video src=\"/clip.mp4\"></video>"
-                                                           "</body></html>",
-                                                           "text/html"));
-        panel.findChild<QPushButton *>("searchItemRetryBtn")->click();
-        QCOMPARE(panel.state(), WebParseWd::StateLoading);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateResult, kLongWaitMs);
-    }
-
-    void lockedPageAsksForASiteLogin()
-    {
-        CefCookiesManage *cookies = CefCookiesManage::instance();
-        QSignalSpy login(cookies, &CefCookiesManage::toWebLogin);
-        WebParseWd panel;
-        panel.setLoginWaitMs(400);
-        panel.parseUrl(url("/locked.html"));
-        QVERIFY(login.wait(kLongWaitMs));
-        const QString loginUrl = login.first().at(0).toString();
-        QVERIFY(loginUrl.startsWith("http"));
-        const auto record = cookies->getCookieInfo(loginUrl);
-        QVERIFY(record);
-        QCOMPARE(int(record->op), int(CookiesManageBase::SpindralParsePanel));
-        QCOMPARE(record->param, QString("0;0"));
-        QCOMPARE(record->oldCallbackId, panel.parseRequestId());
-        QCOMPARE(panel.state(), WebParseWd::StateLoading);
-        // No login comes: the wait ends in Failed with Retry.
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(panel), WebParseWd::StateFailed, 5000);
-        QCOMPARE(panel.parseRequestId(), -1);
-    }
-
     void repeatedParseIdIsAdopted()
     {
         WebParseWd panel;
@@ -284,6 +288,20 @@ private slots:
         startWaiting(panel, "/stall-c.html");
         answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}));
         QCOMPARE(panel.findChild<QLabel *>("searchViewsLabel")->text(), QString("104M views - 2 years ago"));
+
+        // A date or a duration with markup from the site drew a local picture.
+        RemoteMarkup markup;
+        startWaiting(panel, "/stall-d.html");
+        answer(panel, reply({}, QJsonArray{video("720p", "http://v/1")}, {}, {}, markup.text("2 years ago"),
+                            markup.text("03:21")));
+        auto *views = panel.findChild<QLabel *>("searchViewsLabel");
+        auto *duration = panel.findChild<QLabel *>("searchItemDuration");
+        QVERIFY(views->text().endsWith(markup.text("2 years ago")));
+        QCOMPARE(duration->text(), markup.text("03:21"));
+        for (QLabel *label : {views, duration}) {
+            label->resize(600, 40);
+            QVERIFY2(markup.shownAsPlainText(label), qPrintable(label->objectName()));
+        }
     }
 
     void preselection_data()

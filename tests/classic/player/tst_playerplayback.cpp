@@ -81,6 +81,7 @@ private slots:
         m_lib.reset(new Library);
         QVERIFY(testmedia::make(m_lib->path("first.mp3"), 2));
         QVERIFY(testmedia::make(m_lib->path("second.mp3"), 2));
+        QVERIFY(testmedia::make(m_lib->path("long.mp3"), 6));
         QVERIFY(QMediaPlayer().isAvailable());
     }
     void init() { Library::reset(); }
@@ -154,6 +155,31 @@ private slots:
                  qPrintable(QString("%1 < %2").arg(positions.first().at(0).toLongLong()).arg(position)));
         bar->stopPlayer();
         bar->mediaPlayer()->stop();
+    }
+
+    // A play request from the library's queue (the pop-up, the lists) for
+    // the paused current track starts it again from its beginning.
+    void playRequestForThePausedTrackStartsItAgain()
+    {
+        const int tone = m_lib->queueTrack("Long tone", "long.mp3", "00:06");
+        StateLog log;
+        PlayerWidget bar;
+        bar.resize(1000, 66);
+        bar.show();
+        Playlist::instance()->setCurrentMediaPlaying(tone, true);
+        QTRY_VERIFY_WITH_TIMEOUT(bar.mediaPlayer()->position() >= 3000, 10000);
+        bar.findChild<QPushButton *>("playwd_playbtn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(log.find(tone, Playlist::Paused) >= 0, 5000);
+        const qint64 pausedAt = bar.mediaPlayer()->position();
+        QVERIFY(pausedAt >= 3000);
+
+        const int before = log.reports.size();
+        Playlist::instance()->setCurrentMediaPlaying(tone, true);
+        QTRY_VERIFY_WITH_TIMEOUT(log.find(tone, Playlist::Playing, before) >= 0, 5000);
+        const qint64 restartedAt = bar.mediaPlayer()->position();
+        QVERIFY2(restartedAt < pausedAt - 1500, qPrintable(QString("%1 vs %2").arg(restartedAt).arg(pausedAt)));
+        bar.stopPlayer();
+        bar.mediaPlayer()->stop();
     }
 
     void failingFilesAreSkippedUntilNothingIsLeft()

@@ -370,11 +370,14 @@ private slots:
         m_player->reportPosition(30000);
         playlist->setCurrentMediaPlaying(a, false);
         QCOMPARE(m_player->state(), QMediaPlayer::PausedState);
-        // The paused current track goes on where it stands.
+        // A play request for the paused current track loads it again: it
+        // starts from its beginning.
         playlist->setCurrentMediaPlaying(a, true);
         QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
-        QCOMPARE(m_player->mediaSet.size(), 1);
-        QCOMPARE(m_player->position(), qint64(30000));
+        QCOMPARE(m_player->mediaSet, (QList<QUrl>{urlOf(*m_lib, "a.mp3"), urlOf(*m_lib, "a.mp3")}));
+        QCOMPARE(m_player->position(), qint64(0));
+        QVERIFY(m_player->seeks.isEmpty());
+        const int playingAgain = states.size() - 1;
 
         playlist->setCurrentMediaPlaying(b, true);
         QCOMPARE(m_player->mediaSet.last(), urlOf(*m_lib, "b.mp3"));
@@ -388,7 +391,7 @@ private slots:
         };
         QCOMPARE(stateAt(0), qMakePair(a, Playlist::Playing));
         QCOMPARE(stateAt(1), qMakePair(a, Playlist::Paused));
-        QCOMPARE(stateAt(2), qMakePair(a, Playlist::Playing));
+        QCOMPARE(stateAt(playingAgain), qMakePair(a, Playlist::Playing));
         QCOMPARE(stateAt(states.size() - 1), qMakePair(b, Playlist::Playing));
         QCOMPARE(m_lib->fileState(a), int(FILE_STATE_OPENED));
         QCOMPARE(m_lib->fileState(b), int(FILE_STATE_OPENED));

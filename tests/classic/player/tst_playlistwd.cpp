@@ -5,6 +5,7 @@
 #include "classic/player/playlistitemwd.h"
 #include "data/datamanage.h"
 #include "playertestutil.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 #include "widgets/pointer.h"
 
@@ -239,6 +240,16 @@ private slots:
         QVERIFY(shown->text().endsWith(QChar(0x2026)));
         QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= PlaylistItemWd::kTitleWidth);
         QVERIFY(shown->toolTip().contains(title.trimmed()));
+    }
+
+    // The duration comes from the site with the library row.
+    void durationIsShownAsText()
+    {
+        RemoteMarkup markup;
+        QListWidgetItem item;
+        PlaylistItemWd row(&item);
+        row.setTime(markup.text(QStringLiteral("03:07")));
+        QVERIFY(markup.shownAsPlainText(label(&row, "playlistitem_time")));
     }
 
     void closeButtonHides()

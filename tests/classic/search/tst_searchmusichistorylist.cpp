@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(engineHistory(), QStringList());
     }
 
-    // Clear erases from the engine exactly what the dropdown last showed.
+    // Clear erases from the engine what the dropdown was last filled with.
     void clearErasesWhatWasShown()
     {
         seedEngine({"keep me", "one", "two"});
@@ -161,6 +161,25 @@ private slots:
         list.onClearBtnClicked();
         QVERIFY(list.isHidden());
         QCOMPARE(engineHistory(), QStringList({"keep me"}));
+    }
+
+    // The engine keeps far more searches than the six rows show; Clear
+    // takes them all, so no older ones come up after it.
+    void clearErasesTheRowsNotShownToo()
+    {
+        QStringList searched;
+        for (int i = 0; i < 9; ++i)
+            searched << QString("search %1").arg(i);
+        seedEngine(searched);
+        const QStringList history = engineHistory();
+        QCOMPARE(history.size(), 9);
+        SearchMusicHistoryList list;
+        list.show();
+        list.setHistory(true, history);
+        QCOMPARE(rowTexts(list), history.mid(0, 6));
+        list.onClearBtnClicked();
+        QVERIFY(list.isHidden());
+        QCOMPARE(engineHistory(), QStringList());
     }
 
     void clearWithoutUsableFileOnlyHides_data()

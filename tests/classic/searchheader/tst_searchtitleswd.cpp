@@ -1,8 +1,8 @@
 // The results header: heights of its pages, the site's search-type tabs kept
 // in line through the real search service, the channel and account tab
-// rewrites, the batch and filter buttons, collection pages with counts and
-// pictures fetched through the real thumbnail thread from the local test
-// server, and the button widths after a language change.
+// rewrites, the batch and filter buttons, collection pages with counts (as
+// text) and pictures fetched through the real thumbnail thread from the local
+// test server, and the button widths after a language change.
 #include "classic/searchheader/searchtitleswd.h"
 
 #include "app/appsource.h"
@@ -16,6 +16,7 @@
 
 #include "support/mediafiles.h"
 #include "support/queuedsignalspy.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -342,6 +343,22 @@ private slots:
         auto *title = header.findChild<QLabel *>("playlist_title_text");
         QVERIFY(title->text().contains(QChar(0x2026)));
         QVERIFY(title->toolTip().contains(longTitle));
+    }
+
+    // A video count with markup from the site drew a local picture.
+    void countsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        SearchTitlesWd header;
+        const QString count = markup.text("25");
+        header.setCollectionInfo(true, "Mix", QString(), count);
+        header.setCollectionInfo(false, "Channel", QString(), count);
+        header.setAccountInfo("Someone", QString(), count);
+        for (const char *name : {"playlist_video_cnt", "channel_video_cnt", "account_video_cnt"}) {
+            auto *label = header.findChild<QLabel *>(name);
+            QCOMPARE(label->text(), count + "  videos");
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
     }
 
     void coversAreCentredOnTheirCanvas_data()

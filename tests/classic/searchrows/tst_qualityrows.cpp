@@ -1,15 +1,18 @@
 // The quality list's stream rows and section headers: what a row shows and
-// hands back for each kind of stream, the check picture in an exclusive
-// group, and the headers' retranslation.
+// hands back for each kind of stream, site texts shown as text, the check
+// picture in an exclusive group, and the headers' retranslation.
 #include "classic/searchrows/searchlistitemaudiowd.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
 #include "classic/searchrows/searchlistitemvideowd.h"
 
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
@@ -145,6 +148,29 @@ private slots:
         QCOMPARE(row.formatName(), QStringLiteral("m4a"));
         row.setFileSize("");
         QCOMPARE(labelText(&row, "sizeLabel"), QString());
+    }
+
+    // A stream's format note, extension or size with markup from the site
+    // drew a local picture in the list. Each label changes the text's case,
+    // so the picture is named the same in both.
+    void siteTextsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        SearchListItemQualityWd row;
+        row.setExt(markup.caseFreeText("webm"));
+        row.setQuality(SearchListItemQualityWd::KindVideo, false, markup.caseFreeText("720p"));
+        row.setFileSize(markup.caseFreeText("12.5m"));
+        const std::pair<const char *, QString> labels[] = {{"qualityLabel", markup.caseFreeText("720p").toLower()},
+                                                           {"formatLabel", markup.caseFreeText("webm").toUpper()},
+                                                           {"sizeLabel", markup.caseFreeText("12.5m").toUpper()}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = row.findChild<QLabel *>(QLatin1String(name));
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
     }
 
     void exclusiveGroupMovesTheCheckPicture()

@@ -1,7 +1,8 @@
 // The Instagram result row on its own, offscreen: the player markup and the
 // one address the play page gets, the quality list built from the search
-// reply, heights, texts, the photo file name, the requests it hands over
-// and its reaction to the engine's reports on a photo download.
+// reply, heights, texts (site texts as text), the photo file name, the
+// requests it hands over and its reaction to the engine's reports on a photo
+// download.
 #include "classic/searchrows/searchinslistitemwd.h"
 
 #include "app/brandconfig.h"
@@ -16,11 +17,14 @@
 #include "ui_searchinsitemdetailinfowd.h"
 
 #include "rowtestutil.h"
+#include "support/remotemarkup.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -192,6 +196,29 @@ private slots:
         row.row->setTitle("jpeg lovers");
         row.row->setExt("jpeg");
         QCOMPARE(row.row->photoFileName(), QStringLiteral("jpeg lovers.jpg"));
+    }
+
+    // A date line or a photo's extension with markup from the site drew a
+    // local picture. The extension is shown in capitals, so the picture is
+    // named the same in both.
+    void siteTextsAreShownAsText()
+    {
+        RemoteMarkup markup;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(markup.folder()));
+        const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+        InsHolder row;
+        const QString text = markup.caseFreeText(QStringLiteral("2 days ago"));
+        row.row->setPublishedAt(text);
+        row.row->setExt(markup.caseFreeText(QStringLiteral("jpg")));
+        const std::pair<const char *, QString> labels[] = {
+            {"searchViewsLabel", text}, {"searchViewsLabel_2", text},
+            {"imgBtnText", markup.caseFreeText(QStringLiteral("jpg")).toUpper()}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = row.child<QLabel>(name);
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
     }
 
     void photoAndVideoLooks()

@@ -31,6 +31,7 @@
 #include "support/mediafiles.h"
 #include "support/modalanswer.h"
 #include "support/queuedsignalspy.h"
+#include "support/remotemarkup.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -209,6 +210,25 @@ private slots:
         other.row->setUrl("https://archive.org/details/x");
         other.row->setDuration(QString(), false);
         QVERIFY(other.child<QLabel>("searchItemDuration")->isHidden());
+    }
+
+    // A creator or views line, or a duration, with markup from the site drew
+    // a local picture.
+    void siteLinesAreShownAsText()
+    {
+        RemoteMarkup markup;
+        RowHolder row(1, QJsonObject{});
+        const QString text = markup.text(QStringLiteral("Creator - 12 views"));
+        const QString duration = markup.text(QStringLiteral("3:07"));
+        row.row->setViews(text);
+        row.row->setDuration(duration, false);
+        const std::pair<const char *, QString> labels[] = {
+            {"searchViewsLabel", text}, {"searchViewsLabel_2", text}, {"searchItemDuration", duration}};
+        for (const auto &[name, shown] : labels) {
+            auto *label = row.child<QLabel>(name);
+            QCOMPARE(label->text(), shown);
+            QVERIFY2(markup.shownAsPlainText(label), name);
+        }
     }
 
     void panelAgainstEngineReplies_data()

@@ -211,6 +211,39 @@ private slots:
         QCOMPARE(filed.count(), 1);
     }
 
+    // A photo save the engine does not take says so at once: no report
+    // would ever come for it.
+    void refusedPhotoSaveShowsTheFailure_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("folderDepth");
+        QTest::newRow("post without a picture address") << false << 0;
+        QTest::newRow("folder past the engine's path buffer") << true << 11;
+    }
+
+    void refusedPhotoSaveShowsTheFailure()
+    {
+        QFETCH(bool, picture);
+        QFETCH(int, folderDepth);
+        QString folder = QDir::homePath() + QStringLiteral("/refused/");
+        for (int i = 0; i < folderDepth; ++i)
+            folder += QString(200, QChar('a' + i)) + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(folder));
+        StoragePath::instance()->setPhotoLocation(folder);
+        Holder<SearchInsListItemWd> row = photoRow("refused", "/photo.jpg");
+        if (!picture)
+            row.row->setThumbnail(QString());
+        QSignalSpy filed(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        const int fetched = m_server.requestCount("/photo.jpg");
+        QString toast;
+        closeModal<AutoCloseFailedBox>(this, &toast);
+        row.row->onSearchItemDownloadBtnClicked();
+        QTRY_VERIFY(toast.contains("Download failed, please try again"));
+        QVERIFY(row.row->photoDownloads().isEmpty());
+        QCOMPARE(m_server.requestCount("/photo.jpg"), fetched);
+        QCOMPARE(filed.count(), 0);
+    }
+
     void missingPhotoShowsTheToastAndFilesNothing()
     {
         const QString folder = QDir::homePath() + QStringLiteral("/photos2/");

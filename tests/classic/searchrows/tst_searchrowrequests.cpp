@@ -1,10 +1,12 @@
 // The pieces of the rows' download requests: durations, favicons, quality
-// numbers, the one-click item against the real settings store, and the
-// "downloadInfo" built from a chosen quality row.
+// numbers and the parse-result cache keyed by them, the one-click item
+// against the real settings store, and the "downloadInfo" built from a
+// chosen quality row.
 #include "classic/searchrows/searchrowrequests.h"
 
 #include "app/config.h"
 #include "classic/searchrows/searchlistitemqualitywd.h"
+#include "engine/spindralutilcache.h"
 
 #include "support/testmain.h"
 
@@ -75,6 +77,33 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, number);
         QCOMPARE(qualityNumber(kind, name), number);
+    }
+
+    // A download looks up its backup addresses in the parse-result cache
+    // under the number the row made of the video's quality label.
+    void videoQualityFindsItsCachedBackups_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("height") << "1080p";
+        QTest::newRow("height and frame rate") << "720p60";
+        QTest::newRow("capitals") << "2160P60";
+        QTest::newRow("no unit") << "4k";
+        QTest::newRow("no number") << "best";
+    }
+
+    void videoQualityFindsItsCachedBackups()
+    {
+        QFETCH(QString, label);
+        const QString page = QStringLiteral("https://www.youtube.com/watch?v=q");
+        const QJsonObject video{{"formatNote", label},
+                                {"url", "https://cdn.example/main"},
+                                {"standby_items", QJsonArray{QJsonObject{{"url", "https://cdn.example/backup"}}}}};
+        const QJsonObject reply{{"code", QJsonObject{{"error", "0000"}}},
+                                {"data", QJsonObject{{"videos", QJsonArray{video}}}}};
+        ParseResultCache cache;
+        cache.store(QString::fromUtf8(QJsonDocument(reply).toJson()), page);
+        QCOMPARE(cache.lookup(page, 64, qualityNumber(SearchListItemQualityWd::KindVideo, label)),
+                 QStringLiteral("https://cdn.example/backup"));
     }
 
     void quickItemCarriesTheRowAndSettings_data()

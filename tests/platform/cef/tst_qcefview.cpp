@@ -1,13 +1,18 @@
 // Real Qt WebEngine views on pages from the local test server: page calls,
-// scripts, load reports, cookies, downloads and new windows as the program's
-// views rely on them.
+// scripts, load reports, cookies, downloads, new windows and script copies
+// and prompts as the program's views rely on them.
+#include "cef/cefclipboard.h"
 #include "cef/qcefcontext.h"
 #include "cef/qcefdownloaditem.h"
 #include "cef/qcefview.h"
+#include "support/logcapture.h"
+#include "support/modalanswer.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
 
+#include <QClipboard>
+#include <QInputDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -99,6 +104,9 @@ private slots:
     void loadRightAfterCreationWins();
     void popupOpensWindow();
     void blockedPopupLoadsNothing();
+    void pageCopiesUpToTheBound_data();
+    void pageCopiesUpToTheBound();
+    void otherPromptsReachTheUser();
 
 private:
     bool load(QCefView *view, const QString &path);
@@ -508,6 +516,62 @@ void QCefViewTest::blockedPopupLoadsNothing()
     // Give a wrongly started load the time to reach the server.
     QVERIFY(load(m_view, "/popper.html"));
     QCOMPARE(m_server.requestCount("/blocked.html"), 0);
+}
+
+void QCefViewTest::pageCopiesUpToTheBound_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("at the bound") << CefClipboard::kMaxWriteLength << true;
+    QTest::newRow("one more") << CefClipboard::kMaxWriteLength + 1 << false;
+}
+
+// A page's copy is text from outside: too long a text is refused and said
+// so, never cut to fit.
+void QCefViewTest::pageCopiesUpToTheBound()
+{
+    QFETCH(int, length);
+    QFETCH(bool, written);
+    m_server.route("/copy.html", HttpResponse::page("copy"));
+    QVERIFY(load(m_view, "/copy.html"));
+    LogCapture log;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    const QString script = QStringLiteral("window.copied = 'pending';"
+                                          " navigator.clipboard.writeText('%1'.repeat(%2)).then("
+                                          "function () { window.copied = 'written'; },"
+                                          " function (e) { window.copied = e.name; }); true")
+                               .arg(written ? "w" : "r")
+                               .arg(length);
+    QVERIFY(testsupport::evaluateInPage(m_view, script).toBool());
+    QString outcome;
+    QVERIFY(testsupport::waitUntil([&] {
+        outcome = testsupport::evaluateInPage(m_view, "window.copied").toString();
+        return outcome != QLatin1String("pending");
+    }, 10000));
+    if (written) {
+        QCOMPARE(outcome, QStringLiteral("written"));
+        QTRY_VERIFY(clipboard->text() == QString(length, QLatin1Char('w')));
+    } else {
+        QCOMPARE(outcome, QStringLiteral("NotAllowedError"));
+        QVERIFY(!clipboard->text().startsWith(QLatin1Char('r')));
+        QVERIFY(log.warned(QStringLiteral("clipboard text of %1 characters refused").arg(length)));
+    }
+}
+
+// Prompts of the page's own still ask the user.
+void QCefViewTest::otherPromptsReachTheUser()
+{
+    m_server.route("/ask.html", HttpResponse::page("ask"));
+    QVERIFY(load(m_view, "/ask.html"));
+    QString label;
+    whenModal<QInputDialog>(this, [&label](QInputDialog *dialog) {
+        label = dialog->labelText();
+        dialog->setTextValue(QStringLiteral("Ann"));
+        dialog->accept();
+    }, 10000);
+    QCOMPARE(testsupport::evaluateInPage(m_view, "prompt('Your name?', 'guest')").toString(), QStringLiteral("Ann"));
+    QCOMPARE(label, QStringLiteral("Your name?"));
 }
 
 ZINTRA_WEB_TEST_MAIN(QCefViewTest)

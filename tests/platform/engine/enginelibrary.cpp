@@ -61,9 +61,11 @@ void onMp3(int id, const char *path) { record(make(EngineEvent::Mp3, id, 0, path
 void onLoginInfo(const char *json) { record(make(EngineEvent::LoginInfo, 0, 0, json)); }
 } // namespace
 
-bool EngineLibrary::load()
+bool EngineLibrary::load(Build build)
 {
-    m_library.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/libspindralutil.so"));
+    m_library.setFileName(QCoreApplication::applicationDirPath()
+                          + (build == Build::Test ? QStringLiteral("/libspindralutil_test.so")
+                                                  : QStringLiteral("/libspindralutil.so")));
     if (!m_library.load())
         return false;
     bool ok = true;

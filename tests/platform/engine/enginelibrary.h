@@ -32,7 +32,11 @@ struct EngineEvent
 class EngineLibrary : public SpindralExports
 {
 public:
-    bool load();
+    enum class Build {
+        Installed, // libspindralutil.so, as the program loads it
+        Test       // libspindralutil_test.so: its waits and bounds come from the environment
+    };
+    bool load(Build build = Build::Installed);
     QString errorString() const { return m_library.errorString(); }
 
     // Recorded callbacks.

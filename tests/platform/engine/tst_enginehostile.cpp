@@ -86,7 +86,7 @@ private slots:
     {
         // Only the engine's own page handling, so the server log shows its requests alone.
         qputenv("SPINDRAL_YTDLP", "none");
-        QVERIFY2(m_engine.load(), qPrintable(m_engine.errorString()));
+        QVERIFY2(m_engine.load(EngineLibrary::Build::Test), qPrintable(m_engine.errorString()));
         QVERIFY(m_server.start());
         QVERIFY(m_dir.isValid());
         m_engine.setDownloadTask(6);

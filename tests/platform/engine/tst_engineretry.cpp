@@ -58,7 +58,7 @@ private slots:
     void initTestCase()
     {
         qputenv("SPINDRAL_STALL_MS", QByteArray::number(kStallMs));
-        QVERIFY2(m_engine.load(), qPrintable(m_engine.errorString()));
+        QVERIFY2(m_engine.load(EngineLibrary::Build::Test), qPrintable(m_engine.errorString()));
         QVERIFY(m_server.start());
         QVERIFY(m_dir.isValid());
         m_engine.setDownloadTask(6);

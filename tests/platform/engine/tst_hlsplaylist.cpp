@@ -137,6 +137,36 @@ private slots:
         QCOMPARE(mediaFromHls(media, QString::fromUtf8(kBase)).durationSec, 17.5);
     }
 
+    // A duration that does not read is treated like a missing #EXTINF: the
+    // segment lasts the target duration, not nothing.
+    void unreadableDurationReadsAsTheTarget_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<double>("duration");
+        QTest::newRow("stated") << QByteArray("#EXTINF:3.5,\n") << 3.5;
+        QTest::newRow("zero") << QByteArray("#EXTINF:0,\n") << 0.0;
+        QTest::newRow("missing") << QByteArray() << 6.0;
+        QTest::newRow("words") << QByteArray("#EXTINF:four,\n") << 6.0;
+        QTest::newRow("empty") << QByteArray("#EXTINF:,title\n") << 6.0;
+        QTest::newRow("negative") << QByteArray("#EXTINF:-3,\n") << 6.0;
+        QTest::newRow("not a number") << QByteArray("#EXTINF:nan,\n") << 6.0;
+        QTest::newRow("past a day") << QByteArray("#EXTINF:1e400,\n") << 6.0;
+    }
+
+    void unreadableDurationReadsAsTheTarget()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(double, duration);
+        // The target duration stands after the segments.
+        const HlsPlaylist media =
+            parseHlsPlaylist("#EXTM3U\n#EXTINF:2,\na.ts\n" + info + "b.ts\n#EXT-X-TARGETDURATION:6\n#EXT-X-ENDLIST\n", kBase);
+        QVERIFY2(media.valid, qPrintable(media.error));
+        QCOMPARE(media.segments.size(), 2);
+        QCOMPARE(media.segments.at(0).duration, 2.0);
+        QCOMPARE(media.segments.at(1).duration, duration);
+        QCOMPARE(media.totalDuration(), 2 + duration);
+    }
+
     void mediaSequenceWithoutANumberIsIgnored_data()
     {
         QTest::addColumn<QString>("file");

@@ -1,22 +1,10 @@
 #include "os/autostart.h"
-#include "os/elevatedstart.h"
 #include "os/machineid.h"
 #include "os/osversion.h"
 #include "support/testmain.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
-
-// Receives the URLs QDesktopServices would hand to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class OsPlatformTest : public QObject
 {
@@ -126,90 +114,6 @@ private slots:
         QVERIFY(testsupport::writeFile(m_config.path() + QStringLiteral("/blocked/autostart"), "x"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path() + QStringLiteral("/blocked")));
         QVERIFY(!setAutostartEntry(true, QStringLiteral("/opt/zintra"), QStringLiteral("Zintra")));
-    }
-
-    void elevatedThroughPkexec()
-    {
-        // pkexec needs a polkit agent and a password, which no test has; a
-        // script of that name first on PATH records how it was called.
-        QTemporaryDir bin;
-        const QString log = bin.path() + QStringLiteral("/args.txt");
-        const QString script = bin.path() + QStringLiteral("/pkexec");
-        QVERIFY(testsupport::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
-                                                   + QFile::encodeName(log) + "\"\n"));
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString installer = bin.path() + QStringLiteral("/setup; rm -rf x.run");
-        QVERIFY(testsupport::writeFile(installer, "#!/bin/sh\n"));
-
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
-        const bool started = startElevated(installer, {QStringLiteral("--mode"), QStringLiteral("a b")});
-        qputenv("PATH", oldPath);
-        QVERIFY(started);
-        QVERIFY(testsupport::waitUntil([&] { return testsupport::readFile(log).endsWith("a b\n"); }, 20000));
-        QCOMPARE(testsupport::readFile(log), QFile::encodeName(installer) + "\n--mode\na b\n");
-    }
-
-    // Without pkexec on PATH, the desktop's handler opens the file.
-    void withoutPkexecTheDesktopOpensTheFile_data()
-    {
-        QTest::addColumn<bool>("package");
-        QTest::newRow("installer") << false;
-        QTest::newRow("package") << true;
-    }
-
-    void withoutPkexecTheDesktopOpensTheFile()
-    {
-        QFETCH(bool, package);
-        QTemporaryDir dir;
-        const QString file =
-            dir.path() + (package ? QStringLiteral("/zintra_3.2.0_amd64.deb") : QStringLiteral("/setup.run"));
-        QVERIFY(testsupport::writeFile(file, package ? "!<arch>\n" : "#!/bin/sh\n"));
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(dir.path()));
-        const bool started = package ? installPackageElevated(file) : startElevated(file);
-        qputenv("PATH", oldPath);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(started);
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(file)});
-        if (package)
-            QVERIFY(!installPackageElevated(dir.path() + QStringLiteral("/missing.deb")));
-    }
-
-    void packageInstalledThroughPkexecAndApt()
-    {
-        QTemporaryDir bin;
-        const QString log = bin.path() + QStringLiteral("/args.txt");
-        const QString script = bin.path() + QStringLiteral("/pkexec");
-        QVERIFY(testsupport::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
-                                                   + QFile::encodeName(log) + "\"\n"));
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // A planted apt-get first on PATH is not the one that runs as root.
-        QVERIFY(testsupport::writeFile(bin.path() + QStringLiteral("/apt-get"), "#!/bin/sh\n"));
-        QFile::setPermissions(bin.path() + QStringLiteral("/apt-get"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString package = bin.path() + QStringLiteral("/new; rm -rf x/zintra_3.2.0_amd64.deb");
-        QVERIFY(QDir().mkpath(QFileInfo(package).absolutePath()));
-        QVERIFY(testsupport::writeFile(package, "!<arch>\n"));
-
-        const QByteArray oldPath = qgetenv("PATH");
-        const QString oldDir = QDir::currentPath();
-        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
-        // A relative name reaches apt-get as an absolute path.
-        QDir::setCurrent(bin.path());
-        const bool started = installPackageElevated(QStringLiteral("new; rm -rf x/zintra_3.2.0_amd64.deb"));
-        QDir::setCurrent(oldDir);
-        qputenv("PATH", oldPath);
-        QVERIFY(started);
-        QVERIFY(testsupport::waitUntil([&] { return testsupport::readFile(log).endsWith(".deb\n"); }, 20000));
-        QCOMPARE(testsupport::readFile(log), "/usr/bin/apt-get\ninstall\n-y\n" + QFile::encodeName(package) + "\n");
-    }
-
-    void elevatedMissingProgram()
-    {
-        QVERIFY(!startElevated(m_config.path() + QStringLiteral("/no-such-installer")));
     }
 
     void machineIdCandidates()

@@ -3041,6 +3041,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>Installer did not start</source>
         <translation>Installationsprogramm wurde nicht gestartet</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Im Software-Installer geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

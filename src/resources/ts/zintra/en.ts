@@ -3041,6 +3041,14 @@ Are you sure you want to exit?</translation>
         <source>Installer did not start</source>
         <translation>Installer did not start</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation failed</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Opened in the software installer</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3041,6 +3041,14 @@ Are you sure you want to exit?</source>
         <source>Installer did not start</source>
         <translation>El instalador no se inició</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Error en la instalación</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Abierto en el instalador</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3041,6 +3041,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Installer did not start</source>
         <translation>Le programme d&apos;installation n&apos;a pas démarré</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Ouvert dans l&apos;installateur</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3041,6 +3041,14 @@ Vuoi davvero uscire?</translation>
         <source>Installer did not start</source>
         <translation>Il programma di installazione non si è avviato</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Aperto nell&apos;installatore</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

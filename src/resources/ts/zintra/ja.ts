@@ -3040,6 +3040,14 @@ Are you sure you want to exit?</source>
         <source>Installer did not start</source>
         <translation>インストーラーが起動しませんでした</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>インストールに失敗しました</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>ソフトウェアインストーラーで開きました</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

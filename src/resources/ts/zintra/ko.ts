@@ -3040,6 +3040,14 @@ Are you sure you want to exit?</source>
         <source>Installer did not start</source>
         <translation>설치 프로그램이 시작되지 않았습니다</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>설치 실패</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>소프트웨어 설치 프로그램에서 열림</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

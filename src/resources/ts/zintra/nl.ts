@@ -3041,6 +3041,14 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>Installer did not start</source>
         <translation>Installatieprogramma is niet gestart</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installatie mislukt</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Geopend in installatieprogramma</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

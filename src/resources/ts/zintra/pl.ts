@@ -3042,6 +3042,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Installer did not start</source>
         <translation>Instalator się nie uruchomił</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Instalacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Otwarto w instalatorze</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3041,6 +3041,14 @@ Tem certeza de que deseja sair?</translation>
         <source>Installer did not start</source>
         <translation>O instalador não foi iniciado</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Aberto no instalador</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

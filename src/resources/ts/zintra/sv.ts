@@ -3041,6 +3041,14 @@ Vill du verkligen avsluta?</translation>
         <source>Installer did not start</source>
         <translation>Installationsprogrammet startade inte</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installationen misslyckades</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>Öppnad i programinstalleraren</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

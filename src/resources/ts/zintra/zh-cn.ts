@@ -3040,6 +3040,14 @@ Are you sure you want to exit?</source>
         <source>Installer did not start</source>
         <translation>安装程序未能启动</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>已在软件安装程序中打开</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

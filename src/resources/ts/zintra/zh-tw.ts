@@ -3040,6 +3040,14 @@ Are you sure you want to exit?</source>
         <source>Installer did not start</source>
         <translation>安裝程式未能啟動</translation>
     </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安裝失敗</translation>
+    </message>
+    <message>
+        <source>Opened in the software installer</source>
+        <translation>已在軟體安裝程式中開啟</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -1,0 +1,27 @@
+#pragma once
+
+/* The root helper that installs a verified update package, shared by the
+ * helper (C) and the program that runs it through pkexec (C++).
+ *
+ *   zintra-install-update <absolute path of the package> <SHA-256, 64 lower-case hex digits>
+ *
+ * Its exit status says how it ended; pkexec itself ends with 126 (the prompt
+ * was dismissed) or 127 (not authorised, or pkexec failed), so the helper
+ * uses neither. */
+
+/* Installed beside the program, root-owned: the one file pkexec runs for the
+ * self-update (its polkit action names it). */
+#define ZINTRA_INSTALL_HELPER_NAME "zintra-install-update"
+
+/* Largest package the helper copies, as the update channel's own bound. */
+#define ZINTRA_INSTALL_HELPER_MAX_BYTES (512LL * 1024 * 1024)
+
+enum ZintraInstallHelperStatus {
+    kHelperInstalled = 0,      /* apt-get installed the checked copy */
+    kHelperNotRoot = 1,        /* not run with root rights */
+    kHelperBadArguments = 2,   /* not exactly an absolute path and a digest */
+    kHelperCannotRead = 3,     /* no regular file the caller may read, a symlink, or too large */
+    kHelperDigestMismatch = 4, /* the copy is not the file the program verified */
+    kHelperInstallFailed = 5,  /* apt-get failed on the copy */
+    kHelperNoPrivateCopy = 6,  /* the root-only folder or the copy could not be made */
+};

@@ -1,0 +1,315 @@
+// The elevated install of an update package: the real root helper (its test
+// build, which takes apt-get and its private folder from the environment)
+// run through a stand-in pkexec, since no test has a polkit agent or a
+// password. The stand-in records how it was called and then either runs
+// what it was given, as pkexec does once the password is right, or ends
+// with pkexec's own status for a dismissed or refused prompt. A stand-in
+// apt-get records the file it was asked to install and its bytes.
+#include "os/elevatedinstall.h"
+#include "os/installhelperstatus.h"
+#include "support/testmain.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
+
+namespace {
+constexpr int kNobody = 65534;
+
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
+bool makeExecutable(const QString &path, const QByteArray &script)
+{
+    return testsupport::writeFile(path, script)
+           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+} // namespace
+
+// Receives the URLs QDesktopServices would hand to the desktop.
+class DesktopCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class ElevatedInstallTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void outcomeFollowsTheRootStep_data();
+    void outcomeFollowsTheRootStep();
+    void pkexecOnlyByItsFixedPath();
+    void helperRefusesWhatIsNotPlainInput_data();
+    void helperRefusesWhatIsNotPlainInput();
+    void helperReadsWithTheCallersRights_data();
+    void helperReadsWithTheCallersRights();
+    void helperKeepsItsFolderPrivate();
+
+private:
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    ElevatedInstall::Outcome install(const QString &file, const QByteArray &digest);
+    // Runs the helper directly, as pkexec would once authorised.
+    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {});
+    QStringList copiesLeft() const;
+
+    QTemporaryDir m_dir;
+    QString m_helper;
+    QString m_package;
+    QByteArray m_bytes;
+};
+
+void ElevatedInstallTest::initTestCase()
+{
+    qRegisterMetaType<ElevatedInstall::Outcome>();
+    QVERIFY(m_dir.isValid());
+    m_helper = QCoreApplication::applicationDirPath() + "/zintra-install-update-test";
+    QVERIFY2(QFileInfo(m_helper).isExecutable(), "build zintra-install-update-test first");
+    // pkexec: the arguments, one a line; then what the answer file says.
+    QVERIFY(makeExecutable(path("pkexec"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(path("pkexec-args"))
+                                               + "'\nanswer=$(cat '" + QFile::encodeName(path("answer"))
+                                               + "')\ncase \"$answer\" in\n  allow) exec \"$@\" ;;\n  *) exit "
+                                                 "\"$answer\" ;;\nesac\n"));
+    // apt-get: its arguments and the bytes of the file it was given; the
+    // status from its own file. The helper gives it no environment of ours.
+    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(path("apt-args"))
+                                                + "'\ncp \"$3\" '" + QFile::encodeName(path("apt-bytes"))
+                                                + "'\nexit $(cat '" + QFile::encodeName(path("apt-status")) + "')\n"));
+    qputenv("ZINTRA_TEST_HELPER_APT_GET", QFile::encodeName(path("apt-get")));
+    qputenv("ZINTRA_TEST_HELPER_FOLDER", QFile::encodeName(path("private")));
+    ElevatedInstall::setPkexecPath(path("pkexec"));
+    ElevatedInstall::setHelperPath(m_helper);
+    m_package = path("zintra-linux.deb");
+    m_bytes = "!<arch>\n" + QByteArray(150 * 1024, 'p');
+}
+
+void ElevatedInstallTest::init()
+{
+    QVERIFY(testsupport::writeFile(m_package, m_bytes));
+    QVERIFY(testsupport::writeFile(path("answer"), "allow"));
+    QVERIFY(testsupport::writeFile(path("apt-status"), "0"));
+    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes"})
+        QFile::remove(path(record));
+}
+
+void ElevatedInstallTest::cleanupTestCase()
+{
+    qunsetenv("ZINTRA_TEST_HELPER_APT_GET");
+    qunsetenv("ZINTRA_TEST_HELPER_FOLDER");
+    ElevatedInstall::setPkexecPath(QString());
+    ElevatedInstall::setHelperPath(QString());
+}
+
+ElevatedInstall::Outcome ElevatedInstallTest::install(const QString &file, const QByteArray &digest)
+{
+    ElevatedInstall *install = ElevatedInstall::start(file, digest);
+    QSignalSpy finished(install, &ElevatedInstall::finished);
+    if (!finished.wait(30000) || finished.size() != 1)
+        return ElevatedInstall::Outcome(-1);
+    return finished.first().first().value<ElevatedInstall::Outcome>();
+}
+
+int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra)
+{
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
+    helper.setProcessEnvironment(env);
+    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.start(m_helper, arguments);
+    if (!helper.waitForFinished(30000) || helper.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return helper.exitCode();
+}
+
+QStringList ElevatedInstallTest::copiesLeft() const
+{
+    return QDir(path("private")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void ElevatedInstallTest::outcomeFollowsTheRootStep_data()
+{
+    QTest::addColumn<QByteArray>("answer");     // the stand-in prompt's
+    QTest::addColumn<QByteArray>("aptStatus");
+    QTest::addColumn<bool>("otherDigest");      // the file is not the one that verified
+    QTest::addColumn<ElevatedInstall::Outcome>("outcome");
+    QTest::addColumn<bool>("aptRan");
+    QTest::newRow("installed") << QByteArray("allow") << QByteArray("0") << false << ElevatedInstall::Installed << true;
+    QTest::newRow("prompt dismissed") << QByteArray("126") << QByteArray("0") << false << ElevatedInstall::Dismissed
+                                      << false;
+    QTest::newRow("not authorised") << QByteArray("127") << QByteArray("0") << false << ElevatedInstall::NotAuthorized
+                                    << false;
+    QTest::newRow("apt-get fails") << QByteArray("allow") << QByteArray("100") << false
+                                   << ElevatedInstall::InstallFailed << true;
+    QTest::newRow("file changed") << QByteArray("allow") << QByteArray("0") << true << ElevatedInstall::Changed
+                                  << false;
+}
+
+void ElevatedInstallTest::outcomeFollowsTheRootStep()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, aptStatus);
+    QFETCH(bool, otherDigest);
+    QFETCH(ElevatedInstall::Outcome, outcome);
+    QFETCH(bool, aptRan);
+    QVERIFY(testsupport::writeFile(path("answer"), answer));
+    QVERIFY(testsupport::writeFile(path("apt-status"), aptStatus));
+    const QByteArray digest = sha256(otherDigest ? m_bytes + "x" : m_bytes);
+
+    QCOMPARE(install(m_package, digest), outcome);
+    // pkexec ran the helper by its path, with the file and the digest.
+    QCOMPARE(testsupport::readFile(path("pkexec-args")),
+             QFile::encodeName(m_helper) + "\n" + QFile::encodeName(m_package) + "\n" + digest.toHex() + "\n");
+    QCOMPARE(QFile::exists(path("apt-args")), aptRan);
+    if (aptRan) {
+        // apt-get was given root's copy, never the user's file, and the
+        // copy held the verified bytes.
+        const QList<QByteArray> args = testsupport::readFile(path("apt-args")).split('\n');
+        QCOMPARE(args.mid(0, 2), (QList<QByteArray>{"install", "-y"}));
+        QVERIFY2(args.at(2).startsWith(QFile::encodeName(path("private")) + "/install-"), args.at(2).constData());
+        QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    }
+    // The copy is gone again; the folder stays, root's alone.
+    QCOMPARE(copiesLeft(), QStringList());
+    if (answer == "allow")
+        QCOMPARE(QFileInfo(path("private")).permissions() & 0x0077, QFile::Permissions());
+}
+
+void ElevatedInstallTest::pkexecOnlyByItsFixedPath()
+{
+    if (QFileInfo::exists("/usr/bin/pkexec"))
+        QSKIP("this machine has /usr/bin/pkexec; the path without it cannot be shown here");
+    // The program's own paths: /usr/bin/pkexec, which this machine lacks.
+    ElevatedInstall::setPkexecPath(QString());
+    QTemporaryDir bin;
+    QVERIFY(makeExecutable(bin.path() + "/pkexec", "#!/bin/sh\n: > '" + QFile::encodeName(bin.path()) + "/ran'\n"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+    DesktopCatcher desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    const ElevatedInstall::Outcome handed = install(m_package, sha256(m_bytes));
+    const ElevatedInstall::Outcome missing = install(path("missing.deb"), sha256(m_bytes));
+    QDesktopServices::unsetUrlHandler("file");
+    qputenv("PATH", oldPath);
+    ElevatedInstall::setPkexecPath(path("pkexec"));
+
+    // The pkexec first on PATH never ran; the desktop's installer got the file.
+    QVERIFY(!QFile::exists(bin.path() + "/ran"));
+    QCOMPARE(handed, ElevatedInstall::HandedToDesktop);
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(m_package)});
+    QCOMPARE(missing, ElevatedInstall::NotStarted);
+}
+
+void ElevatedInstallTest::helperRefusesWhatIsNotPlainInput_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands at the path
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    const QString digest = QString::fromLatin1(sha256(m_bytes).toHex());
+    const QString file = path("zintra-linux.deb");
+    QTest::newRow("relative path") << "file" << QStringList{"zintra-linux.deb", digest} << int(kHelperBadArguments);
+    QTest::newRow("digest in capitals") << "file" << QStringList{file, digest.toUpper()} << int(kHelperBadArguments);
+    QTest::newRow("short digest") << "file" << QStringList{file, digest.left(63)} << int(kHelperBadArguments);
+    QTest::newRow("digest not hex") << "file" << QStringList{file, digest.left(63) + "g"} << int(kHelperBadArguments);
+    QTest::newRow("third argument") << "file" << QStringList{file, digest, "-o"} << int(kHelperBadArguments);
+    QTest::newRow("option first") << "file" << QStringList{"--", file, digest} << int(kHelperBadArguments);
+    QTest::newRow("symlink") << "symlink" << QStringList{path("link.deb"), digest} << int(kHelperCannotRead);
+    QTest::newRow("fifo") << "fifo" << QStringList{path("fifo.deb"), digest} << int(kHelperCannotRead);
+    QTest::newRow("folder") << "file" << QStringList{m_dir.path(), digest} << int(kHelperCannotRead);
+    QTest::newRow("missing") << "file" << QStringList{path("missing.deb"), digest} << int(kHelperCannotRead);
+    QTest::newRow("past the bound") << "large" << QStringList{path("large.deb"), digest} << int(kHelperCannotRead);
+}
+
+void ElevatedInstallTest::helperRefusesWhatIsNotPlainInput()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    if (kind == "symlink") {
+        QFile::remove(path("link.deb"));
+        QVERIFY(QFile::link(m_package, path("link.deb")));
+    } else if (kind == "fifo") {
+        QFile::remove(path("fifo.deb"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.deb")).constData(), 0600), 0);
+    } else if (kind == "large") {
+        // Sparse: one byte past the bound takes no room.
+        QFile large(path("large.deb"));
+        QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(large.resize(ZINTRA_INSTALL_HELPER_MAX_BYTES + 1));
+    }
+    QCOMPARE(runHelper(arguments), status);
+    QVERIFY(!QFile::exists(path("apt-args")));
+    QCOMPARE(copiesLeft(), QStringList());
+    QFile::remove(path("large.deb"));
+}
+
+void ElevatedInstallTest::helperReadsWithTheCallersRights_data()
+{
+    QTest::addColumn<bool>("othersMayRead");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the caller may read it") << true << int(kHelperInstalled);
+    QTest::newRow("only root may read it") << false << int(kHelperCannotRead);
+}
+
+void ElevatedInstallTest::helperReadsWithTheCallersRights()
+{
+    if (::geteuid() != 0)
+        QSKIP("taking another user's rights needs root");
+    QFETCH(bool, othersMayRead);
+    QFETCH(int, status);
+    // A folder the calling user (nobody) may enter, with a package it may or
+    // may not read.
+    const QString shared = path("shared");
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(shared, QFile::Permissions(0x7755)));
+    const QString file = shared + "/zintra-linux.deb";
+    QVERIFY(testsupport::writeFile(file, m_bytes));
+    QVERIFY(QFile::setPermissions(file, othersMayRead ? QFile::Permissions(0x6444) : QFile::Permissions(0x6600)));
+    QProcessEnvironment caller;
+    caller.insert("PKEXEC_UID", QString::number(kNobody));
+    const int result = runHelper({file, QString::fromLatin1(sha256(m_bytes).toHex())}, caller);
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7700)));
+    QCOMPARE(result, status);
+    QCOMPARE(QFile::exists(path("apt-args")), status == kHelperInstalled);
+}
+
+void ElevatedInstallTest::helperKeepsItsFolderPrivate()
+{
+    const QStringList arguments{m_package, QString::fromLatin1(sha256(m_bytes).toHex())};
+    // A folder others may enter is closed before a copy goes in.
+    QVERIFY(QDir().mkpath(path("private")));
+    QVERIFY(QFile::setPermissions(path("private"), QFile::Permissions(0x7755)));
+    QCOMPARE(runHelper(arguments), int(kHelperInstalled));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path("private")).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0700));
+
+    // A symlink in its place is not followed.
+    QFile::remove(path("apt-args"));
+    QVERIFY(QDir().mkpath(path("elsewhere")));
+    QProcessEnvironment moved;
+    moved.insert("ZINTRA_TEST_HELPER_FOLDER", path("moved"));
+    QVERIFY(QFile::link(path("elsewhere"), path("moved")));
+    QCOMPARE(runHelper(arguments, moved), int(kHelperNoPrivateCopy));
+    QVERIFY(!QFile::exists(path("apt-args")));
+    QCOMPARE(QDir(path("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+ZINTRA_TEST_MAIN(ElevatedInstallTest)
+#include "tst_elevatedinstall.moc"
