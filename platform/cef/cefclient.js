@@ -44,6 +44,24 @@
         return id;
     };
 
+    // Qt's channel client reports "idle" once it is up and after every batch
+    // of property updates; from then on the program looks for property
+    // changes every 50 ms for as long as the page sits still. The bridge has
+    // no property a page could follow, so the report is kept back.
+    var idleMessage = JSON.stringify({
+        type: typeof QWebChannelMessageTypes === 'object' ? QWebChannelMessageTypes.idle : 4
+    });
+    function withoutIdleReports(transport) {
+        return {
+            send: function (data) {
+                if (data !== idleMessage)
+                    transport.send(data);
+            },
+            get onmessage() { return transport.onmessage; },
+            set onmessage(handler) { transport.onmessage = handler; }
+        };
+    }
+
     var attempts = 0;
     function connect() {
         if (typeof ChannelClass !== 'function')
@@ -54,7 +72,7 @@
                 setTimeout(connect, 10);
             return;
         }
-        new ChannelClass(qt.webChannelTransport, function (channel) {
+        new ChannelClass(withoutIdleReports(qt.webChannelTransport), function (channel) {
             bridge = channel.objects[channelObject];
             var calls = pending;
             pending = [];

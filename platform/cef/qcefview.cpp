@@ -354,3 +354,23 @@ void QCefView::decideNewWindow(CefNewWindowPage *page, const QUrl &url)
     if (QCefView *target = onNewBrowserRequest(MainFrameID, address, QString(), disposition, rect, settings))
         target->navigateToUrl(address);
 }
+
+bool QCefView::discardPage()
+{
+    // Qt WebEngine keeps a visible page active; the view widget decides
+    // visibility, the page follows it.
+    if (m_view->isVisible() || m_page->isVisible())
+        return false;
+    // Hidden is not enough: Chromium's compositor at times goes on ticking
+    // for a view hidden just as a load ended, waking the program many times
+    // a second for a page nobody sees. Without a renderer it has nothing to
+    // tick for.
+    m_page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+    qCDebug(lcPlatform) << "[QCefView] page of view" << m_browserId << "discarded while hidden";
+    return isPageDiscarded();
+}
+
+bool QCefView::isPageDiscarded() const
+{
+    return m_page->lifecycleState() == QWebEnginePage::LifecycleState::Discarded;
+}

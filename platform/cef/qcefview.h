@@ -68,6 +68,14 @@ public:
     // Whether things may be dragged into the page.
     void setAllowDrag(bool allow);
 
+    // For a hidden view whose page is not worth keeping (a failed load
+    // behind something that stands in for it): lets the page's renderer go,
+    // so nothing of it runs or draws any more. The next navigation, or
+    // showing the view, brings up a fresh one. False, and nothing done,
+    // while the view is visible.
+    bool discardPage();
+    bool isPageDiscarded() const;
+
 signals:
     void nativeBrowserCreated(QWindow *window);
     void loadingStateChanged(int browserId, bool isLoading, bool canGoBack, bool canGoForward);

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileSystemWatcher>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -147,6 +148,10 @@ void RurazEvezadMainWindow::onPageLoadFinished(bool ok)
     m_loadWatchdog->stop();
     if (!ok) {
         showNetworkError();
+        // The failed page behind the error page is of no use; Retry loads
+        // afresh. A load the watchdog gave up on is left running instead,
+        // since it may still bring the page.
+        m_webView->discardPage();
         return;
     }
     qCInfo(lcShell) << "[MainWindow] page loaded:" << m_webView->url();
@@ -172,17 +177,34 @@ void RurazEvezadMainWindow::retryPage()
 void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
 {
     m_instanceSegment = segment;
-    if (!m_instanceTimer) {
-        m_instanceTimer = new QTimer(this);
-        connect(m_instanceTimer, &QTimer::timeout, this, &RurazEvezadMainWindow::pollInstanceSegment);
-    }
-    if (segment)
-        m_instanceTimer->start(kInstancePollMs);
-    else
+    delete m_instanceWatch;
+    m_instanceWatch = nullptr;
+    if (m_instanceTimer)
         m_instanceTimer->stop();
+    // A window that does not own the instance (no private folder) gets no
+    // requests.
+    if (!segment || !segment->isOwner())
+        return;
+    // A later start writes its request into the segment's file; the write
+    // itself wakes the window, so nothing polls while the window sits idle.
+    m_instanceWatch = new QFileSystemWatcher(this);
+    if (m_instanceWatch->addPath(segment->filePath())) {
+        connect(m_instanceWatch, &QFileSystemWatcher::fileChanged, this, &RurazEvezadMainWindow::checkInstanceSegment);
+    } else {
+        qCWarning(lcShell) << "[Instance] cannot watch" << segment->filePath() << "; polling it instead";
+        delete m_instanceWatch;
+        m_instanceWatch = nullptr;
+        if (!m_instanceTimer) {
+            m_instanceTimer = new QTimer(this);
+            connect(m_instanceTimer, &QTimer::timeout, this, &RurazEvezadMainWindow::checkInstanceSegment);
+        }
+        m_instanceTimer->start(kInstancePollMs);
+    }
+    // A request written before the watch began.
+    checkInstanceSegment();
 }
 
-void RurazEvezadMainWindow::pollInstanceSegment()
+void RurazEvezadMainWindow::checkInstanceSegment()
 {
     if (!takeShowRequest(m_instanceSegment))
         return;

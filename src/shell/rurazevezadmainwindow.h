@@ -11,6 +11,7 @@ class RurazEvezadMainWindow;
 class CefViewWidget;
 class NetworkError;
 class QCloseEvent;
+class QFileSystemWatcher;
 class QMenu;
 class InstanceSegment;
 class QTimer;
@@ -30,6 +31,7 @@ class RurazEvezadMainWindow : public QWidget
     Q_OBJECT
 public:
     static constexpr int kUpdateCheckDelayMs = 30000;
+    // Used only where the segment's file cannot be watched.
     static constexpr int kInstancePollMs = 500;
     // How long a page load may take before the error page stands in.
     static constexpr int kPageLoadTimeoutMs = 20000;
@@ -91,7 +93,7 @@ private:
     void onPageLoadStarted();
     void showNetworkError();
     void retryPage();
-    void pollInstanceSegment();
+    void checkInstanceSegment();
     void exitStep();
 
     Ui::RurazEvezadMainWindow *m_ui;
@@ -107,5 +109,6 @@ private:
     bool m_exitBannerEnabled = true;
     bool m_exiting = false;
     InstanceSegment *m_instanceSegment = nullptr;
+    QFileSystemWatcher *m_instanceWatch = nullptr;
     QTimer *m_instanceTimer = nullptr;
 };

@@ -8,6 +8,9 @@
 
 namespace {
 const int kSpinnerSide = 40;
+// The spinner's top-left corner from the panel's centre.
+const int kSpinnerOffsetX = 40;
+const int kSpinnerOffsetY = 20;
 }
 
 NetworkError::NetworkError(QWidget *parent)
@@ -39,17 +42,7 @@ StdLoading *NetworkError::spinner() const
 
 void NetworkError::setLoadingVisible(bool visible)
 {
-    // The spinner takes the hint's place, between the title and the button.
-    m_ui->labelCheck->setVisible(!visible);
     m_ui->timerLabel->setVisible(visible);
-    placeSpinner();
-}
-
-void NetworkError::placeSpinner()
-{
-    const int y = m_ui->labelCheck->mapTo(this, m_ui->labelCheck->rect().center()).y();
-    const int x = m_ui->retryBtn->mapTo(this, m_ui->retryBtn->rect().center()).x();
-    m_ui->timerLabel->setGeometry(x - kSpinnerSide / 2 + 1, y - kSpinnerSide / 2 + 1, kSpinnerSide, kSpinnerSide);
 }
 
 void NetworkError::onRetryButtonClicked()
@@ -71,8 +64,9 @@ void NetworkError::paintEvent(QPaintEvent *)
 
 void NetworkError::resizeEvent(QResizeEvent *event)
 {
-    // The layout has placed the card for the new size by now.
-    placeSpinner();
+    const QSize size = event->size();
+    m_ui->timerLabel->setGeometry(size.width() / 2 - kSpinnerOffsetX, size.height() / 2 + kSpinnerOffsetY,
+                                  kSpinnerSide, kSpinnerSide);
     QWidget::resizeEvent(event);
 }
 

@@ -33,7 +33,6 @@ protected:
 
 private:
     void setLoadingVisible(bool visible);
-    void placeSpinner();
 
     Ui::NetworkError *m_ui;
 };

@@ -22,12 +22,30 @@ StdLoading::StdLoading(QWidget *parent)
 
 void StdLoading::start()
 {
+    m_running = true;
     m_timer.setInterval(m_interval);
-    m_timer.start();
+    if (isVisible())
+        m_timer.start();
 }
 
 void StdLoading::stop()
 {
+    m_running = false;
+    m_timer.stop();
+}
+
+void StdLoading::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_running && isVisible() && !m_timer.isActive())
+        m_timer.start();
+}
+
+void StdLoading::hideEvent(QHideEvent *event)
+{
+    // Also the spontaneous hide of a minimised window, which leaves the
+    // widget flagged visible.
+    QWidget::hideEvent(event);
     m_timer.stop();
 }
 

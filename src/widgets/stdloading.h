@@ -7,7 +7,9 @@
 #include <QWidget>
 
 // Busy indicator: a ring of dots whose largest dot runs clockwise, one
-// position per paint, with smaller dots trailing behind it.
+// position per paint, with smaller dots trailing behind it. A started
+// spinner animates only while it is visible: hidden, its timer is stopped so
+// it does not wake the GUI thread twenty times a second for nothing.
 class StdLoading : public QWidget
 {
     Q_OBJECT
@@ -16,7 +18,10 @@ public:
 
     void start();
     void stop();
-    bool isRunning() const { return m_timer.isActive(); }
+    // Started and not stopped, whether or not it is on screen.
+    bool isRunning() const { return m_running; }
+    // Whether its repaint timer is armed: running and visible.
+    bool isAnimating() const { return m_timer.isActive(); }
     void setDotCount(int count) { m_dotCount = count; }
     void setColor(const QColor &color) { m_color = color; }
     void setMaxDotDiameter(float diameter) { m_maxDiameter = diameter; }
@@ -33,6 +38,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     int m_step = 0;
@@ -41,6 +48,7 @@ private:
     float m_minDiameter = 3;
     float m_maxDiameter = 8;
     int m_interval = 50;
+    bool m_running = false;
     QTimer m_timer;
     float m_size = 0;
     float m_ringRadius = 0;

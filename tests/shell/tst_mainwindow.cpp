@@ -1,9 +1,10 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
-// reloads, the network error page and its Retry, pop-up windows only for web
-// pages, the tray choice of the close path, an exit that waits for the
-// library rows still queued, and the update notice and floating tips placed
-// over the window.
+// reloads, pop-up windows only for web pages, the tray choice of the close
+// path, an exit that waits for the library rows still queued, and the update
+// notice and floating tips placed over the window. The network error page
+// and the idle window are in tst_mainwindowidle.
+
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -27,16 +28,13 @@
 #include "web/cefviewwidget.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/kitsupport.h"
-#include "widgets/networkerror.h"
 #include "widgets/stdmessagebox.h"
 
 #include "../data/librarytestutil.h"
 #include "../update/updatefixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QAtomicInt>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QJsonArray>
@@ -73,7 +71,6 @@ private slots:
     void frameAndTitle();
     void languageReloadsTheApplication_data();
     void languageReloadsTheApplication();
-    void unreachablePageShowsErrorPageAndRetries();
     void clipboardOnlyForOwnPages_data();
     void clipboardOnlyForOwnPages();
     void outsideFrameGetsNoClipboard_data();
@@ -95,7 +92,6 @@ private:
     // Another site's server.
     TestHttpServer m_outside;
     QCefContext *m_context = nullptr;
-    QAtomicInt m_refusing;
 };
 
 void MainWindowTest::initTestCase()
@@ -107,12 +103,6 @@ void MainWindowTest::initTestCase()
     m_server.route("/de/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
     m_server.route("/popup.html", HttpResponse::text("<html><body>popup</body></html>", "text/html"));
     m_server.route("/paste.html", HttpResponse::text(kPastePage, "text/html"));
-    // Drops every connection until told to answer.
-    m_server.route("/flaky/vocal-remover/*", [this](const RecordedRequest &) {
-        HttpResponse response = HttpResponse::text(kPage, "text/html");
-        response.dropConnection = m_refusing.loadAcquire() != 0;
-        return response;
-    });
     m_server.route("*", HttpResponse::text("{}", "application/json"));
     usePageServer(m_server.baseUrl());
     m_context = testsupport::startWebEngine();
@@ -178,24 +168,6 @@ void MainWindowTest::languageReloadsTheApplication()
     QVERIFY(m_server.waitForRequests(1, 30000, path));
     QCOMPARE(m_server.requests(path).first().url.query(), QStringLiteral("device=client"));
     QCOMPARE(window.webAppUrl(language), m_server.baseUrl() + path + "?device=client");
-}
-
-void MainWindowTest::unreachablePageShowsErrorPageAndRetries()
-{
-    usePageServer(m_server.baseUrl() + "/flaky");
-    m_refusing = 1;
-    RurazEvezadMainWindow window;
-    window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
-    QVERIFY(!window.webView()->isVisible());
-
-    m_refusing = 0;
-    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
-    window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn")->click();
-    QCOMPARE(retried.count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
-    QVERIFY(!window.networkErrorPage()->isVisible());
-    usePageServer(m_server.baseUrl());
 }
 
 void MainWindowTest::clipboardOnlyForOwnPages_data()

@@ -277,17 +277,56 @@ private slots:
         QCOMPARE(effect->boundingRectFor(QRectF(0, 0, 100, 50)), QRectF(-30, -30, 160, 110));
     }
 
+    void spinnerAnimatesOnlyWhileShown()
+    {
+        QWidget host;
+        host.resize(100, 100);
+        auto *spinner = new StdLoading(&host);
+        spinner->setGeometry(10, 10, 48, 48);
+        spinner->start();
+        // Started before anything is on screen: running, but no timer wakes.
+        QVERIFY(spinner->isRunning());
+        QVERIFY(!spinner->isAnimating());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(spinner->isAnimating());
+        const int before = spinner->step();
+        QTRY_VERIFY(spinner->step() >= before + 3);
+
+        spinner->hide();
+        QVERIFY(!spinner->isAnimating());
+        QVERIFY(spinner->isRunning());
+        spinner->show();
+        QVERIFY(spinner->isAnimating());
+
+        // Hiding the window hides the spinner with it.
+        host.hide();
+        QVERIFY(!spinner->isAnimating());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(spinner->isAnimating());
+
+        // A stopped spinner stays still when it is shown again.
+        spinner->stop();
+        host.hide();
+        host.show();
+        QVERIFY(!spinner->isAnimating());
+    }
+
     void networkErrorRetry()
     {
         QWidget host;
         auto *page = new NetworkError(&host);
         page->resize(264, 355);
         StdLoading *spinner = page->spinner();
+        auto *hint = page->findChild<QLabel *>("labelCheck");
         QVERIFY(spinner->isHidden());
         QVERIFY(spinner->isRunning());
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // The idle page shows nothing that moves, so nothing wakes it.
         QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isAnimating());
         auto *retry = page->findChild<QPushButton *>("retryBtn");
         QCOMPARE(retry->focusPolicy(), Qt::NoFocus);
         QVERIFY(!QPixmap(":/image/webview_network_error.png").isNull());
@@ -297,22 +336,49 @@ private slots:
         QTest::mouseClick(retry, Qt::LeftButton);
         QCOMPARE(retries.count(), 1);
         QVERIFY(spinner->isVisible());
+        QVERIFY(spinner->isAnimating());
+        // The hint stays on screen beside the spinner.
+        QVERIFY(hint->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
         QCOMPARE(retries.count(), 2);
-
-        // The spinner sits between the title and the button, over neither.
-        const auto inPage = [&](QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
-        const QRect spin = spinner->geometry();
-        QVERIFY(!spin.intersects(inPage(page->findChild<QLabel *>("labelError"))));
-        QVERIFY(!spin.intersects(inPage(retry)));
-        QVERIFY(qAbs(spin.center().x() - inPage(retry).center().x()) <= 1);
+        QVERIFY(spinner->isVisible());
 
         page->hideLoading();
         QVERIFY(!spinner->isVisible());
-        page->hide();
+        QVERIFY(!spinner->isAnimating());
+        QVERIFY(hint->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
+        page->hide();
+        QVERIFY(!spinner->isAnimating());
         page->show();
         QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isAnimating());
+    }
+
+    void networkErrorSpinnerPlace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("spinner");
+        QTest::newRow("form size") << QSize(264, 355) << QRect(92, 197, 40, 40);
+        QTest::newRow("large") << QSize(800, 600) << QRect(360, 320, 40, 40);
+        QTest::newRow("odd sides round down") << QSize(265, 357) << QRect(92, 198, 40, 40);
+    }
+    void networkErrorSpinnerPlace()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, spinner);
+        QWidget host;
+        host.resize(1000, 800);
+        auto *page = new NetworkError(&host);
+        page->resize(200, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->resize(size);
+        QTest::mouseClick(page->findChild<QPushButton *>("retryBtn"), Qt::LeftButton);
+        QCOMPARE(page->spinner()->geometry(), spinner);
+        // Where the panel sits in its parent does not move the spinner.
+        page->move(30, 40);
+        QCOMPARE(page->spinner()->geometry(), spinner);
     }
 
     void networkErrorRetranslates()

@@ -1,0 +1,205 @@
+// The live main window with nothing to do: on the network error page, which
+// stands in for an unreachable page server, nothing keeps waking the GUI
+// thread (the hidden spinner stands still, the failed page behind it is
+// discarded, the web channel does not poll) and Retry still works; a slow
+// page still arrives behind the error page; a later start's show request
+// wakes the window without a poll.
+#include "app/brandconfig.h"
+#include "cef/qcefcontext.h"
+#include "common/instancesegment.h"
+#include "shell/rurazevezadmainwindow.h"
+#include "support/testhttpserver.h"
+#include "support/testmain.h"
+#include "support/webpages.h"
+#include "web/cefbridge.h"
+#include "web/cefviewwidget.h"
+#include "widgets/networkerror.h"
+#include "widgets/stdloading.h"
+
+#include <QAbstractButton>
+#include <QAtomicInt>
+#include <QFile>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const QByteArray kPage = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>app</body></html>";
+
+// What keeps waking the GUI thread over the given time: the repeating
+// sub-second timers that fire and the web channel's property check, by
+// name. Chromium's own message pump is not counted; it runs in a bare
+// Qt WebEngine window too.
+QStringList fastWakes(int ms)
+{
+    struct Census : QObject
+    {
+        QStringList wakes;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() != QEvent::Timer)
+                return false;
+            auto *timer = qobject_cast<QTimer *>(receiver);
+            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
+                QObject *owner = timer->parent();
+                wakes << QStringLiteral("QTimer %1 ms of %2")
+                             .arg(timer->interval())
+                             .arg(owner ? owner->metaObject()->className() : "no parent");
+            } else if (qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0) {
+                wakes << QStringLiteral("web channel property check");
+            }
+            return false;
+        }
+    } census;
+    qApp->installEventFilter(&census);
+    QTest::qWait(ms);
+    qApp->removeEventFilter(&census);
+    census.wakes.removeDuplicates();
+    return census.wakes;
+}
+} // namespace
+
+class MainWindowIdleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void unreachablePageShowsErrorPageAndRetries();
+    void slowPageStillArrivesBehindErrorPage();
+    void laterStartShowsWindowWithoutPolling();
+
+private:
+    void usePageServer(const QString &origin);
+
+    TestHttpServer m_server;
+    QCefContext *m_context = nullptr;
+    QAtomicInt m_refusing;
+};
+
+void MainWindowIdleTest::initTestCase()
+{
+    QVERIFY(loadBrandConfig(QCoreApplication::applicationDirPath()));
+    QVERIFY(m_server.start());
+    m_server.route("/vocal-remover/*", HttpResponse::text(kPage, "text/html"));
+    // Drops every connection until told to answer.
+    m_server.route("/flaky/vocal-remover/*", [this](const RecordedRequest &) {
+        HttpResponse response = HttpResponse::text(kPage, "text/html");
+        response.dropConnection = m_refusing.loadAcquire() != 0;
+        return response;
+    });
+    m_server.route("*", HttpResponse::text("{}", "application/json"));
+    usePageServer(m_server.baseUrl());
+    m_context = testsupport::startWebEngine();
+    RurazEvezadMainWindow::setUpdateCheckDelayMs(3600 * 1000);
+}
+
+void MainWindowIdleTest::cleanupTestCase()
+{
+    delete CefBridge::instance();
+    delete m_context;
+}
+
+void MainWindowIdleTest::usePageServer(const QString &origin)
+{
+    QJsonObject urls = appUrlJson();
+    for (const char *key : {"pageServer", "apiServer", "jsServer", "analyticsServer", "geolocationServer"})
+        urls.insert(key, m_server.baseUrl());
+    urls.insert("pageServer", origin);
+    setAppUrlJson(urls);
+}
+void MainWindowIdleTest::unreachablePageShowsErrorPageAndRetries()
+{
+    usePageServer(m_server.baseUrl() + "/flaky");
+    m_refusing = 1;
+    RurazEvezadMainWindow window;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
+    QVERIFY(!window.webView()->isVisible());
+    // Nothing on the idle error page wakes the program: the hidden spinner
+    // does not tick and the failed page behind it has no renderer left.
+    StdLoading *spinner = window.networkErrorPage()->spinner();
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!spinner->isAnimating());
+    QVERIFY(window.webView()->isPageDiscarded());
+    const QStringList wakes = fastWakes(1600);
+    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
+
+    // A Retry that fails again ends where it began.
+    QSignalSpy retried(window.networkErrorPage(), &NetworkError::sRetry);
+    auto *retry = window.networkErrorPage()->findChild<QAbstractButton *>("retryBtn");
+    QSignalSpy finished(window.webView(), &CefViewWidget::sLoadFinished);
+    retry->click();
+    QCOMPARE(retried.count(), 1);
+    QVERIFY(spinner->isAnimating());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(window.networkErrorPage()->isVisible());
+    QVERIFY(!spinner->isAnimating());
+    QVERIFY(window.webView()->isPageDiscarded());
+
+    m_refusing = 0;
+    retry->click();
+    QCOMPARE(retried.count(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
+    QVERIFY(!window.networkErrorPage()->isVisible());
+    QVERIFY(!window.webView()->isPageDiscarded());
+    usePageServer(m_server.baseUrl());
+}
+
+void MainWindowIdleTest::slowPageStillArrivesBehindErrorPage()
+{
+    // Answers after the watchdog has given up on it.
+    m_server.route("/slow/vocal-remover/*", [](const RecordedRequest &) {
+        HttpResponse response = HttpResponse::text(kPage, "text/html");
+        response.delayMs = 4000;
+        return response;
+    });
+    usePageServer(m_server.baseUrl() + "/slow");
+    RurazEvezadMainWindow::setPageLoadTimeoutMs(1000);
+    RurazEvezadMainWindow window;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.networkErrorPage()->isVisible(), 30000);
+    // The load goes on behind the error page, so its page is kept.
+    QVERIFY(!window.webView()->isPageDiscarded());
+    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->isVisible(), 30000);
+    QVERIFY(!window.networkErrorPage()->isVisible());
+    RurazEvezadMainWindow::setPageLoadTimeoutMs(0);
+    usePageServer(m_server.baseUrl());
+}
+
+void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
+{
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
+    const QString key = QStringLiteral("ZintraWindowTest");
+    InstanceSegment owner(key, runtime.path());
+    QVERIFY(owner.create());
+    QVERIFY(owner.lock());
+    QVERIFY(owner.setByte(kInstanceCreated));
+    owner.unlock();
+
+    RurazEvezadMainWindow window;
+    window.setInstanceSegment(&owner);
+    window.hide();
+    // Idle, the window runs no repeating timer: a request wakes it itself.
+    for (QTimer *timer : window.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
+
+    InstanceSegment later(key, runtime.path());
+    QVERIFY(later.attach());
+    QVERIFY(later.lock());
+    QVERIFY(later.setByte(kInstanceShowRequest));
+    later.unlock();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    // The request was taken.
+    QVERIFY(owner.lock());
+    QCOMPARE(owner.byte(), kInstanceCreated);
+    owner.unlock();
+    window.setInstanceSegment(nullptr);
+}
+
+ZINTRA_WEB_TEST_MAIN(MainWindowIdleTest)
+#include "tst_mainwindowidle.moc"
