@@ -15,6 +15,7 @@
 // events every 3 s (they wait up to four hours); --analytics-answered points
 // the analytics service at a local server that takes them, to see the
 // program without that.
+#include "support/programrun.h"
 #include "support/testhttpserver.h"
 
 #include <QCoreApplication>
@@ -225,10 +226,8 @@ int main(int argc, char *argv[])
     QList<QPair<double, double>> results;
     for (int round = 1; round <= rounds; ++round) {
         QTemporaryDir home;
-        for (const char *folder : {"config/zintra", "data", "cache", "tmp", "runtime"})
+        for (const char *folder : {"config/zintra", "data", "cache", "tmp"})
             QDir().mkpath(home.path() + "/" + folder);
-        QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                             | QFileDevice::ExeOwner);
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
         QJsonObject deployment;
         for (const char *key : {"pageServer", "apiServer", "jsServer", "clientConfigServer", "geolocationServer",
@@ -242,15 +241,8 @@ int main(int argc, char *argv[])
             return 1;
         file.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
-        env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-        env.insert("TMPDIR", home.path() + "/tmp");
+        QProcessEnvironment env = ProgramRun::homeEnvironment(home.path());
         env.insert("ZINTRA_DEPLOYMENT_FILE", deploymentFile);
-        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
         // Only the line that says the error page is up.
         env.insert("QT_LOGGING_RULES", "*=false;zintra.shell.warning=true");
 

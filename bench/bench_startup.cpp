@@ -4,6 +4,7 @@
 // run, alternating. The page reports its load to the server, so both are
 // timed the same way. Goal: the program within 1.5 times the bare window.
 // Run under an X display: xvfb-run -a bench_startup [runs]
+#include "support/programrun.h"
 #include "support/testhttpserver.h"
 
 #include <QCoreApplication>
@@ -77,13 +78,7 @@ int main(int argc, char *argv[])
     file.write(QJsonDocument(deployment).toJson());
     file.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    env.insert("TMPDIR", home.path() + "/tmp");
-    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QProcessEnvironment env = ProgramRun::homeEnvironment(home.path());
     env.insert("QT_LOGGING_RULES", "*=false");
 
     const QString dir = QCoreApplication::applicationDirPath();

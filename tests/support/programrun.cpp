@@ -10,7 +10,7 @@
 
 #include <csignal>
 
-ProgramRun::ProgramRun(const QString &home, const QString &workDir, End end) : m_end(end)
+QProcessEnvironment ProgramRun::homeEnvironment(const QString &home)
 {
     const QString runtime = home + "/run";
     QDir().mkpath(runtime);
@@ -28,6 +28,12 @@ ProgramRun::ProgramRun(const QString &home, const QString &workDir, End end) : m
     // The test's home decides where every service is.
     env.remove("ZINTRA_DEPLOYMENT_FILE");
     env.remove("ZINTRA_REMOTE_DEBUGGING_PORT");
+    return env;
+}
+
+ProgramRun::ProgramRun(const QString &home, const QString &workDir, End end) : m_end(end)
+{
+    const QProcessEnvironment env = homeEnvironment(home);
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(workDir);
     m_process.setProcessChannelMode(QProcess::MergedChannels);

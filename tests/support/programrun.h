@@ -40,6 +40,9 @@ public:
     QString output() const { return QString::fromLocal8Bit(m_output); }
     QProcess &process() { return m_process; }
 
+    // The environment of a run below `home`, its runtime folder made and
+    // kept private; benches start the program with it too.
+    static QProcessEnvironment homeEnvironment(const QString &home);
     // The library file a run below `home` made; empty before its first start.
     static QString libraryFile(const QString &home);
     // A setting the program stored there; empty when there is none.
