@@ -45,7 +45,7 @@ APACHE_LICENSE = "/usr/share/common-licenses/Apache-2.0"
 WEIGHTS = ((100, "Thin"), (200, "ExtraLight"), (300, "Light"), (400, "Regular"), (500, "Medium"),
            (600, "SemiBold"), (700, "Bold"), (800, "ExtraBold"), (900, "Black"))
 
-# Name-table ids of the OpenType specification.
+# Font name-table record ids: family, typographic family, typographic subfamily.
 NAME_FAMILY = 1
 NAME_TYPOGRAPHIC_FAMILY = 16
 NAME_TYPOGRAPHIC_SUBFAMILY = 17
