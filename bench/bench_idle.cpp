@@ -133,6 +133,9 @@ quint16 closedPort()
     return port;
 }
 
+// Three captures 0.8 s apart: a spinner or caret that moves shows up in one
+// of them. The bench runs no event loop, and a still screen sends nothing
+// to wait for.
 bool screenStandsStill()
 {
     QScreen *screen = QGuiApplication::primaryScreen();

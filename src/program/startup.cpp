@@ -109,12 +109,13 @@ void loadStartupFonts()
 {
     installFontFallbacks();
     for (const QString &file : startupFontFiles()) {
-        const QString family = loadApplicationFont(fontResourcePath(file));
+        const QString path = fontResourcePath(file);
+        const QString family = loadApplicationFont(path);
         qCDebug(lcApp).noquote() << "strFont:" << family;
         // The faces travel in the resource bundle; one that does not register
         // draws in its fallback family, which a maintainer must hear about.
         if (family.isEmpty())
-            qCWarning(lcApp) << "[Fonts] not registered:" << fontResourcePath(file);
+            qCWarning(lcApp) << "[Fonts] not registered:" << path;
     }
     QFont font;
     font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});

@@ -1,7 +1,6 @@
 #include "update/installerstart.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QTimer>
 
 namespace {

@@ -26,6 +26,18 @@ int queueRow(Database &db, const QString &title, const QString &url = "https://c
     return db.libraryWithSnapshotInsert("", "fav.ico", 720, 0, 0, title, 100, "mp4", "", 18, 1, "r/" + title,
                                         "01:00", url, source, 0, FILE_STATE_NEW, "{\"searchType\":\"playlist\"}");
 }
+
+// One row written, then kQueuedRows queued behind slowed inserts, so the
+// worker is busy with them; the written row's key, or -1.
+int writtenRowBeforeASlowQueue(Database &db, Peek &peek)
+{
+    const int written = queueRow(db, "written");
+    if (!db.waitForPendingInserts(10000) || !peek.exec(kSlowInserts))
+        return -1;
+    for (int i = 0; i < kQueuedRows; ++i)
+        queueRow(db, QString::number(i));
+    return written;
+}
 } // namespace
 
 class DatabaseInsertsTest : public QObject
@@ -197,13 +209,9 @@ private slots:
     {
         Database db;
         db.init(m_path);
-        const int written = queueRow(db, "written");
-        QVERIFY(db.waitForPendingInserts(10000));
         Peek peek(m_path);
-        QVERIFY(peek.exec(kSlowInserts));
-        QVector<int> keys;
-        for (int i = 0; i < kQueuedRows; ++i)
-            keys << queueRow(db, QString::number(i));
+        const int written = writtenRowBeforeASlowQueue(db, peek);
+        QVERIFY(written >= 0);
         // The worker is busy with the queue.
         QVERIFY(testsupport::waitUntil([&] { return peek.count("library") > 1; }, 30000));
         db.markDeleted(written);
@@ -218,12 +226,9 @@ private slots:
     {
         Database db;
         db.init(m_path);
-        const int written = queueRow(db, "written");
-        QVERIFY(db.waitForPendingInserts(10000));
         Peek peek(m_path);
-        QVERIFY(peek.exec(kSlowInserts));
-        for (int i = 0; i < kQueuedRows; ++i)
-            queueRow(db, QString::number(i));
+        const int written = writtenRowBeforeASlowQueue(db, peek);
+        QVERIFY(written >= 0);
         const int queued = queueRow(db, "queued");
         // None of these waits for the queue; those of the queued row are
         // made after its insert, in the order they were asked for.

@@ -26,38 +26,6 @@
 
 namespace {
 const QByteArray kPage = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>app</body></html>";
-
-// What keeps waking the GUI thread over the given time: the repeating
-// sub-second timers that fire and the web channel's property check, by
-// name. Chromium's own message pump is not counted; it runs in a bare
-// Qt WebEngine window too.
-QStringList fastWakes(int ms)
-{
-    struct Census : QObject
-    {
-        QStringList wakes;
-        bool eventFilter(QObject *receiver, QEvent *event) override
-        {
-            if (event->type() != QEvent::Timer)
-                return false;
-            auto *timer = qobject_cast<QTimer *>(receiver);
-            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
-                QObject *owner = timer->parent();
-                wakes << QStringLiteral("QTimer %1 ms of %2")
-                             .arg(timer->interval())
-                             .arg(owner ? owner->metaObject()->className() : "no parent");
-            } else if (qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0) {
-                wakes << QStringLiteral("web channel property check");
-            }
-            return false;
-        }
-    } census;
-    qApp->installEventFilter(&census);
-    QTest::qWait(ms);
-    qApp->removeEventFilter(&census);
-    census.wakes.removeDuplicates();
-    return census.wakes;
-}
 } // namespace
 
 class MainWindowIdleTest : public QObject
@@ -123,7 +91,7 @@ void MainWindowIdleTest::unreachablePageShowsErrorPageAndRetries()
     QVERIFY(!spinner->isVisible());
     QVERIFY(!spinner->isAnimating());
     QVERIFY(window.webView()->isPageDiscarded());
-    const QStringList wakes = fastWakes(1600);
+    const QStringList wakes = testsupport::idleWakes();
     QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
 
     // A Retry that fails again ends where it began.

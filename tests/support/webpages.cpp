@@ -9,6 +9,8 @@
 #include <QApplication>
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -58,4 +60,32 @@ QJsonObject useServersAt(const QString &baseUrl)
     return urls;
 }
 
+
+QStringList idleWakes()
+{
+    struct Census : QObject
+    {
+        QStringList wakes;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() != QEvent::Timer)
+                return false;
+            auto *timer = qobject_cast<QTimer *>(receiver);
+            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
+                QObject *owner = timer->parent();
+                wakes << QStringLiteral("QTimer %1 ms of %2")
+                             .arg(timer->interval())
+                             .arg(owner ? owner->metaObject()->className() : "no parent");
+            } else if (qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0) {
+                wakes << QStringLiteral("web channel property check");
+            }
+            return false;
+        }
+    } census;
+    qApp->installEventFilter(&census);
+    QTest::qWait(kIdleSpanMs);
+    qApp->removeEventFilter(&census);
+    census.wakes.removeDuplicates();
+    return census.wakes;
+}
 } // namespace testsupport

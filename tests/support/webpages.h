@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QCefContext;
@@ -19,4 +20,15 @@ QCefContext *startWebEngine();
 // to baseUrl, its script folder being "/client-zintra/11.0.0"; returns the
 // addresses now in force.
 QJsonObject useServersAt(const QString &baseUrl);
+
+// How long a still page is watched for wakes: the checks asked for are
+// repeating at 50 ms or less, so this span sees each of them many times
+// over even on a busy machine.
+constexpr int kIdleSpanMs = 1600;
+// What keeps waking the GUI thread over kIdleSpanMs: the repeating
+// sub-second timers that fire and the web channel's property check, by
+// name. Chromium's own message pump is not counted; it runs in a bare
+// Qt WebEngine window too. Nothing to wait for proves an absence, so this
+// watches a fixed span.
+QStringList idleWakes();
 }

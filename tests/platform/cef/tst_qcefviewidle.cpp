@@ -97,24 +97,11 @@ void QCefViewIdleTest::idlePageLeavesTheEventLoopAlone()
     QVERIFY(load(view, "/idle.html"));
     QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 15000);
 
-    // Timer events for the page's web channel while nothing happens: the
-    // bridge publishes no property a page could follow, so there is nothing
-    // to look for.
-    struct Census : QObject
-    {
-        int channelTicks = 0;
-        bool eventFilter(QObject *receiver, QEvent *event) override
-        {
-            if (event->type() == QEvent::Timer
-                && qstrcmp(receiver->metaObject()->className(), "QMetaObjectPublisher") == 0)
-                ++channelTicks;
-            return false;
-        }
-    } census;
-    qApp->installEventFilter(&census);
-    QTest::qWait(1000);
-    qApp->removeEventFilter(&census);
-    QCOMPARE(census.channelTicks, 0);
+    // Nothing wakes the program while nothing happens: the bridge
+    // publishes no property a page could follow, so the web channel has
+    // nothing to look for.
+    const QStringList wakes = testsupport::idleWakes();
+    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
 
     // Page calls still arrive.
     calls.clear();
