@@ -127,6 +127,10 @@ private:
     x11::Window waitForWindow(ProgramRun &program);
     void raise(const x11::Window &window);
     void clickAt(const x11::Window &window, int x, int y);
+    // Clicks the title bar's close button until the program says it took the
+    // close: a window of another test mapped over ours between the pointer
+    // check and the click takes that click.
+    bool closeByItsButton(ProgramRun &program, const x11::Window &window, const QString &taken);
     void key(const QString &keys);
 
     TestHttpServer m_server;
@@ -264,6 +268,23 @@ void ProgramTest::clickAt(const x11::Window &window, int x, int y)
     QFAIL("another window stays over the program's window");
 }
 
+bool ProgramTest::closeByItsButton(ProgramRun &program, const x11::Window &window, const QString &taken)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // A close taken late has hidden the window or laid the exit page
+        // over it; no second click then.
+        if (attempt > 0 && x11::findViewable(program.pid(), kAppName).id != window.id)
+            break;
+        {
+            const x11::InputLock input;
+            clickAt(window, 1280 - 16 - 12, 24);
+        }
+        if (program.waitForOutput(taken, 5000))
+            return true;
+    }
+    return program.waitForOutput(taken, 30000);
+}
+
 void ProgramTest::key(const QString &keys)
 {
     QProcess::execute("xdotool", {"key", "--delay", "80", keys});
@@ -379,10 +400,7 @@ void ProgramTest::exitPageClosesOnItsMessage()
     const x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     // The title bar's close button, last of the four.
-    {
-        const x11::InputLock input;
-        clickAt(window, 1280 - 16 - 12, 24);
-    }
+    QVERIFY2(closeByItsButton(program, window, "[MainWindow] exiting"), qPrintable(program.output()));
     QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/exit"), qPrintable(program.output()));
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
@@ -420,8 +438,7 @@ void ProgramTest::sessionEndSkipsTheExitPage()
     const x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
     if (pageShowing) {
-        const x11::InputLock input;
-        clickAt(window, 1280 - 16 - 12, 24);
+        QVERIFY2(closeByItsButton(program, window, "[MainWindow] exiting"), qPrintable(program.output()));
         QVERIFY2(m_server.waitForRequests(1, 30000, "/seen/staying"), qPrintable(program.output()));
     }
 
@@ -468,11 +485,7 @@ void ProgramTest::trayHideAndSecondStart()
     QVERIFY2(program.waitForOutput("[MainWindow] page loaded"), qPrintable(program.output()));
     x11::Window window = waitForWindow(program);
     QVERIFY(window.id);
-    {
-        const x11::InputLock input;
-        clickAt(window, 1280 - 16 - 12, 24);
-    }
-    QVERIFY2(program.waitForOutput("[MainWindow] hidden to the tray"), qPrintable(program.output()));
+    QVERIFY2(closeByItsButton(program, window, "[MainWindow] hidden to the tray"), qPrintable(program.output()));
     QVERIFY(QTest::qWaitFor([&] { return x11::findViewable(program.pid(), kAppName).id == 0; }, 10000));
     QVERIFY(program.running());
 
