@@ -68,6 +68,8 @@ ElevatedInstall::Outcome ElevatedInstall::outcomeOfExit(int exitCode)
     case kHelperDigestMismatch:
     case kHelperCannotRead:
         return Changed;
+    case kHelperNotSigned:
+        return Unverified;
     default:
         return InstallFailed;
     }
@@ -75,18 +77,20 @@ ElevatedInstall::Outcome ElevatedInstall::outcomeOfExit(int exitCode)
 
 ElevatedInstall::ElevatedInstall() = default;
 
-ElevatedInstall *ElevatedInstall::start(const QString &packageFile, const QByteArray &sha256)
+ElevatedInstall *ElevatedInstall::start(const QString &packageFile, const QString &signatureFile,
+                                        const QByteArray &sha256)
 {
     auto *install = new ElevatedInstall;
-    install->begin(packageFile, sha256);
+    install->begin(packageFile, signatureFile, sha256);
     return install;
 }
 
-void ElevatedInstall::begin(const QString &packageFile, const QByteArray &sha256)
+void ElevatedInstall::begin(const QString &packageFile, const QString &signatureFile, const QByteArray &sha256)
 {
     const QFileInfo info(packageFile);
-    if (!info.isFile() || sha256.size() != kSha256Bytes) {
-        qCWarning(lcPlatform) << "[installPackage] no such package:" << packageFile;
+    const QFileInfo signature(signatureFile);
+    if (!info.isFile() || !signature.isFile() || sha256.size() != kSha256Bytes) {
+        qCWarning(lcPlatform) << "[installPackage] no such package or signature:" << packageFile << signatureFile;
         finish(NotStarted);
         return;
     }
@@ -119,7 +123,7 @@ void ElevatedInstall::begin(const QString &packageFile, const QByteArray &sha256
         finish(outcome);
     });
     qCInfo(lcPlatform) << "[installPackage] asking for administrator rights to install" << absolute;
-    m_process->start(pkexec, {helper, absolute, QString::fromLatin1(sha256.toHex())});
+    m_process->start(pkexec, {helper, absolute, signature.absoluteFilePath(), QString::fromLatin1(sha256.toHex())});
 }
 
 void ElevatedInstall::finish(Outcome outcome)

@@ -1,17 +1,23 @@
 /* The root side of the self-update, run through pkexec by fixed path:
  *
- *   zintra-install-update <absolute path of the package> <SHA-256 in hex>
+ *   zintra-install-update <package> <its signature> <SHA-256 in hex>
  *
- * The package lies in the user's own folder, where any process of that user
- * can replace it while the password prompt is up. So nothing here trusts the
- * path beyond opening it once: the file is read as the calling user (root
- * reads nothing for the user that the user could not read), copied into a
- * fresh folder only root can write, and the copy must have the digest the
- * program computed over the very bytes whose signature it verified. Only
- * then does apt-get install that copy. The exit status tells the outcome
+ * Whoever runs it decides nothing about what counts as verified. The
+ * package and its detached signature lie in the user's own folder, where any
+ * process of that user can replace them, and any caller can name any file.
+ * So the files are read as the calling user (root reads nothing for the user
+ * that the user could not read), the package is copied into a fresh folder
+ * only root can write, and only a copy that the update key signed is
+ * installed. That key is the one built in, or the one the administrator
+ * names in the system file (systemtrust.h), never one the caller or the
+ * user's files name. The digest the program computed over the bytes it
+ * verified tells a file replaced since from one that was never signed.
+ * apt-get then installs the copy; it refuses to downgrade, so an older
+ * signed package cannot be fed back. The exit status tells the outcome
  * (installhelperstatus.h). */
 #define _GNU_SOURCE
 #include "installhelperstatus.h"
+#include "systemtrust.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -21,6 +27,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -45,6 +52,17 @@ static const char *privateFolder(void)
     const char *path = getenv("ZINTRA_TEST_HELPER_FOLDER");
     return path ? path : "/nonexistent/zintra";
 }
+/* The system file under a folder of the test's, owned by whoever runs the
+ * test, in place of root's /etc. */
+static const char *systemRoot(void)
+{
+    const char *path = getenv("ZINTRA_TEST_SYSTEM_ROOT");
+    return path ? path : "/nonexistent";
+}
+static uid_t systemOwner(void)
+{
+    return geteuid();
+}
 #else
 static const char *aptGetPath(void)
 {
@@ -53,6 +71,14 @@ static const char *aptGetPath(void)
 static const char *privateFolder(void)
 {
     return "/var/cache/zintra";
+}
+static const char *systemRoot(void)
+{
+    return "";
+}
+static uid_t systemOwner(void)
+{
+    return 0;
 }
 #endif
 
@@ -86,9 +112,10 @@ static long callingUser(void)
     return uid;
 }
 
-/* Opens the package with the caller's rights, never through a symlink and
- * without blocking on a FIFO; -1 when it is no regular file. */
-static int openAsCaller(const char *path)
+/* Opens what the caller named with the caller's rights, never through a
+ * symlink and without blocking on a FIFO; -1 when it is no regular file of
+ * at most maxBytes. */
+static int openAsCaller(const char *path, const char *what, long long maxBytes)
 {
     const long uid = callingUser();
     if (uid == -2) {
@@ -115,22 +142,67 @@ static int openAsCaller(const char *path)
         _exit(kHelperNotRoot);
     }
     if (fd < 0) {
-        say("cannot open the package", strerror(openError));
+        fprintf(stderr, "%s: cannot open the %s: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, strerror(openError));
         return -1;
     }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        say("the package is no regular file", path);
+        fprintf(stderr, "%s: the %s is no regular file: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, path);
         close(fd);
         return -1;
     }
-    if (info.st_size > ZINTRA_INSTALL_HELPER_MAX_BYTES) {
-        say("the package is too large", path);
+    if (info.st_size > maxBytes) {
+        fprintf(stderr, "%s: the %s is too large: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, path);
         close(fd);
         return -1;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+/* The whole detached signature, read as the caller; -1 when the file cannot
+ * be read, 0 when it is not one signature, 1 when it is. */
+static int readSignature(const char *path, unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES])
+{
+    const int fd = openAsCaller(path, "signature", ZINTRA_INSTALL_SIGNATURE_BYTES);
+    if (fd < 0)
+        return -1;
+    size_t length = 0;
+    for (;;) {
+        const ssize_t got = read(fd, signature + length, ZINTRA_INSTALL_SIGNATURE_BYTES - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += (size_t)got;
+        if (length == ZINTRA_INSTALL_SIGNATURE_BYTES)
+            break;
+    }
+    char more = 0;
+    const int whole = length == ZINTRA_INSTALL_SIGNATURE_BYTES && read(fd, &more, 1) == 0;
+    close(fd);
+    if (!whole)
+        say("the signature file does not hold one signature", path);
+    return whole;
+}
+
+/* The key root trusts: the administrator's from the system file, else the
+ * built-in one. */
+static int updateKey(unsigned char key[ZINTRA_UPDATE_KEY_BYTES])
+{
+    char path[ZINTRA_SYSTEM_PATH_MAX];
+    const char *root = systemRoot();
+    if (snprintf(path, sizeof path, "%s%s", root, ZINTRA_SYSTEM_DEPLOYMENT_FILE) >= (int)sizeof path)
+        return 0;
+    struct ZintraSystemTrust trust;
+    zintra_read_system_trust(path, *root ? root : "/", systemOwner(), &trust);
+    if (trust.problem[0])
+        say("the system's update key is not used", trust.problem);
+    if (trust.hasPublicKey) {
+        memcpy(key, trust.publicKey, ZINTRA_UPDATE_KEY_BYTES);
+        return 1;
+    }
+    return zintra_decode_update_key(ZINTRA_BUILT_IN_UPDATE_KEY, key);
 }
 
 /* The folder of the copies: ours, a real folder, writable by us alone. */
@@ -184,31 +256,74 @@ static int copyAll(int from, int to)
     }
 }
 
-/* SHA-256 of the copy, read back from the disk. */
-static int digestOf(const char *path, char hex[DIGEST_HEX_LENGTH + 1])
+static int sha256Hex(const unsigned char *data, size_t size, char hex[DIGEST_HEX_LENGTH + 1])
 {
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    EVP_MD_CTX *context = EVP_MD_CTX_new();
-    int ok = context && EVP_DigestInit_ex(context, EVP_sha256(), NULL) == 1;
-    static char block[BLOCK_BYTES];
-    while (ok) {
-        const ssize_t got = read(fd, block, sizeof block);
-        if (got == 0)
-            break;
-        if (got < 0 && errno == EINTR)
-            continue;
-        ok = got > 0 && EVP_DigestUpdate(context, block, (size_t)got) == 1;
-    }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    ok = ok && EVP_DigestFinal_ex(context, digest, &length) == 1 && length * 2 == DIGEST_HEX_LENGTH;
-    EVP_MD_CTX_free(context);
-    close(fd);
-    for (unsigned int i = 0; ok && i < length; ++i)
+    if (EVP_Digest(data, size, digest, &length, EVP_sha256(), NULL) != 1 || length * 2 != DIGEST_HEX_LENGTH)
+        return 0;
+    for (unsigned int i = 0; i < length; ++i)
         snprintf(hex + 2 * i, 3, "%02x", digest[i]);
-    return ok;
+    return 1;
+}
+
+static int signedBy(const unsigned char key[ZINTRA_UPDATE_KEY_BYTES], const unsigned char *data, size_t size,
+                    const unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES])
+{
+    EVP_PKEY *publicKey = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, NULL, key, ZINTRA_UPDATE_KEY_BYTES);
+    EVP_MD_CTX *context = EVP_MD_CTX_new();
+    const int verified = publicKey && context && EVP_DigestVerifyInit(context, NULL, NULL, NULL, publicKey) == 1
+                         && EVP_DigestVerify(context, signature, ZINTRA_INSTALL_SIGNATURE_BYTES, data, size) == 1;
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(publicKey);
+    return verified;
+}
+
+/* Checks root's copy, read back from the disk once into a mapping that only
+ * root can change: it must be the file the program verified, and the update
+ * key must have signed it. */
+static int checkCopy(const char *copy, const char *expectedDigest,
+                     const unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES])
+{
+    unsigned char key[ZINTRA_UPDATE_KEY_BYTES];
+    if (!updateKey(key)) {
+        say("no usable update key", NULL);
+        return kHelperNotSigned;
+    }
+    const int fd = open(copy, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        say("cannot read the copy back", NULL);
+        if (fd >= 0)
+            close(fd);
+        return kHelperNoPrivateCopy;
+    }
+    static const unsigned char nothing = 0;
+    const size_t size = (size_t)info.st_size;
+    void *mapped = size ? mmap(NULL, size, PROT_READ, MAP_PRIVATE, fd, 0) : NULL;
+    close(fd);
+    if (mapped == MAP_FAILED) {
+        say("cannot read the copy back", strerror(errno));
+        return kHelperNoPrivateCopy;
+    }
+    const unsigned char *data = size ? (const unsigned char *)mapped : &nothing;
+    char digest[DIGEST_HEX_LENGTH + 1] = {0};
+    int status;
+    if (!sha256Hex(data, size, digest)) {
+        say("cannot digest the copy", NULL);
+        status = kHelperNoPrivateCopy;
+    } else if (strcmp(digest, expectedDigest) != 0) {
+        say("the package is not the one that was verified", NULL);
+        status = kHelperDigestMismatch;
+    } else if (!signedBy(key, data, size, signature)) {
+        say("the package is not signed with the update key", NULL);
+        status = kHelperNotSigned;
+    } else {
+        status = kHelperInstalled;
+    }
+    if (size)
+        munmap(mapped, size);
+    return status;
 }
 
 static int runAptGet(const char *package)
@@ -239,8 +354,10 @@ static int runAptGet(const char *package)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 || argv[1][0] != '/' || strlen(argv[1]) >= PATH_MAX || !isDigestHex(argv[2])) {
-        say("usage: " ZINTRA_INSTALL_HELPER_NAME " <absolute path of the package> <SHA-256 in lower-case hex>",
+    if (argc != 4 || argv[1][0] != '/' || strlen(argv[1]) >= PATH_MAX || argv[2][0] != '/'
+        || strlen(argv[2]) >= PATH_MAX || !isDigestHex(argv[3])) {
+        say("usage: " ZINTRA_INSTALL_HELPER_NAME
+            " <absolute path of the package> <absolute path of its signature> <SHA-256 in lower-case hex>",
             NULL);
         return kHelperBadArguments;
     }
@@ -252,7 +369,13 @@ int main(int argc, char **argv)
 #endif
     umask(077);
 
-    const int package = openAsCaller(argv[1]);
+    unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES];
+    const int signatureRead = readSignature(argv[2], signature);
+    if (signatureRead < 0)
+        return kHelperCannotRead;
+    if (signatureRead == 0)
+        return kHelperNotSigned;
+    const int package = openAsCaller(argv[1], "package", ZINTRA_INSTALL_HELPER_MAX_BYTES);
     if (package < 0)
         return kHelperCannotRead;
 
@@ -276,13 +399,8 @@ int main(int argc, char **argv)
     if (out >= 0) {
         const int copied = copyAll(package, out) && fsync(out) == 0;
         if (close(out) == 0 && copied) {
-            char digest[DIGEST_HEX_LENGTH + 1] = {0};
-            if (!digestOf(copy, digest)) {
-                say("cannot read the copy back", NULL);
-            } else if (strcmp(digest, argv[2]) != 0) {
-                say("the package is not the one that was verified", argv[1]);
-                status = kHelperDigestMismatch;
-            } else {
+            status = checkCopy(copy, argv[3], signature);
+            if (status == kHelperInstalled) {
                 status = runAptGet(copy) ? kHelperInstalled : kHelperInstallFailed;
                 if (status != kHelperInstalled)
                     say("apt-get did not install the package", NULL);

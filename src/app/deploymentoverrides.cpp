@@ -1,7 +1,6 @@
 #include "app/deploymentoverrides.h"
 
 #include "app/brandconfig.h"
-#include "app/updatetrust.h"
 #include "common/logging.h"
 
 #include <QFile>
@@ -77,17 +76,16 @@ int applyDeploymentOverrides(const QString &path)
     setAppUrlJson(mergeDeploymentOverrides(appUrlJson(), overrides, &rejected));
     for (const QString &key : qAsConst(rejected))
         qCWarning(lcApp) << "[Deployment] not an http(s) address, ignored:" << key;
-    // What the update channel trusts stays as it was when a value is unusable.
-    const QJsonValue publicKey = overrides.value(QLatin1String(kDeploymentUpdatePublicKey));
-    const QJsonValue caFile = overrides.value(QLatin1String(kDeploymentUpdateCaFile));
-    QStringList refusedTrust;
-    if (!publicKey.isUndefined() && !(publicKey.isString() && UpdateTrust::setPublicKey(publicKey.toString())))
-        refusedTrust.append(QLatin1String(kDeploymentUpdatePublicKey));
-    if (!caFile.isUndefined() && !(caFile.isString() && UpdateTrust::setCaFile(caFile.toString())))
-        refusedTrust.append(QLatin1String(kDeploymentUpdateCaFile));
-    for (const QString &key : qAsConst(refusedTrust))
-        qCWarning(lcApp) << "[Deployment] unusable update trust value, ignored:" << key;
-    rejected += refusedTrust;
+    // Any process of the user can write this file: what root installs must
+    // not hang on it.
+    for (const char *member : {kDeploymentUpdatePublicKey, kDeploymentUpdateCaFile}) {
+        if (!overrides.contains(QLatin1String(member)))
+            continue;
+        qCWarning(lcApp).noquote() << "[Deployment]" << member << "in" << file
+                                   << "is ignored: the update key and certificate authorities are set only in "
+                                      ZINTRA_SYSTEM_DEPLOYMENT_FILE ", owned by root and writable by root alone";
+        rejected.append(QLatin1String(member));
+    }
     const int applied = overrides.size() - rejected.size();
     qCInfo(lcApp) << "[Deployment]" << applied << "values from" << file;
     return applied;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/systemtrust.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -13,10 +15,10 @@ inline constexpr char kDeploymentFileName[] = "deployment.json";
 inline constexpr char kDeploymentFileEnv[] = "ZINTRA_DEPLOYMENT_FILE";
 // Larger files are refused, not cut.
 inline constexpr qint64 kDeploymentFileMaxBytes = 64 * 1024;
-// Members that set what the update channel trusts (app/updatetrust.h)
-// rather than the URL configuration.
-inline constexpr char kDeploymentUpdatePublicKey[] = "updatePublicKey";
-inline constexpr char kDeploymentUpdateCaFile[] = "updateCaFile";
+// Members that name what the update channel trusts. Only root's system file
+// (os/systemtrust.h) sets those; here they are ignored with a warning.
+inline constexpr char kDeploymentUpdatePublicKey[] = ZINTRA_SYSTEM_KEY_MEMBER;
+inline constexpr char kDeploymentUpdateCaFile[] = ZINTRA_SYSTEM_CA_MEMBER;
 
 // The file in force: the environment variable's when set, else
 // <configuration folder>/deployment.json.
@@ -28,8 +30,7 @@ QString deploymentFilePath();
 QJsonObject mergeDeploymentOverrides(const QJsonObject &urlConfig, const QJsonObject &overrides,
                                      QStringList *rejected = nullptr);
 
-// Reads the file and applies it to the URL configuration and the update
-// trust. A missing file changes nothing; an unreadable, oversized or
-// malformed one is reported as a warning and changes nothing. Returns the
-// number of members applied.
+// Reads the file and applies it to the URL configuration. A missing file
+// changes nothing; an unreadable, oversized or malformed one is reported as
+// a warning and changes nothing. Returns the number of members applied.
 int applyDeploymentOverrides(const QString &path = QString());

@@ -21,6 +21,7 @@
 #include "program/instanceguard.h"
 #include "program/startup.h"
 #include "shell/rurazevezadmainwindow.h"
+#include "update/updatetrust.h"
 #include "web/cefbridge.h"
 
 #include <QMessageBox>
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     }
     // Deployment values stand before anything asks a service.
     applyDeploymentOverrides();
+    UpdateTrust::loadSystemTrust();
 
     const QString key = instanceKey(AppInfo::instance()->appName());
     InstanceSegment *segment = instanceSegment(key);

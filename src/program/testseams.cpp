@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "data/database.h"
 #include "os/elevatedinstall.h"
+#include "update/updatetrust.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <pthread.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 constexpr int kLiveBlocks = 64;
@@ -57,6 +59,8 @@ void applyAtStart()
         ElevatedInstall::setPkexecPath(qEnvironmentVariable(kPkexecVariable));
     if (qEnvironmentVariableIsSet(kInstallHelperVariable))
         ElevatedInstall::setHelperPath(qEnvironmentVariable(kInstallHelperVariable));
+    if (qEnvironmentVariableIsSet(kSystemRootVariable))
+        UpdateTrust::setSystemRoot(qEnvironmentVariable(kSystemRootVariable), ::geteuid());
 }
 
 void atSessionEnd()

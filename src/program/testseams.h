@@ -17,14 +17,18 @@ inline constexpr char kQueueRowsVariable[] = "ZINTRA_TEST_QUEUE_LIBRARY_ROWS";
 // test build of the install helper, in place of the fixed system paths.
 inline constexpr char kPkexecVariable[] = "ZINTRA_TEST_PKEXEC";
 inline constexpr char kInstallHelperVariable[] = "ZINTRA_TEST_INSTALL_HELPER";
+// A folder of the test's that stands for root's "/": the system file of the
+// update trust lies under it, owned by whoever runs the test. The test build
+// of the root helper reads the same variable.
+inline constexpr char kSystemRootVariable[] = "ZINTRA_TEST_SYSTEM_ROOT";
 
 // Starts the thread when the variable is set; returns whether it did.
 bool startAllocatingThreadIfAsked();
 
 namespace TestSeams {
 // Right after the application object: the program's own name (not the test
-// build's file name), and the elevated install's paths when the test names
-// them.
+// build's file name), and the elevated install's paths and the system root
+// when the test names them.
 void applyAtStart();
 // When the session asks the program to end, before it winds up.
 void atSessionEnd();

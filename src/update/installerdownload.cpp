@@ -3,7 +3,7 @@
 #include "app/appinfo.h"
 #include "app/appurl.h"
 #include "app/config.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "common/logging.h"
 #include "data/databasekeys.h"
 #include "engine/storagepath.h"
@@ -27,7 +27,6 @@ namespace {
 // The Linux installer is the Debian package; apt-get takes a local file
 // only by its .deb name.
 constexpr char kInstallerFileTemplate[] = "%1-linux.deb";
-constexpr char kSignatureSuffix[] = ".sig";
 
 // Runs the signature check off the GUI thread and hands done, on it, the
 // SHA-256 of the bytes that verified (empty when they did not); a large
@@ -266,14 +265,14 @@ void InstallerDownload::launchLater(const QString &path, const QByteArray &signa
                        [path, signature, setWebCacheFlag, reportBack] {
         // Checked again right before the start: the file sat on disk since.
         verifyAsync(path, signature, QCoreApplication::instance(),
-                    [path, setWebCacheFlag, reportBack](const QByteArray &sha256) {
+                    [path, signature, setWebCacheFlag, reportBack](const QByteArray &sha256) {
             if (sha256.isEmpty()) {
                 qCWarning(lcUpdate) << "Installer not started: it no longer verifies:" << path;
                 reportBack(ElevatedInstall::Changed);
                 return;
             }
             qCInfo(lcUpdate) << "Installer handed to the elevated install:" << path;
-            InstallerStart::startVerified(path, sha256, QCoreApplication::instance(),
+            InstallerStart::startVerified(path, signature, sha256, QCoreApplication::instance(),
                                           [path, setWebCacheFlag, reportBack](ElevatedInstall::Outcome outcome) {
                 if (outcome == ElevatedInstall::Installed) {
                     qCInfo(lcUpdate) << "Update installed:" << path;

@@ -69,8 +69,9 @@ QString InstallerProgressRow::installText(ElevatedInstall::Outcome outcome)
     switch (outcome) {
     case ElevatedInstall::Installed:
         return QString();
-    // Not the file that verified any more.
+    // Not the file that verified any more, or not one root's key signed.
     case ElevatedInstall::Changed:
+    case ElevatedInstall::Unverified:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
     case ElevatedInstall::InstallFailed:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installation failed"));

@@ -1,6 +1,6 @@
 #include "update/installersignature.h"
 
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "common/logging.h"
 
 #include <QCryptographicHash>

@@ -6,6 +6,9 @@
 // Detached Ed25519 signatures of update files: the signature file holds the
 // 64 raw bytes that `openssl pkeyutl -sign -rawin` writes for the whole file.
 inline constexpr int kInstallerSignatureBytes = 64;
+// The signature lies beside the file it signs under the same name with this
+// added, on the server and on disk.
+inline constexpr char kSignatureSuffix[] = ".sig";
 
 // Largest installer the update channel takes, whatever a manifest says.
 inline constexpr qint64 kMaxInstallerBytes = 512LL * 1024 * 1024;

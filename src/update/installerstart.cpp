@@ -1,6 +1,10 @@
 #include "update/installerstart.h"
 
+#include "common/logging.h"
+#include "update/installersignature.h"
+
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -13,17 +17,29 @@ InstallerStart::Launcher &launcher()
 
 namespace InstallerStart {
 
-void startVerified(const QString &path, const QByteArray &sha256, QObject *context,
+void startVerified(const QString &path, const QByteArray &signature, const QByteArray &sha256, QObject *context,
                    const std::function<void(ElevatedInstall::Outcome)> &done)
 {
-    // Nobody else gets to read the package on its way to root.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (launcher()) {
-        const ElevatedInstall::Outcome outcome = launcher()(path, sha256);
+    const auto report = [context, done](ElevatedInstall::Outcome outcome) {
         QTimer::singleShot(0, context, [done, outcome] { done(outcome); });
+    };
+    // Nobody else gets to read the package on its way to root.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    QFile::setPermissions(path, ownerOnly);
+    if (launcher()) {
+        report(launcher()(path, sha256));
         return;
     }
-    ElevatedInstall *install = ElevatedInstall::start(path, sha256);
+    // The signature that verified, not whatever lies beside the package now.
+    const QString signatureFile = path + QLatin1String(kSignatureSuffix);
+    QSaveFile file(signatureFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(signature) != signature.size() || !file.commit()) {
+        qCWarning(lcUpdate) << "[Installer] cannot write the signature for root:" << signatureFile << file.errorString();
+        report(ElevatedInstall::NotStarted);
+        return;
+    }
+    QFile::setPermissions(signatureFile, ownerOnly);
+    ElevatedInstall *install = ElevatedInstall::start(path, signatureFile, sha256);
     QObject::connect(install, &ElevatedInstall::finished, context, done);
 }
 

@@ -15,9 +15,11 @@ namespace InstallerStart {
 
 // Installs the verified package at `path` with the system's package tool,
 // elevated (platform/os), where root checks it against `sha256`, the digest
-// of the bytes that verified. done (called only while context lives) gets
-// how it ended, always later, from the event loop.
-void startVerified(const QString &path, const QByteArray &sha256, QObject *context,
+// of the bytes that verified, and checks `signature` on it again under its
+// own key; the signature is handed over in a file beside the package. done
+// (called only while context lives) gets how it ended, always later, from
+// the event loop.
+void startVerified(const QString &path, const QByteArray &signature, const QByteArray &sha256, QObject *context,
                    const std::function<void(ElevatedInstall::Outcome)> &done);
 
 // How the installer is installed; by default elevated. In-process tests put

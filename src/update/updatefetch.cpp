@@ -1,7 +1,7 @@
 #include "update/updatefetch.h"
 
 #include "app/servicedomains.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "common/logging.h"
 
 #include <QNetworkAccessManager>

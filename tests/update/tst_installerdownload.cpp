@@ -14,7 +14,7 @@
 #include "app/brandconfig.h"
 #include "app/configkeys.h"
 #include "app/servicedomains.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "data/database.h"
 #include "data/databasekeys.h"
 #include "support/logcapture.h"

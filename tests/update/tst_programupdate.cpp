@@ -1,7 +1,8 @@
 // The self-update of the real program, run as a child process on the test
 // X display with a private home whose deployment file points the update
-// hosts at the local https server, names the test's certificate authority
-// and its update key. "Check for Updates" offers the newer version; "Update"
+// hosts at the local https server; the system file under a folder standing
+// for root's "/" names the test's certificate authority and its update key,
+// as an administrator's names the maker's. "Check for Updates" offers the newer version; "Update"
 // downloads the installer, which goes on to be installed only when it is
 // signed with the test key. A bad signature, an oversized file, a redirect
 // to another host or a plain http host end in the failure state with
@@ -17,6 +18,7 @@
 #include "../app/inputlock.h"
 #include "../app/x11windows.h"
 #include "support/programrun.h"
+#include "support/systemroot.h"
 #include "support/testhome.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -56,9 +58,11 @@ private slots:
     void startsOnlyTheSignedInstaller();
     void installsExactlyTheVerifiedBytes();
     void plainHttpInstallerHostStartsNothing();
+    void keyOfTheUsersOwnFilesInstallsNothing();
 
 private:
-    void writeDeployment(const QString &downloadServer);
+    // The user's deployment file: the hosts, and any members given besides.
+    void writeDeployment(const QString &downloadServer, const QJsonObject &extra = QJsonObject());
     x11::Window waitForWindow(const ProgramRun &program, const QString &title);
     // False when another window stays over the spot.
     bool clickAt(const x11::Window &window, int designWidth, int x, int y);
@@ -105,6 +109,10 @@ void ProgramUpdateTest::init()
     QVERIFY(m_home->isValid());
     for (const char *folder : {"config/zintra", "data", "cache", "tmp", "bin", "stand-in"})
         QVERIFY(QDir().mkpath(m_home->path() + "/" + folder));
+    const testsupport::SystemRoot system(file("system"));
+    const QString ca = system.writeBeside("mirror-ca.pem", m_channel.tls().caPem);
+    QVERIFY(!ca.isEmpty());
+    QVERIFY(system.write({{"updatePublicKey", m_channel.key().publicKeyBase64()}, {"updateCaFile", ca}}));
     const QByteArray home = QFile::encodeName(m_home->path());
     const auto executable = [](const QString &path, const QByteArray &script) {
         return testsupport::writeFile(path, script)
@@ -150,6 +158,8 @@ ProgramRun *ProgramUpdateTest::startProgram()
                                  QCoreApplication::applicationDirPath() + "/zintra-install-update-test");
     program->setEnvironmentValue("ZINTRA_TEST_HELPER_APT_GET", file("stand-in/apt-get"));
     program->setEnvironmentValue("ZINTRA_TEST_HELPER_FOLDER", file("root-only"));
+    // The program and root's helper read the same system file.
+    program->setEnvironmentValue("ZINTRA_TEST_SYSTEM_ROOT", file("system"));
     program->start();
     return program;
 }
@@ -167,18 +177,18 @@ QString ProgramUpdateTest::setting(const QString &param) const
     return ProgramRun::setting(m_home->path(), param);
 }
 
-void ProgramUpdateTest::writeDeployment(const QString &downloadServer)
+void ProgramUpdateTest::writeDeployment(const QString &downloadServer, const QJsonObject &extra)
 {
     const QString pages = m_pages.baseUrl();
-    const QJsonObject values{{"pageServer", pages},
-                             {"apiServer", pages},
-                             {"clientConfigServer", pages},
-                             {"geolocationServer", pages},
-                             {"analyticsServer", pages},
-                             {"jsServer", m_channel.server().baseUrl()},
-                             {"downloadServer", downloadServer},
-                             {"updatePublicKey", m_channel.key().publicKeyBase64()},
-                             {"updateCaFile", m_channel.caFile()}};
+    QJsonObject values{{"pageServer", pages},
+                       {"apiServer", pages},
+                       {"clientConfigServer", pages},
+                       {"geolocationServer", pages},
+                       {"analyticsServer", pages},
+                       {"jsServer", m_channel.server().baseUrl()},
+                       {"downloadServer", downloadServer}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        values.insert(it.key(), it.value());
     QVERIFY(testsupport::writeFile(m_home->path() + "/config/zintra/deployment.json", QJsonDocument(values).toJson()));
 }
 
@@ -361,17 +371,20 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     QTRY_COMPARE(installerFilesLeft(), QStringList());
 
     // Signed with the update key: root's helper is asked, through pkexec by
-    // its fixed path, for this file and the digest of the bytes that verified.
+    // its fixed path, for this file, its signature beside it and the digest
+    // of the bytes that verified.
     serve(plain, m_channel.key().sign(m_installer));
     retry(program);
     QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 30000), qPrintable(program.output()));
     const QStringList arguments = QString::fromUtf8(testsupport::readFile(file("pkexec-args")))
                                       .split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(arguments.size(), 3);
+    QCOMPARE(arguments.size(), 4);
     QCOMPARE(arguments.at(0), QCoreApplication::applicationDirPath() + "/zintra-install-update-test");
     QVERIFY2(arguments.at(1).startsWith(m_home->path() + "/") && arguments.at(1).endsWith("-linux.deb"),
              qPrintable(arguments.at(1)));
-    QCOMPARE(arguments.at(2), QString::fromLatin1(QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(arguments.at(2), arguments.at(1) + ".sig");
+    QCOMPARE(testsupport::readFile(arguments.at(2)), m_channel.key().sign(m_installer));
+    QCOMPARE(arguments.at(3), QString::fromLatin1(QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex()));
 
     // The prompt dismissed: the failure state, nothing installed or recorded.
     QVERIFY(answerPrompt("dismiss"));
@@ -448,6 +461,30 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     QCOMPARE(plainHost.requestCount(), 0);
     QVERIFY(!installerStarted());
     QCOMPARE(installerFilesLeft(), QStringList());
+}
+
+void ProgramUpdateTest::keyOfTheUsersOwnFilesInstallsNothing()
+{
+    // Any process of the user can write the user's deployment file: here it
+    // names another key, and the installer is signed with that key.
+    TestHttpServer &server = m_channel.server();
+    const testcrypto::SigningKey attacker;
+    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(attacker.sign(m_installer), "application/octet-stream"));
+    writeDeployment(server.baseUrl(), {{"updatePublicKey", attacker.publicKeyBase64()}});
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
+    checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
+    QVERIFY(program.output().contains("the signature does not verify"));
+    QVERIFY(!installerStarted());
+    QVERIFY(program.output().contains("updatePublicKey in " + file("config/zintra/deployment.json") + " is ignored"));
+    QVERIFY(!aptGetRan());
+    QVERIFY(!program.output().contains("Update installed"));
+    QCOMPARE(setting("version_upgrade_success_dialog"), QString());
+    QTRY_COMPARE(installerFilesLeft(), QStringList());
 }
 
 ZINTRA_TEST_MAIN(ProgramUpdateTest)

@@ -1,23 +1,31 @@
 // What the update channel trusts: the update key and extra certificate
-// authorities come from the deployment file only (never from a served
-// configuration), unusable values are refused, and a detached signature
-// verifies only the file it was made for under that key.
+// authorities come only from root's system file, held to root's rule (a
+// folder of the test's stands for root's "/"); never from the user's
+// deployment file or a served configuration. Unusable values are refused,
+// and a detached signature verifies only the file it was made for under
+// that key.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
 #include "app/deploymentoverrides.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "aes/qaesencryption.h"
 #include "update/installersignature.h"
 
 #include "support/logcapture.h"
+#include "support/systemroot.h"
 #include "support/testcrypto.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class UpdateTrustTest : public QObject
 {
@@ -36,26 +44,70 @@ private slots:
     {
         QVERIFY(UpdateTrust::setPublicKey(QString()));
         QVERIFY(UpdateTrust::setCaFile(QString()));
+        // A fresh root for each case, as an administrator leaves it.
+        const QString root = m_dir.filePath("root");
+        QProcess::execute("chmod", {"-R", "u+rwX", root});
+        QDir(root).removeRecursively();
+        m_system.reset(new testsupport::SystemRoot(root));
+        m_systemCa = m_system->writeBeside("mirror-ca.pem", m_tls.caPem);
+        QVERIFY(!m_systemCa.isEmpty());
+        UpdateTrust::setSystemRoot(root, ::geteuid());
     }
 
-    void builtInKeyUntilADeploymentNamesOne()
+    void cleanupTestCase() { UpdateTrust::setSystemRoot(QString(), 0); }
+
+    void builtInKeyUntilTheSystemNamesOne()
     {
         QCOMPARE(UpdateTrust::publicKey(), QByteArray::fromBase64(kBuiltInUpdatePublicKey));
         QCOMPARE(UpdateTrust::publicKey().size(), kUpdatePublicKeyBytes);
         QVERIFY(UpdateTrust::extraCaCertificates().isEmpty());
+        // No system file: nothing to warn about.
+        LogCapture log;
+        QVERIFY(!UpdateTrust::loadSystemTrust());
+        QVERIFY2(!log.warned("update trust"), qPrintable(log.text()));
+        QCOMPARE(UpdateTrust::publicKey(), QByteArray::fromBase64(kBuiltInUpdatePublicKey));
+        // Root's own, unless a test build says otherwise.
+        UpdateTrust::setSystemRoot(QString(), 0);
+        QCOMPARE(UpdateTrust::systemFile(), QStringLiteral("/etc/zintra/deployment.json"));
     }
 
-    void deploymentFileSetsTheTrust()
+    void systemFileSetsTheTrust()
     {
+        // Other members are left alone; strings may be escaped.
+        QString escapedCa = m_systemCa;
+        escapedCa.replace("/", "\\/");
+        QVERIFY(m_system->writeText("{\"pageServer\": \"https://www.zintra.example\", \"nested\": [1, -2.5e3, "
+                                    "{\"a\": [true, false, null]}], \"updatePublicKey\": \""
+                                    + m_key.publicKeyBase64().toLatin1() + "\", \"updateCaFile\": \""
+                                    + escapedCa.toUtf8() + "\"}\n"));
+        LogCapture log;
+        QVERIFY(UpdateTrust::loadSystemTrust());
+        QVERIFY2(!log.warned("[UpdateTrust]"), qPrintable(log.text()));
+        QCOMPARE(UpdateTrust::publicKey(), m_key.publicKey());
+        QCOMPARE(UpdateTrust::extraCaCertificates(), QList<QSslCertificate>{m_tls.ca});
+    }
+
+    void userDeploymentFileCannotReachTheTrust()
+    {
+        QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
+        QVERIFY(UpdateTrust::loadSystemTrust());
+        testcrypto::SigningKey attacker;
         const QString file = m_dir.filePath("deployment.json");
-        const QJsonObject values{{"updatePublicKey", m_key.publicKeyBase64()},
+        const QJsonObject values{{"updatePublicKey", attacker.publicKeyBase64()},
                                  {"updateCaFile", m_caFile},
                                  {"pageServer", "https://www.example.org"}};
         QVERIFY(testsupport::writeFile(file, QJsonDocument(values).toJson()));
-        QCOMPARE(applyDeploymentOverrides(file), 3);
+        LogCapture log;
+        QCOMPARE(applyDeploymentOverrides(file), 1);
+        // Each is ignored with a warning that says where it must go instead.
+        for (const char *member : {"updatePublicKey", "updateCaFile"})
+            QVERIFY2(log.warned(QString("%1 in %2 is ignored").arg(member, file)), qPrintable(log.text()));
+        QVERIFY2(log.warned("set only in /etc/zintra/deployment.json, owned by root and writable by root alone"),
+                 qPrintable(log.text()));
         QCOMPARE(UpdateTrust::publicKey(), m_key.publicKey());
-        QCOMPARE(UpdateTrust::extraCaCertificates(), QList<QSslCertificate>{m_tls.ca});
-        // They are no members of the URL configuration, which a served one replaces.
+        QVERIFY(UpdateTrust::extraCaCertificates().isEmpty());
+        // They are no members of the URL configuration either; the hosts
+        // still come from the file.
         QVERIFY(!appUrlJson().contains("updatePublicKey"));
         QVERIFY(!appUrlJson().contains("updateCaFile"));
         QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://www.example.org"));
@@ -76,49 +128,98 @@ private slots:
         QVERIFY(UpdateTrust::extraCaCertificates().isEmpty());
     }
 
-    void unusableValuesAreRefused_data()
+    void systemFileHeldToRootsRule_data()
     {
-        QTest::addColumn<QJsonValue>("key");
-        QTest::addColumn<QJsonValue>("caFile");
+        // How the system file stands; whether its key and its CA file are
+        // taken; the warning that says why not.
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<bool>("keyTaken");
+        QTest::addColumn<bool>("caTaken");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("key not base64") << QJsonValue("not*base64!") << QJsonValue() << "update key";
-        QTest::newRow("key too short") << QJsonValue(QString::fromLatin1(QByteArray(31, 'k').toBase64()))
-                                       << QJsonValue() << "update key";
-        QTest::newRow("key not text") << QJsonValue(42) << QJsonValue() << "updatePublicKey";
-        QTest::newRow("CA file relative") << QJsonValue() << QJsonValue("ca.pem") << "cannot read the CA file";
-        QTest::newRow("CA file missing") << QJsonValue() << QJsonValue("/nonexistent/ca.pem")
-                                         << "cannot read the CA file";
-        QTest::newRow("CA file without a certificate") << QJsonValue() << QJsonValue("empty") << "no PEM certificate";
-        QTest::newRow("CA file oversized") << QJsonValue() << QJsonValue("huge") << "larger than";
+        QTest::newRow("as left") << "as left" << true << true << QString();
+        QTest::newRow("file writable by its group") << "file 664" << false << false << "only its owner";
+        QTest::newRow("file writable by others") << "file 646" << false << false << "only its owner";
+        QTest::newRow("folder writable by its group") << "folder 775" << false << false << "only its owner";
+        QTest::newRow("folder sticky and writable by all") << "folder 1777" << false << false << "only its owner";
+        QTest::newRow("folder a symlink") << "folder link" << false << false << "only its owner";
+        QTest::newRow("file a symlink") << "file link" << false << false << "cannot open";
+        QTest::newRow("file of another owner") << "other owner" << false << false << "only its owner";
+        QTest::newRow("past its bound") << "large" << false << false << "larger than";
+        QTest::newRow("not JSON") << "not json" << false << false << "not a JSON object";
+        QTest::newRow("text after the object") << "trailing" << false << false << "not a JSON object";
+        QTest::newRow("key named twice") << "key twice" << false << false << "named twice";
+        QTest::newRow("key not base64 of 32 bytes") << "short key" << false << true << "not base64";
+        QTest::newRow("key not text") << "key number" << false << true << "not a usable text";
+        QTest::newRow("CA file relative") << "ca relative" << true << false << "not an absolute path";
+        QTest::newRow("CA file writable by others") << "ca 666" << true << false << "CA file is not taken";
+        QTest::newRow("CA file outside root's folders") << "ca user's" << true << false << "CA file is not taken";
+        QTest::newRow("CA file without a certificate") << "ca empty" << true << false << "no PEM certificate";
+        QTest::newRow("CA file oversized") << "ca huge" << true << false << "larger than";
     }
 
-    void unusableValuesAreRefused()
+    void systemFileHeldToRootsRule()
     {
-        QFETCH(QJsonValue, key);
-        QFETCH(QJsonValue, caFile);
+        QFETCH(QString, system);
+        QFETCH(bool, keyTaken);
+        QFETCH(bool, caTaken);
         QFETCH(QString, warning);
-        // What was in force stays.
-        QVERIFY(UpdateTrust::setPublicKey(m_key.publicKeyBase64()));
-        QVERIFY(UpdateTrust::setCaFile(m_caFile));
-        if (caFile == QJsonValue("empty")) {
-            caFile = m_dir.filePath("empty.pem");
-            QVERIFY(testsupport::writeFile(caFile.toString(), "no certificate here\n"));
-        } else if (caFile == QJsonValue("huge")) {
-            caFile = m_dir.filePath("huge.pem");
-            QVERIFY(testsupport::writeFile(caFile.toString(), m_tls.caPem.repeated(1000)));
+        const QByteArray key = m_key.publicKeyBase64().toLatin1();
+        QJsonObject values{{"updatePublicKey", m_key.publicKeyBase64()}, {"updateCaFile", m_systemCa}};
+        const QString folder = m_system->path() + "/etc/zintra";
+        const QString elsewhere = m_dir.filePath("elsewhere");
+        QDir(elsewhere).removeRecursively();
+        const auto chmodOf = [](const QString &path, mode_t mode) {
+            return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+        };
+        if (system == "short key")
+            values["updatePublicKey"] = QString::fromLatin1(m_key.publicKey().left(31).toBase64());
+        else if (system == "key number")
+            values["updatePublicKey"] = 42;
+        else if (system == "ca relative")
+            values["updateCaFile"] = "mirror-ca.pem";
+        else if (system == "ca user's")
+            values["updateCaFile"] = m_caFile;
+        else if (system == "ca empty")
+            values["updateCaFile"] = m_system->writeBeside("empty.pem", "no certificate here\n");
+        else if (system == "ca huge")
+            values["updateCaFile"] = m_system->writeBeside("huge.pem", m_tls.caPem.repeated(1000));
+        QVERIFY(m_system->write(values));
+        if (system == "file 664" || system == "file 646") {
+            QVERIFY(chmodOf(m_system->file(), system == "file 664" ? 0664 : 0646));
+        } else if (system == "folder 775" || system == "folder 1777") {
+            QVERIFY(chmodOf(m_system->path() + "/etc", system == "folder 775" ? 0775 : 01777));
+        } else if (system == "ca 666") {
+            QVERIFY(chmodOf(m_systemCa, 0666));
+        } else if (system == "folder link" || system == "file link") {
+            const bool whole = system == "folder link";
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(chmodOf(elsewhere, 0755));
+            const QString from = whole ? folder : m_system->file();
+            const QString to = elsewhere + (whole ? "/zintra" : "/deployment.json");
+            QVERIFY(QFile::rename(from, to));
+            QVERIFY(QFile::link(to, from));
+        } else if (system == "other owner") {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QCOMPARE(::chown(QFile::encodeName(m_system->file()).constData(), 65534, 65534), 0);
+        } else if (system == "large") {
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\"}" + QByteArray(64 * 1024, ' ')));
+        } else if (system == "not json") {
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\""));
+        } else if (system == "trailing") {
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\"} {}"));
+        } else if (system == "key twice") {
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\", \"updatePublicKey\": \"" + key + "\"}"));
         }
-        QJsonObject values;
-        if (!key.isUndefined())
-            values.insert("updatePublicKey", key);
-        if (!caFile.isUndefined())
-            values.insert("updateCaFile", caFile);
-        const QString file = m_dir.filePath("deployment.json");
-        QVERIFY(testsupport::writeFile(file, QJsonDocument(values).toJson()));
+
         LogCapture log;
-        QCOMPARE(applyDeploymentOverrides(file), 0);
-        QVERIFY2(log.warned(warning), qPrintable(log.text()));
-        QCOMPARE(UpdateTrust::publicKey(), m_key.publicKey());
-        QCOMPARE(UpdateTrust::extraCaCertificates(), QList<QSslCertificate>{m_tls.ca});
+        QCOMPARE(UpdateTrust::loadSystemTrust(), keyTaken);
+        if (warning.isEmpty())
+            QVERIFY2(!log.warned("[UpdateTrust]"), qPrintable(log.text()));
+        else
+            QVERIFY2(log.warned(warning), qPrintable(log.text()));
+        QCOMPARE(UpdateTrust::publicKey(), keyTaken ? m_key.publicKey() : QByteArray::fromBase64(kBuiltInUpdatePublicKey));
+        QCOMPARE(UpdateTrust::extraCaCertificates(), caTaken ? QList<QSslCertificate>{m_tls.ca} : QList<QSslCertificate>());
     }
 
     void signatureVerifiesOnlyItsFileUnderItsKey_data()
@@ -174,6 +275,8 @@ private:
     testcrypto::SigningKey m_key;
     testcrypto::TlsIdentity m_tls;
     QString m_caFile;
+    QScopedPointer<testsupport::SystemRoot> m_system;
+    QString m_systemCa;
 };
 
 ZINTRA_TEST_MAIN(UpdateTrustTest)

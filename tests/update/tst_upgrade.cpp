@@ -9,7 +9,7 @@
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
 #include "app/servicedomains.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "data/database.h"
 #include "support/logcapture.h"
 #include "support/testhttpserver.h"

@@ -2,7 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
-#include "app/updatetrust.h"
+#include "update/updatetrust.h"
 #include "data/database.h"
 #include "support/testhttpserver.h"
 

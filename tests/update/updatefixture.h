@@ -32,7 +32,7 @@ public:
     TestHttpServer &server() { return m_server; }
     const testcrypto::SigningKey &key() const { return m_key; }
     const testcrypto::TlsIdentity &tls() const { return m_tls; }
-    // The CA certificate as a PEM file, the deployment's "updateCaFile".
+    // The CA certificate as a PEM file, the system file's "updateCaFile".
     QString caFile() const;
     // Points the manifest, installer and page hosts at the server.
     void pointHere();

@@ -1,16 +1,22 @@
 // The elevated install of an update package: the real root helper (its test
-// build, which takes apt-get and its private folder from the environment)
-// run through a stand-in pkexec, since no test has a polkit agent or a
-// password. The stand-in records how it was called and then either runs
-// what it was given, as pkexec does once the password is right, or ends
-// with pkexec's own status for a dismissed or refused prompt. A stand-in
-// apt-get records the file it was asked to install and its bytes.
+// build, which takes apt-get, its private folder and the folder standing for
+// root's "/" from the environment) run through a stand-in pkexec, since no
+// test has a polkit agent or a password. The stand-in records how it was
+// called and then either runs what it was given, as pkexec does once the
+// password is right, or ends with pkexec's own status for a dismissed or
+// refused prompt. A stand-in apt-get records the file it was asked to
+// install and its bytes. The system file under the test's root names the
+// test's release key, as an administrator's names the maker's.
 #include "os/elevatedinstall.h"
 #include "os/installhelperstatus.h"
+#include "support/systemroot.h"
+#include "support/testcrypto.h"
 #include "support/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,9 +66,15 @@ private slots:
     void helperReadsWithTheCallersRights_data();
     void helperReadsWithTheCallersRights();
     void helperKeepsItsFolderPrivate();
+    void helperInstallsOnlyWhatRootsKeySigned_data();
+    void helperInstallsOnlyWhatRootsKeySigned();
+    void helperTakesOnlyOneWholeSignature_data();
+    void helperTakesOnlyOneWholeSignature();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    QString signature() const { return m_package + ".sig"; }
+    QStringList helperArguments(const QString &file, const QByteArray &bytes) const;
     ElevatedInstall::Outcome install(const QString &file, const QByteArray &digest);
     // Runs the helper directly, as pkexec would once authorised.
     int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {});
@@ -72,6 +84,8 @@ private:
     QString m_helper;
     QString m_package;
     QByteArray m_bytes;
+    testcrypto::SigningKey m_key;
+    QScopedPointer<testsupport::SystemRoot> m_system;
 };
 
 void ElevatedInstallTest::initTestCase()
@@ -92,6 +106,8 @@ void ElevatedInstallTest::initTestCase()
                                                 + "'\nexit $(cat '" + QFile::encodeName(path("apt-status")) + "')\n"));
     qputenv("ZINTRA_TEST_HELPER_APT_GET", QFile::encodeName(path("apt-get")));
     qputenv("ZINTRA_TEST_HELPER_FOLDER", QFile::encodeName(path("private")));
+    m_system.reset(new testsupport::SystemRoot(path("system")));
+    qputenv("ZINTRA_TEST_SYSTEM_ROOT", QFile::encodeName(m_system->path()));
     ElevatedInstall::setPkexecPath(path("pkexec"));
     ElevatedInstall::setHelperPath(m_helper);
     m_package = path("zintra-linux.deb");
@@ -101,6 +117,12 @@ void ElevatedInstallTest::initTestCase()
 void ElevatedInstallTest::init()
 {
     QVERIFY(testsupport::writeFile(m_package, m_bytes));
+    QVERIFY(testsupport::writeFile(signature(), m_key.sign(m_bytes)));
+    // As root's: the folders and the file the administrator left.
+    QProcess::execute("chmod", {"-R", "u+rwX", m_system->path()});
+    QVERIFY(QDir(m_system->path()).removeRecursively());
+    m_system.reset(new testsupport::SystemRoot(m_system->path()));
+    QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
     QVERIFY(testsupport::writeFile(path("answer"), "allow"));
     QVERIFY(testsupport::writeFile(path("apt-status"), "0"));
     for (const char *record : {"pkexec-args", "apt-args", "apt-bytes"})
@@ -111,13 +133,19 @@ void ElevatedInstallTest::cleanupTestCase()
 {
     qunsetenv("ZINTRA_TEST_HELPER_APT_GET");
     qunsetenv("ZINTRA_TEST_HELPER_FOLDER");
+    qunsetenv("ZINTRA_TEST_SYSTEM_ROOT");
     ElevatedInstall::setPkexecPath(QString());
     ElevatedInstall::setHelperPath(QString());
 }
 
+QStringList ElevatedInstallTest::helperArguments(const QString &file, const QByteArray &bytes) const
+{
+    return {file, signature(), QString::fromLatin1(sha256(bytes).toHex())};
+}
+
 ElevatedInstall::Outcome ElevatedInstallTest::install(const QString &file, const QByteArray &digest)
 {
-    ElevatedInstall *install = ElevatedInstall::start(file, digest);
+    ElevatedInstall *install = ElevatedInstall::start(file, signature(), digest);
     QSignalSpy finished(install, &ElevatedInstall::finished);
     if (!finished.wait(30000) || finished.size() != 1)
         return ElevatedInstall::Outcome(-1);
@@ -147,17 +175,21 @@ void ElevatedInstallTest::outcomeFollowsTheRootStep_data()
     QTest::addColumn<QByteArray>("answer");     // the stand-in prompt's
     QTest::addColumn<QByteArray>("aptStatus");
     QTest::addColumn<bool>("otherDigest");      // the file is not the one that verified
+    QTest::addColumn<bool>("otherSigner");      // signed, but not with root's key
     QTest::addColumn<ElevatedInstall::Outcome>("outcome");
     QTest::addColumn<bool>("aptRan");
-    QTest::newRow("installed") << QByteArray("allow") << QByteArray("0") << false << ElevatedInstall::Installed << true;
-    QTest::newRow("prompt dismissed") << QByteArray("126") << QByteArray("0") << false << ElevatedInstall::Dismissed
-                                      << false;
-    QTest::newRow("not authorised") << QByteArray("127") << QByteArray("0") << false << ElevatedInstall::NotAuthorized
-                                    << false;
-    QTest::newRow("apt-get fails") << QByteArray("allow") << QByteArray("100") << false
+    QTest::newRow("installed") << QByteArray("allow") << QByteArray("0") << false << false
+                               << ElevatedInstall::Installed << true;
+    QTest::newRow("prompt dismissed") << QByteArray("126") << QByteArray("0") << false << false
+                                      << ElevatedInstall::Dismissed << false;
+    QTest::newRow("not authorised") << QByteArray("127") << QByteArray("0") << false << false
+                                    << ElevatedInstall::NotAuthorized << false;
+    QTest::newRow("apt-get fails") << QByteArray("allow") << QByteArray("100") << false << false
                                    << ElevatedInstall::InstallFailed << true;
-    QTest::newRow("file changed") << QByteArray("allow") << QByteArray("0") << true << ElevatedInstall::Changed
-                                  << false;
+    QTest::newRow("file changed") << QByteArray("allow") << QByteArray("0") << true << false
+                                  << ElevatedInstall::Changed << false;
+    QTest::newRow("another key") << QByteArray("allow") << QByteArray("0") << false << true
+                                 << ElevatedInstall::Unverified << false;
 }
 
 void ElevatedInstallTest::outcomeFollowsTheRootStep()
@@ -165,23 +197,30 @@ void ElevatedInstallTest::outcomeFollowsTheRootStep()
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, aptStatus);
     QFETCH(bool, otherDigest);
+    QFETCH(bool, otherSigner);
     QFETCH(ElevatedInstall::Outcome, outcome);
     QFETCH(bool, aptRan);
+    if (otherSigner)
+        QVERIFY(testsupport::writeFile(signature(), testcrypto::SigningKey().sign(m_bytes)));
     QVERIFY(testsupport::writeFile(path("answer"), answer));
     QVERIFY(testsupport::writeFile(path("apt-status"), aptStatus));
     const QByteArray digest = sha256(otherDigest ? m_bytes + "x" : m_bytes);
 
     QCOMPARE(install(m_package, digest), outcome);
-    // pkexec ran the helper by its path, with the file and the digest.
-    QCOMPARE(testsupport::readFile(path("pkexec-args")),
-             QFile::encodeName(m_helper) + "\n" + QFile::encodeName(m_package) + "\n" + digest.toHex() + "\n");
+    // pkexec ran the helper by its path, with the file, its signature and
+    // the digest.
+    QCOMPARE(testsupport::readFile(path("pkexec-args")), QFile::encodeName(m_helper) + "\n" + QFile::encodeName(m_package)
+                                                             + "\n" + QFile::encodeName(signature()) + "\n"
+                                                             + digest.toHex() + "\n");
     QCOMPARE(QFile::exists(path("apt-args")), aptRan);
     if (aptRan) {
         // apt-get was given root's copy, never the user's file, and the
-        // copy held the verified bytes.
+        // copy held the verified bytes. Nothing lets it downgrade.
         const QList<QByteArray> args = testsupport::readFile(path("apt-args")).split('\n');
+        QCOMPARE(args.size(), 4);
         QCOMPARE(args.mid(0, 2), (QList<QByteArray>{"install", "-y"}));
         QVERIFY2(args.at(2).startsWith(QFile::encodeName(path("private")) + "/install-"), args.at(2).constData());
+        QCOMPARE(args.at(3), QByteArray());
         QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
     }
     // The copy is gone again; the folder stays, root's alone.
@@ -222,17 +261,22 @@ void ElevatedInstallTest::helperRefusesWhatIsNotPlainInput_data()
     QTest::addColumn<int>("status");
     const QString digest = QString::fromLatin1(sha256(m_bytes).toHex());
     const QString file = path("zintra-linux.deb");
-    QTest::newRow("relative path") << "file" << QStringList{"zintra-linux.deb", digest} << int(kHelperBadArguments);
-    QTest::newRow("digest in capitals") << "file" << QStringList{file, digest.toUpper()} << int(kHelperBadArguments);
-    QTest::newRow("short digest") << "file" << QStringList{file, digest.left(63)} << int(kHelperBadArguments);
-    QTest::newRow("digest not hex") << "file" << QStringList{file, digest.left(63) + "g"} << int(kHelperBadArguments);
-    QTest::newRow("third argument") << "file" << QStringList{file, digest, "-o"} << int(kHelperBadArguments);
-    QTest::newRow("option first") << "file" << QStringList{"--", file, digest} << int(kHelperBadArguments);
-    QTest::newRow("symlink") << "symlink" << QStringList{path("link.deb"), digest} << int(kHelperCannotRead);
-    QTest::newRow("fifo") << "fifo" << QStringList{path("fifo.deb"), digest} << int(kHelperCannotRead);
-    QTest::newRow("folder") << "file" << QStringList{m_dir.path(), digest} << int(kHelperCannotRead);
-    QTest::newRow("missing") << "file" << QStringList{path("missing.deb"), digest} << int(kHelperCannotRead);
-    QTest::newRow("past the bound") << "large" << QStringList{path("large.deb"), digest} << int(kHelperCannotRead);
+    const QString sig = file + ".sig";
+    QTest::newRow("relative path") << "file" << QStringList{"zintra-linux.deb", sig, digest} << int(kHelperBadArguments);
+    QTest::newRow("relative signature") << "file" << QStringList{file, "zintra-linux.deb.sig", digest}
+                                        << int(kHelperBadArguments);
+    QTest::newRow("no signature") << "file" << QStringList{file, digest} << int(kHelperBadArguments);
+    QTest::newRow("digest in capitals") << "file" << QStringList{file, sig, digest.toUpper()} << int(kHelperBadArguments);
+    QTest::newRow("short digest") << "file" << QStringList{file, sig, digest.left(63)} << int(kHelperBadArguments);
+    QTest::newRow("digest not hex") << "file" << QStringList{file, sig, digest.left(63) + "g"}
+                                    << int(kHelperBadArguments);
+    QTest::newRow("fourth argument") << "file" << QStringList{file, sig, digest, "-o"} << int(kHelperBadArguments);
+    QTest::newRow("option first") << "file" << QStringList{"--", file, sig, digest} << int(kHelperBadArguments);
+    QTest::newRow("symlink") << "symlink" << QStringList{path("link.deb"), sig, digest} << int(kHelperCannotRead);
+    QTest::newRow("fifo") << "fifo" << QStringList{path("fifo.deb"), sig, digest} << int(kHelperCannotRead);
+    QTest::newRow("folder") << "file" << QStringList{m_dir.path(), sig, digest} << int(kHelperCannotRead);
+    QTest::newRow("missing") << "file" << QStringList{path("missing.deb"), sig, digest} << int(kHelperCannotRead);
+    QTest::newRow("past the bound") << "large" << QStringList{path("large.deb"), sig, digest} << int(kHelperCannotRead);
 }
 
 void ElevatedInstallTest::helperRefusesWhatIsNotPlainInput()
@@ -281,9 +325,12 @@ void ElevatedInstallTest::helperReadsWithTheCallersRights()
     const QString file = shared + "/zintra-linux.deb";
     QVERIFY(testsupport::writeFile(file, m_bytes));
     QVERIFY(QFile::setPermissions(file, othersMayRead ? QFile::Permissions(0x6444) : QFile::Permissions(0x6600)));
+    const QString sig = shared + "/zintra-linux.deb.sig";
+    QVERIFY(testsupport::writeFile(sig, m_key.sign(m_bytes)));
+    QVERIFY(QFile::setPermissions(sig, QFile::Permissions(0x6444)));
     QProcessEnvironment caller;
     caller.insert("PKEXEC_UID", QString::number(kNobody));
-    const int result = runHelper({file, QString::fromLatin1(sha256(m_bytes).toHex())}, caller);
+    const int result = runHelper({file, sig, QString::fromLatin1(sha256(m_bytes).toHex())}, caller);
     QVERIFY(QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7700)));
     QCOMPARE(result, status);
     QCOMPARE(QFile::exists(path("apt-args")), status == kHelperInstalled);
@@ -291,7 +338,7 @@ void ElevatedInstallTest::helperReadsWithTheCallersRights()
 
 void ElevatedInstallTest::helperKeepsItsFolderPrivate()
 {
-    const QStringList arguments{m_package, QString::fromLatin1(sha256(m_bytes).toHex())};
+    const QStringList arguments = helperArguments(m_package, m_bytes);
     // A folder others may enter is closed before a copy goes in.
     QVERIFY(QDir().mkpath(path("private")));
     QVERIFY(QFile::setPermissions(path("private"), QFile::Permissions(0x7755)));
@@ -309,6 +356,125 @@ void ElevatedInstallTest::helperKeepsItsFolderPrivate()
     QCOMPARE(runHelper(arguments, moved), int(kHelperNoPrivateCopy));
     QVERIFY(!QFile::exists(path("apt-args")));
     QCOMPARE(QDir(path("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned_data()
+{
+    // How the system file under the test's root stands, and who signed the
+    // package. The caller always hands the right digest of its package, as
+    // anyone who runs the helper through pkexec can.
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("rootsKeySigned");
+    QTest::addColumn<int>("status");
+    QTest::newRow("root's key") << "as left" << true << int(kHelperInstalled);
+    QTest::newRow("another key") << "as left" << false << int(kHelperNotSigned);
+    QTest::newRow("the user's files name that key") << "user files" << false << int(kHelperNotSigned);
+    QTest::newRow("no system file: the built-in key") << "none" << true << int(kHelperNotSigned);
+    QTest::newRow("no key in the system file") << "no key" << true << int(kHelperNotSigned);
+    QTest::newRow("key not base64 of 32 bytes") << "short key" << true << int(kHelperNotSigned);
+    QTest::newRow("key named twice") << "key twice" << true << int(kHelperNotSigned);
+    QTest::newRow("system file not JSON") << "not json" << true << int(kHelperNotSigned);
+    QTest::newRow("system file writable by its group") << "file 664" << true << int(kHelperNotSigned);
+    QTest::newRow("system file writable by others") << "file 646" << true << int(kHelperNotSigned);
+    QTest::newRow("system folder writable by others") << "folder 777" << true << int(kHelperNotSigned);
+    QTest::newRow("system folder sticky and writable by all") << "folder 1777" << true << int(kHelperNotSigned);
+    QTest::newRow("system folder a symlink") << "folder link" << true << int(kHelperNotSigned);
+    QTest::newRow("system file a symlink") << "file link" << true << int(kHelperNotSigned);
+    QTest::newRow("system file of another owner") << "other owner" << true << int(kHelperNotSigned);
+}
+
+void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
+{
+    QFETCH(QString, system);
+    QFETCH(bool, rootsKeySigned);
+    QFETCH(int, status);
+    const testcrypto::SigningKey stranger;
+    const QJsonObject strangersTrust{{"updatePublicKey", stranger.publicKeyBase64()}};
+    QVERIFY(testsupport::writeFile(signature(), (rootsKeySigned ? m_key : stranger).sign(m_bytes)));
+    const QString folder = m_system->path() + "/etc/zintra";
+    const QString elsewhere = path("elsewhere");
+    QProcessEnvironment extra;
+    if (system == "user files") {
+        // Whatever the user's own files and environment say.
+        QVERIFY(QDir().mkpath(path("home/.config/zintra")));
+        QVERIFY(testsupport::writeFile(path("home/.config/zintra/deployment.json"),
+                                       QJsonDocument(strangersTrust).toJson()));
+        extra.insert("HOME", path("home"));
+        extra.insert("XDG_CONFIG_HOME", path("home/.config"));
+        extra.insert("ZINTRA_DEPLOYMENT_FILE", path("home/.config/zintra/deployment.json"));
+    } else if (system == "none") {
+        QVERIFY(QFile::remove(m_system->file()));
+    } else if (system == "no key") {
+        QVERIFY(m_system->write({{"pageServer", "https://www.zintra.example"}}));
+    } else if (system == "short key") {
+        QVERIFY(m_system->write({{"updatePublicKey", QString::fromLatin1(m_key.publicKey().left(31).toBase64())}}));
+    } else if (system == "key twice") {
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1()
+                                    + "\", \"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\"}"));
+    } else if (system == "not json") {
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\""));
+    } else if (system == "file 664" || system == "file 646") {
+        QCOMPARE(::chmod(QFile::encodeName(m_system->file()).constData(), system == "file 664" ? 0664 : 0646), 0);
+    } else if (system == "folder 777" || system == "folder 1777") {
+        QCOMPARE(::chmod(QFile::encodeName(m_system->path() + "/etc").constData(), system == "folder 777" ? 0777 : 01777),
+                 0);
+    } else if (system == "folder link" || system == "file link") {
+        // The same file, reached through a link its owner could repoint.
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::rename(system == "folder link" ? folder : m_system->file(),
+                              elsewhere + (system == "folder link" ? "/zintra" : "/deployment.json")));
+        QVERIFY(QFile::link(elsewhere + (system == "folder link" ? "/zintra" : "/deployment.json"),
+                            system == "folder link" ? folder : m_system->file()));
+    } else if (system == "other owner") {
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(m_system->file()).constData(), kNobody, kNobody), 0);
+    }
+
+    const int result = runHelper(helperArguments(m_package, m_bytes), extra);
+    QDir(elsewhere).removeRecursively();
+    QCOMPARE(result, status);
+    QCOMPARE(QFile::exists(path("apt-args")), status == kHelperInstalled);
+    if (status == kHelperInstalled)
+        QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::helperTakesOnlyOneWholeSignature_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands at the signature's path
+    QTest::addColumn<int>("status");
+    QTest::newRow("one byte short") << "short" << int(kHelperNotSigned);
+    QTest::newRow("empty") << "empty" << int(kHelperNotSigned);
+    QTest::newRow("one byte more") << "long" << int(kHelperCannotRead);
+    QTest::newRow("missing") << "missing" << int(kHelperCannotRead);
+    QTest::newRow("symlink to the signature") << "symlink" << int(kHelperCannotRead);
+    QTest::newRow("fifo") << "fifo" << int(kHelperCannotRead);
+}
+
+void ElevatedInstallTest::helperTakesOnlyOneWholeSignature()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    const QByteArray good = m_key.sign(m_bytes);
+    const QString sig = signature();
+    QFile::remove(sig);
+    if (kind == "short") {
+        QVERIFY(testsupport::writeFile(sig, good.left(good.size() - 1)));
+    } else if (kind == "empty") {
+        QVERIFY(testsupport::writeFile(sig, QByteArray()));
+    } else if (kind == "long") {
+        QVERIFY(testsupport::writeFile(sig, good + "x"));
+    } else if (kind == "symlink") {
+        QVERIFY(testsupport::writeFile(path("real.sig"), good));
+        QVERIFY(QFile::link(path("real.sig"), sig));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(sig).constData(), 0600), 0);
+    }
+    QCOMPARE(runHelper(helperArguments(m_package, m_bytes)), status);
+    QVERIFY(!QFile::exists(path("apt-args")));
+    QCOMPARE(copiesLeft(), QStringList());
+    QFile::remove(sig);
 }
 
 ZINTRA_TEST_MAIN(ElevatedInstallTest)
