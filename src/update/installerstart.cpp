@@ -1,6 +1,7 @@
 #include "update/installerstart.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -19,8 +20,11 @@ void startVerified(const QString &path, const QByteArray &sha256, QObject *conte
     // Nobody else gets to read the package on its way to root.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (launcher()) {
-        const ElevatedInstall::Outcome outcome = launcher()(path, sha256);
-        QTimer::singleShot(0, context, [done, outcome] { done(outcome); });
+        QPointer<QObject> guard(context);
+        launcher()(path, sha256, [guard, done](ElevatedInstall::Outcome outcome) {
+            if (guard)
+                QTimer::singleShot(0, guard, [done, outcome] { done(outcome); });
+        });
         return;
     }
     ElevatedInstall *install = ElevatedInstall::start(path, sha256);

@@ -89,7 +89,7 @@ void UpgradeProgressForce10Dlg::onCompleted()
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
         qCInfo(lcUpdate) << "[Installer] another install offered";
-        m_ui->retryBtnLabel->show();
+        m_ui->retryBtnLabel->setVisible(!m_installing);
     });
     rowOf(m_ui).showDone();
     runInstaller();
@@ -104,12 +104,22 @@ void UpgradeProgressForce10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
+    // One install at a time: a second one would race the first for the
+    // password prompt and for what the row says.
+    m_installing = true;
+    m_ui->retryBtnLabel->hide();
     InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this,
-                                   [this](ElevatedInstall::Outcome outcome) { rowOf(m_ui).showInstall(outcome); });
+                                   [this](ElevatedInstall::Outcome outcome) {
+        m_installing = false;
+        rowOf(m_ui).showInstall(outcome);
+        m_ui->retryBtnLabel->setVisible(m_installReady);
+    });
 }
 
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
+    if (m_installing)
+        return;
     if (m_installReady) {
         runInstaller();
         return;

@@ -26,6 +26,12 @@
 
 using namespace updatetest;
 
+Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
+
+namespace {
+using Finish = std::function<void(ElevatedInstall::Outcome)>;
+} // namespace
+
 class ForcedUpdateTest : public QObject
 {
     Q_OBJECT
@@ -39,16 +45,24 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program, const QByteArray &) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &, const Finish &finish) {
             m_launched << program;
-            return ElevatedInstall::Installed;
+            if (m_holdInstalls)
+                m_running << finish;
+            else
+                finish(m_outcome);
         });
     }
 
     void init()
     {
         UpdateTimings::current().stallTimeoutMs = 60000;
+        UpdateTimings::current().launchDelayMs = 50;
         m_launched.clear();
+        m_outcome = ElevatedInstall::Installed;
+        m_holdInstalls = false;
+        m_running.clear();
+        Database::instance()->setConfigValue(ConfigKeys::kVersionUpgradeSuccessDialog, QString());
         m_channel.serveInstaller(m_installer);
         m_server.clearRequests();
         QVERIFY(useManifest());
@@ -175,6 +189,39 @@ private slots:
         QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
     }
 
+    void installCannotBePressedWhileOneRuns()
+    {
+        m_holdInstalls = true;
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        dialog.show();
+        auto *button = dialog.findChild<StdLabel *>("retryBtnLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        // Ready for another attempt, but hidden while the install started
+        // at completion still waits for its password.
+        QTRY_VERIFY(dialog.isInstallReady());
+        QVERIFY(!dialog.isPrimaryButtonShown());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settleInstallStarts();
+        QCOMPARE(m_launched.size(), 1);
+
+        // That one install decides what the row says.
+        m_running.takeFirst()(ElevatedInstall::Dismissed);
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QVERIFY(dialog.isFailureShown());
+        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), QString("Installer did not start"));
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+        // Now a press starts one more install of the same file.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!dialog.isPrimaryButtonShown());
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        QCOMPARE(m_launched.size(), 2);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 1);
+        m_running.takeFirst()(ElevatedInstall::Installed);
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QVERIFY(!dialog.isFailureShown());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+    }
+
     void exitQuestion()
     {
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
@@ -230,6 +277,10 @@ private:
     TestHttpServer &m_server = m_channel.server();
     QByteArray m_installer;
     QStringList m_launched;
+    ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
+    // Installs end only when the test hands them their outcome.
+    bool m_holdInstalls = false;
+    QList<Finish> m_running;
 };
 
 ZINTRA_TEST_MAIN(ForcedUpdateTest)

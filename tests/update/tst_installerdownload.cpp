@@ -34,6 +34,8 @@ Q_DECLARE_METATYPE(HttpResponse)
 Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
 
 namespace {
+using Finish = std::function<void(ElevatedInstall::Outcome)>;
+
 HttpResponse octets(const QByteArray &body)
 {
     return HttpResponse::text(body, "application/octet-stream");
@@ -61,12 +63,15 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program, const QByteArray &sha256) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &sha256, const Finish &finish) {
             m_launched << program;
             m_launchedPermissions = QFile::permissions(program);
             m_launchedBytes = testsupport::readFile(program);
             m_launchedDigest = sha256;
-            return m_outcome;
+            if (m_holdInstalls)
+                m_running << finish;
+            else
+                finish(m_outcome);
         });
     }
 
@@ -74,6 +79,8 @@ private slots:
     {
         m_launched.clear();
         m_outcome = ElevatedInstall::Installed;
+        m_holdInstalls = false;
+        m_running.clear();
         m_channel.pointHere();
         UpdateTimings::current().stallTimeoutMs = 60000;
         UpdateTimings::current().clickGuardMs = 2000;
@@ -342,6 +349,39 @@ private slots:
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));
     }
 
+    void installCannotBePressedWhileOneRuns()
+    {
+        m_holdInstalls = true;
+        auto *window = openWindow();
+        auto *button = window->findChild<StdLabel *>("retryBtnLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        // Offered while the install started at completion still waits for
+        // its password, but it cannot be pressed.
+        QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
+        QVERIFY(!button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->onRetryBtnClicked();
+        settleInstallStarts();
+        QCOMPARE(m_launched.size(), 1);
+
+        // That one install decides what the row says.
+        m_running.takeFirst()(ElevatedInstall::Dismissed);
+        QTRY_VERIFY(window->isFailureShown());
+        QCOMPARE(window->failureText(), QString("Installer did not start"));
+        QVERIFY(button->isEnabled());
+        // Now a press starts one more install of the same file, and is
+        // locked out again until it ends.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        QCOMPARE(m_launched.size(), 2);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 1);
+        m_running.takeFirst()(ElevatedInstall::Installed);
+        QTRY_VERIFY(!window->isFailureShown());
+        QVERIFY(button->isEnabled());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+    }
+
     void progressShowsTheShareOfTheDeclaredSize()
     {
         HttpResponse slow = octets(m_installer);
@@ -454,6 +494,9 @@ private:
     QByteArray m_launchedDigest;
     QFile::Permissions m_launchedPermissions;
     ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
+    // Installs end only when the test hands them their outcome.
+    bool m_holdInstalls = false;
+    QList<Finish> m_running;
 };
 
 ZINTRA_TEST_MAIN(InstallerDownloadTest)

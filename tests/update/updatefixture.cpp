@@ -5,11 +5,14 @@
 #include "app/updatetrust.h"
 #include "data/database.h"
 #include "support/testhttpserver.h"
+#include "update/updatetimings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <atomic>
@@ -121,6 +124,13 @@ void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, c
         server.route(here, HttpResponse::text("moved", "text/plain", 302).withHeader("Location", next.toUtf8()));
         here = next;
     }
+}
+
+void settleInstallStarts()
+{
+    QTest::qWait(UpdateTimings::current().launchDelayMs + 200);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 QString settingRow(const QString &param)

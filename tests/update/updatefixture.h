@@ -65,6 +65,9 @@ HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64
 // Makes `from` on the server the start of a chain of `hops` redirects
 // (302, relative targets) that ends at `to`.
 void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, const QString &to);
+// Gives an install start that a press asked for the time to reach the
+// launcher: the launch delay, then the signature check on the thread pool.
+void settleInstallStarts();
 // The value of a row of the settings table; empty when there is none.
 QString settingRow(const QString &param);
 } // namespace updatetest
