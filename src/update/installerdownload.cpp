@@ -289,3 +289,20 @@ void InstallerDownload::launchLater(const QString &path, const QByteArray &signa
         });
     });
 }
+
+bool InstallerDownload::needsFreshDownload(ElevatedInstall::Outcome outcome)
+{
+    switch (outcome) {
+    case ElevatedInstall::Changed:
+        return true;
+    // The same verified file may well install on the next attempt.
+    case ElevatedInstall::Installed:
+    case ElevatedInstall::Dismissed:
+    case ElevatedInstall::NotAuthorized:
+    case ElevatedInstall::InstallFailed:
+    case ElevatedInstall::NotStarted:
+    case ElevatedInstall::HandedToDesktop:
+        break;
+    }
+    return false;
+}

@@ -134,6 +134,7 @@ void UpgradeProgress10Dlg::runInstaller()
     InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this,
                                    [this](ElevatedInstall::Outcome outcome) {
         m_installing = false;
+        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
         rowOf(m_ui).showInstall(outcome);
         updateInstallButton();
     });
@@ -168,11 +169,15 @@ void UpgradeProgress10Dlg::onRetryBtnClicked()
     if (m_lastClick.isValid() && m_lastClick.elapsed() < UpdateTimings::current().clickGuardMs)
         return;
     m_lastClick.start();
-    if (m_installReady) {
+    if (m_installReady && !m_downloadAgain) {
         runInstaller();
-    } else if (m_downloadFailed) {
+    } else if (m_downloadFailed || m_installReady) {
+        // A new transfer, also for an installer that no longer verifies:
+        // the file on disk would fail the same way again.
         rowOf(m_ui).showRunning();
         m_downloadFailed = false;
+        m_installReady = false;
+        m_downloadAgain = false;
         m_ui->retryBtnLabel->setText(tr("Run in Background"));
         m_download->start();
     } else {

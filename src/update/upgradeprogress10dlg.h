@@ -62,6 +62,8 @@ private:
     bool m_downloadFailed = false;
     // From the start of an install until its outcome is known.
     bool m_installing = false;
+    // The last install found the file no longer verifies.
+    bool m_downloadAgain = false;
     bool m_windowActive = true;
     bool m_keepOnTop = false;
     bool m_sentToBackground = false;

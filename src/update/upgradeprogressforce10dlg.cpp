@@ -111,6 +111,7 @@ void UpgradeProgressForce10Dlg::runInstaller()
     InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this,
                                    [this](ElevatedInstall::Outcome outcome) {
         m_installing = false;
+        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
         rowOf(m_ui).showInstall(outcome);
         m_ui->retryBtnLabel->setVisible(m_installReady);
     });
@@ -120,12 +121,20 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
     if (m_installing)
         return;
-    if (m_installReady) {
+    if (m_installReady && !m_downloadAgain) {
         runInstaller();
         return;
     }
     rowOf(m_ui).showRunning();
     m_ui->retryBtnLabel->hide();
+    if (m_installReady) {
+        // The file on disk no longer verifies and would fail the same way
+        // again: fetched anew, it is verified and installed on completion.
+        m_installReady = false;
+        m_downloadAgain = false;
+        m_download->start();
+        return;
+    }
     // Goes on with what already arrived when the engine still has the
     // transfer; a file that failed its checks starts over.
     m_download->resume();

@@ -45,4 +45,6 @@ private:
     bool m_installReady = false;
     // From the start of an install until its outcome is known.
     bool m_installing = false;
+    // The last install found the file no longer verifies.
+    bool m_downloadAgain = false;
 };

@@ -47,6 +47,7 @@ private slots:
         timings.launchDelayMs = 50;
         InstallerStart::setLauncher([this](const QString &program, const QByteArray &, const Finish &finish) {
             m_launched << program;
+            m_launchedBytes = testsupport::readFile(program);
             if (m_holdInstalls)
                 m_running << finish;
             else
@@ -222,6 +223,58 @@ private slots:
         QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
     }
 
+    void installAgainFetchesAnewOnlyAfterADamagedFile_data()
+    {
+        QTest::addColumn<ElevatedInstall::Outcome>("outcome");
+        // Replaced on disk between the download's check and the start.
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("fetchesAgain");
+        QTest::newRow("root found the file changed") << ElevatedInstall::Changed << false << "Damaged download" << true;
+        QTest::newRow("replaced before the start") << ElevatedInstall::Installed << true << "Damaged download" << true;
+        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << false << "Installer did not start" << false;
+        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << false << "Installation failed" << false;
+    }
+
+    void installAgainFetchesAnewOnlyAfterADamagedFile()
+    {
+        QFETCH(ElevatedInstall::Outcome, outcome);
+        QFETCH(bool, replaced);
+        QFETCH(QString, failure);
+        QFETCH(bool, fetchesAgain);
+        m_outcome = outcome;
+        if (replaced)
+            UpdateTimings::current().launchDelayMs = 300;
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        QSignalSpy completed(dialog.download(), &InstallerDownload::completed);
+        dialog.show();
+        if (replaced) {
+            QVERIFY(completed.wait(10000));
+            QVERIFY(testsupport::writeFile(dialog.download()->installerPath(), "#!/bin/sh\necho swapped\n"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 30000);
+        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), failure);
+        const int launched = m_launched.size();
+        QCOMPARE(launched, replaced ? 0 : 1);
+
+        // The server has another signed build by now: only a new fetch
+        // installs it.
+        const QByteArray next = anotherBuild(m_installer);
+        m_channel.serveInstaller(next);
+        m_outcome = ElevatedInstall::Installed;
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+        QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), launched + 1, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_server.requestCount(kSignatureRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_launchedBytes, fetchesAgain ? next : m_installer);
+        QTRY_VERIFY(!dialog.isFailureShown());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+    }
+
     void exitQuestion()
     {
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
@@ -277,6 +330,7 @@ private:
     TestHttpServer &m_server = m_channel.server();
     QByteArray m_installer;
     QStringList m_launched;
+    QByteArray m_launchedBytes;
     ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
     // Installs end only when the test hands them their outcome.
     bool m_holdInstalls = false;

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(m_server.requestCount("/moved.run"), 0);
     }
 
-    void fileChangedBeforeTheStartIsNotStarted()
+    void fileChangedBeforeTheStartIsFetchedAnew()
     {
         UpdateTimings::current().launchDelayMs = 300;
         auto *window = openWindow();
@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(window->failureText(), QString("Damaged download"));
         QVERIFY(m_launched.isEmpty());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
+
+        // The file on disk stays bad: "Install" fetches the installer
+        // again, and what verifies is installed.
+        QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
+        QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
+        QVERIFY(!window->isFailureShown());
+        QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 2);
+        QCOMPARE(m_server.requestCount(kSignatureRoute), 2);
+        QCOMPARE(m_launchedBytes, m_installer);
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        QVERIFY(!window->isFailureShown());
     }
 
     void failedTransferRetriesFromTheStart_data()
@@ -320,18 +333,23 @@ private slots:
     {
         QTest::addColumn<ElevatedInstall::Outcome>("outcome");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << "Installer did not start";
-        QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start";
-        QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download";
-        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed";
+        // The next attempt fetches and verifies the installer anew.
+        QTest::addColumn<bool>("fetchesAgain");
+        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << "Installer did not start" << false;
+        QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start" << false;
+        // Root found the file is not the one that verified.
+        QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download" << true;
+        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed" << false;
         // Whether the desktop's installer installs it is never known.
-        QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer";
+        QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer"
+                                           << false;
     }
 
     void unfinishedInstallIsReportedAndNotRecorded()
     {
         QFETCH(ElevatedInstall::Outcome, outcome);
         QFETCH(QString, failure);
+        QFETCH(bool, fetchesAgain);
         m_outcome = outcome;
         auto *window = openWindow();
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
@@ -340,10 +358,16 @@ private slots:
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString());
         // "Install" offers another attempt, and one that finishes counts.
+        // The server has another signed build by now: only a new fetch
+        // installs it.
+        const QByteArray next = anotherBuild(m_installer);
+        m_channel.serveInstaller(next);
         QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
         m_outcome = ElevatedInstall::Installed;
         QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
-        QTRY_COMPARE(m_launched.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 2, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_launchedBytes, fetchesAgain ? next : m_installer);
         QTRY_VERIFY(!window->isFailureShown());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));

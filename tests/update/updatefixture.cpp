@@ -133,6 +133,14 @@ void settleInstallStarts()
     QCoreApplication::processEvents();
 }
 
+QByteArray anotherBuild(const QByteArray &installer)
+{
+    QByteArray other = installer;
+    for (char &byte : other)
+        byte = char(byte ^ 0x5a);
+    return other;
+}
+
 QString settingRow(const QString &param)
 {
     return Database::instance()->getConfigValue(param);

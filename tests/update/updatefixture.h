@@ -68,6 +68,8 @@ void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, c
 // Gives an install start that a press asked for the time to reach the
 // launcher: the launch delay, then the signature check on the thread pool.
 void settleInstallStarts();
+// Another installer of the same size, as a later build on the server.
+QByteArray anotherBuild(const QByteArray &installer);
 // The value of a row of the settings table; empty when there is none.
 QString settingRow(const QString &param);
 } // namespace updatetest
