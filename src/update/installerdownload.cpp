@@ -288,3 +288,22 @@ void InstallerDownload::launchLater(const QString &path, const QByteArray &signa
         });
     });
 }
+
+bool InstallerDownload::needsFreshDownload(ElevatedInstall::Outcome outcome)
+{
+    switch (outcome) {
+    // The file on disk is not one to install: only a new one can be.
+    case ElevatedInstall::Changed:
+    case ElevatedInstall::Unverified:
+        return true;
+    // The same verified file may well install on the next attempt.
+    case ElevatedInstall::Installed:
+    case ElevatedInstall::Dismissed:
+    case ElevatedInstall::NotAuthorized:
+    case ElevatedInstall::InstallFailed:
+    case ElevatedInstall::NotStarted:
+    case ElevatedInstall::HandedToDesktop:
+        break;
+    }
+    return false;
+}

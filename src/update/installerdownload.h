@@ -66,6 +66,10 @@ public:
     // lives) gets how it ended.
     static void launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
                             QObject *context, const std::function<void(ElevatedInstall::Outcome)> &report);
+    // Whether an install that ended so needs the installer fetched and
+    // verified anew before the next attempt: the file on disk no longer
+    // verifies, so installing it again would fail the same way.
+    static bool needsFreshDownload(ElevatedInstall::Outcome outcome);
 
 signals:
     // Of the size the manifest declares.

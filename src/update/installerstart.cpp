@@ -4,6 +4,7 @@
 #include "update/installersignature.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -20,14 +21,17 @@ namespace InstallerStart {
 void startVerified(const QString &path, const QByteArray &signature, const QByteArray &sha256, QObject *context,
                    const std::function<void(ElevatedInstall::Outcome)> &done)
 {
-    const auto report = [context, done](ElevatedInstall::Outcome outcome) {
-        QTimer::singleShot(0, context, [done, outcome] { done(outcome); });
+    // Reported later, from the event loop, and only while context lives.
+    QPointer<QObject> guard(context);
+    const auto report = [guard, done](ElevatedInstall::Outcome outcome) {
+        if (guard)
+            QTimer::singleShot(0, guard, [done, outcome] { done(outcome); });
     };
     // Nobody else gets to read the package on its way to root.
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QFile::setPermissions(path, ownerOnly);
     if (launcher()) {
-        report(launcher()(path, sha256));
+        launcher()(path, sha256, report);
         return;
     }
     // The signature that verified, not whatever lies beside the package now.

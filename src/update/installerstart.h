@@ -23,8 +23,11 @@ void startVerified(const QString &path, const QByteArray &signature, const QByte
                    const std::function<void(ElevatedInstall::Outcome)> &done);
 
 // How the installer is installed; by default elevated. In-process tests put
-// a recorder here; an empty function restores the default.
-using Launcher = std::function<ElevatedInstall::Outcome(const QString &program, const QByteArray &sha256)>;
+// a recorder here, which hands finish the outcome at once or later, as an
+// install that waits for its password prompt; an empty function restores
+// the default.
+using Launcher = std::function<void(const QString &program, const QByteArray &sha256,
+                                    const std::function<void(ElevatedInstall::Outcome)> &finish)>;
 void setLauncher(Launcher launcher);
 
 } // namespace InstallerStart

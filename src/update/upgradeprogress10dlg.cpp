@@ -16,6 +16,8 @@
 namespace {
 UpgradeProgress10Dlg *g_current = nullptr;
 constexpr int kTopMostTickMs = 50;
+// "Install" while an install runs: the accent, faded.
+constexpr char kInstallingRule[] = "QLabel:disabled{background:rgba(90, 72, 243, 0.4);}";
 
 InstallerProgressRow rowOf(Ui::UpgradeProgress10Dlg *ui)
 {
@@ -51,7 +53,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
 
     const QString accent = AppColor::instance()->appButton();
     m_ui->widget->setStyleSheet(m_ui->widget->styleSheet() + QString::fromLatin1(kUpdateLinkRule).arg(accent));
-    m_ui->retryBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover));
+    m_ui->retryBtnLabel->setStyleSheet(QString::fromLatin1(kUpdatePrimaryButtonSheet).arg(kUpdateAccent, kUpdateAccentHover)
+                                       + QLatin1String(kInstallingRule));
     m_ui->widget_2->setStyleSheet(m_ui->widget_2->styleSheet() + QString::fromLatin1(kUpdateProgressBarRule).arg(accent));
 
     connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);
@@ -110,6 +113,7 @@ void UpgradeProgress10Dlg::onCompleted()
     QTimer::singleShot(UpdateTimings::current().installReadyDelayMs, this, [this] {
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
+        updateInstallButton();
         qCInfo(lcUpdate) << "[Installer] another install offered";
     });
     rowOf(m_ui).showDone();
@@ -125,8 +129,24 @@ void UpgradeProgress10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgress10Dlg::runInstaller()
 {
+    m_installing = true;
+    updateInstallButton();
     InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this,
-                                   [this](ElevatedInstall::Outcome outcome) { rowOf(m_ui).showInstall(outcome); });
+                                   [this](ElevatedInstall::Outcome outcome) {
+        m_installing = false;
+        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
+        rowOf(m_ui).showInstall(outcome);
+        updateInstallButton();
+    });
+}
+
+void UpgradeProgress10Dlg::updateInstallButton()
+{
+    // One install at a time: a second one would race the first for the
+    // password prompt and for what the row says.
+    const bool blocked = m_installReady && m_installing;
+    m_ui->retryBtnLabel->setEnabled(!blocked);
+    m_ui->retryBtnLabel->setCursor(blocked ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void UpgradeProgress10Dlg::onCloseClicked()
@@ -142,16 +162,22 @@ void UpgradeProgress10Dlg::onClickHereDownloadClicked()
 
 void UpgradeProgress10Dlg::onRetryBtnClicked()
 {
+    if (m_installReady && m_installing)
+        return;
     // A quick second press belongs to the first; the first press always
     // counts.
     if (m_lastClick.isValid() && m_lastClick.elapsed() < UpdateTimings::current().clickGuardMs)
         return;
     m_lastClick.start();
-    if (m_installReady) {
+    if (m_installReady && !m_downloadAgain) {
         runInstaller();
-    } else if (m_downloadFailed) {
+    } else if (m_downloadFailed || m_installReady) {
+        // A new transfer, also for an installer that no longer verifies:
+        // the file on disk would fail the same way again.
         rowOf(m_ui).showRunning();
         m_downloadFailed = false;
+        m_installReady = false;
+        m_downloadAgain = false;
         m_ui->retryBtnLabel->setText(tr("Run in Background"));
         m_download->start();
     } else {

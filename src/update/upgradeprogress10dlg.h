@@ -54,11 +54,16 @@ private:
     void onFailed(InstallerDownload::Failure failure);
     void runInstaller();
     void showFailure(const QString &text);
+    void updateInstallButton();
 
     Ui::UpgradeProgress10Dlg *m_ui;
     InstallerDownload *m_download;
     bool m_installReady = false;
     bool m_downloadFailed = false;
+    // From the start of an install until its outcome is known.
+    bool m_installing = false;
+    // The last install found the file no longer verifies.
+    bool m_downloadAgain = false;
     bool m_windowActive = true;
     bool m_keepOnTop = false;
     bool m_sentToBackground = false;

@@ -89,7 +89,7 @@ void UpgradeProgressForce10Dlg::onCompleted()
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
         qCInfo(lcUpdate) << "[Installer] another install offered";
-        m_ui->retryBtnLabel->show();
+        m_ui->retryBtnLabel->setVisible(!m_installing);
     });
     rowOf(m_ui).showDone();
     runInstaller();
@@ -104,18 +104,37 @@ void UpgradeProgressForce10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
+    // One install at a time: a second one would race the first for the
+    // password prompt and for what the row says.
+    m_installing = true;
+    m_ui->retryBtnLabel->hide();
     InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this,
-                                   [this](ElevatedInstall::Outcome outcome) { rowOf(m_ui).showInstall(outcome); });
+                                   [this](ElevatedInstall::Outcome outcome) {
+        m_installing = false;
+        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
+        rowOf(m_ui).showInstall(outcome);
+        m_ui->retryBtnLabel->setVisible(m_installReady);
+    });
 }
 
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
-    if (m_installReady) {
+    if (m_installing)
+        return;
+    if (m_installReady && !m_downloadAgain) {
         runInstaller();
         return;
     }
     rowOf(m_ui).showRunning();
     m_ui->retryBtnLabel->hide();
+    if (m_installReady) {
+        // The file on disk no longer verifies and would fail the same way
+        // again: fetched anew, it is verified and installed on completion.
+        m_installReady = false;
+        m_downloadAgain = false;
+        m_download->start();
+        return;
+    }
     // Goes on with what already arrived when the engine still has the
     // transfer; a file that failed its checks starts over.
     m_download->resume();

@@ -43,4 +43,8 @@ private:
     Ui::UpgradeProgressForce10Dlg *m_ui;
     InstallerDownload *m_download;
     bool m_installReady = false;
+    // From the start of an install until its outcome is known.
+    bool m_installing = false;
+    // The last install found the file no longer verifies.
+    bool m_downloadAgain = false;
 };

@@ -26,6 +26,12 @@
 
 using namespace updatetest;
 
+Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
+
+namespace {
+using Finish = std::function<void(ElevatedInstall::Outcome)>;
+} // namespace
+
 class ForcedUpdateTest : public QObject
 {
     Q_OBJECT
@@ -39,16 +45,25 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program, const QByteArray &) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &, const Finish &finish) {
             m_launched << program;
-            return ElevatedInstall::Installed;
+            m_launchedBytes = testsupport::readFile(program);
+            if (m_holdInstalls)
+                m_running << finish;
+            else
+                finish(m_outcome);
         });
     }
 
     void init()
     {
         UpdateTimings::current().stallTimeoutMs = 60000;
+        UpdateTimings::current().launchDelayMs = 50;
         m_launched.clear();
+        m_outcome = ElevatedInstall::Installed;
+        m_holdInstalls = false;
+        m_running.clear();
+        Database::instance()->setConfigValue(ConfigKeys::kVersionUpgradeSuccessDialog, QString());
         m_channel.serveInstaller(m_installer);
         m_server.clearRequests();
         QVERIFY(useManifest());
@@ -175,6 +190,91 @@ private slots:
         QVERIFY(m_server.requests(kInstallerRoute).last().header("Range").isEmpty());
     }
 
+    void installCannotBePressedWhileOneRuns()
+    {
+        m_holdInstalls = true;
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        dialog.show();
+        auto *button = dialog.findChild<StdLabel *>("retryBtnLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        // Ready for another attempt, but hidden while the install started
+        // at completion still waits for its password.
+        QTRY_VERIFY(dialog.isInstallReady());
+        QVERIFY(!dialog.isPrimaryButtonShown());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settleInstallStarts();
+        QCOMPARE(m_launched.size(), 1);
+
+        // That one install decides what the row says.
+        m_running.takeFirst()(ElevatedInstall::Dismissed);
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QVERIFY(dialog.isFailureShown());
+        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), QString("Installer did not start"));
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+        // Now a press starts one more install of the same file.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!dialog.isPrimaryButtonShown());
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        QCOMPARE(m_launched.size(), 2);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 1);
+        m_running.takeFirst()(ElevatedInstall::Installed);
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QVERIFY(!dialog.isFailureShown());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+    }
+
+    void installAgainFetchesAnewOnlyAfterADamagedFile_data()
+    {
+        QTest::addColumn<ElevatedInstall::Outcome>("outcome");
+        // Replaced on disk between the download's check and the start.
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("fetchesAgain");
+        QTest::newRow("root found the file changed") << ElevatedInstall::Changed << false << "Damaged download" << true;
+        QTest::newRow("replaced before the start") << ElevatedInstall::Installed << true << "Damaged download" << true;
+        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << false << "Installer did not start" << false;
+        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << false << "Installation failed" << false;
+    }
+
+    void installAgainFetchesAnewOnlyAfterADamagedFile()
+    {
+        QFETCH(ElevatedInstall::Outcome, outcome);
+        QFETCH(bool, replaced);
+        QFETCH(QString, failure);
+        QFETCH(bool, fetchesAgain);
+        m_outcome = outcome;
+        if (replaced)
+            UpdateTimings::current().launchDelayMs = 300;
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        QSignalSpy completed(dialog.download(), &InstallerDownload::completed);
+        dialog.show();
+        if (replaced) {
+            QVERIFY(completed.wait(10000));
+            QVERIFY(testsupport::writeFile(dialog.download()->installerPath(), "#!/bin/sh\necho swapped\n"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailureShown(), 30000);
+        QCOMPARE(dialog.findChild<QLabel *>("failedLabel")->text(), failure);
+        const int launched = m_launched.size();
+        QCOMPARE(launched, replaced ? 0 : 1);
+
+        // The server has another signed build by now: only a new fetch
+        // installs it.
+        const QByteArray next = anotherBuild(m_installer);
+        m_channel.serveInstaller(next);
+        m_outcome = ElevatedInstall::Installed;
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+        QTest::mouseClick(dialog.findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), launched + 1, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_server.requestCount(kSignatureRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_launchedBytes, fetchesAgain ? next : m_installer);
+        QTRY_VERIFY(!dialog.isFailureShown());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        QTRY_VERIFY(dialog.isPrimaryButtonShown());
+        QCOMPARE(dialog.primaryButtonText(), QString("Install"));
+    }
+
     void exitQuestion()
     {
         HttpResponse slow = HttpResponse::text(m_installer, "application/octet-stream");
@@ -230,6 +330,11 @@ private:
     TestHttpServer &m_server = m_channel.server();
     QByteArray m_installer;
     QStringList m_launched;
+    QByteArray m_launchedBytes;
+    ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
+    // Installs end only when the test hands them their outcome.
+    bool m_holdInstalls = false;
+    QList<Finish> m_running;
 };
 
 ZINTRA_TEST_MAIN(ForcedUpdateTest)

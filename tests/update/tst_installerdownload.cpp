@@ -34,6 +34,8 @@ Q_DECLARE_METATYPE(HttpResponse)
 Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
 
 namespace {
+using Finish = std::function<void(ElevatedInstall::Outcome)>;
+
 HttpResponse octets(const QByteArray &body)
 {
     return HttpResponse::text(body, "application/octet-stream");
@@ -61,12 +63,15 @@ private slots:
         timings.manifestReadDelayMs = 20;
         timings.installReadyDelayMs = 100;
         timings.launchDelayMs = 50;
-        InstallerStart::setLauncher([this](const QString &program, const QByteArray &sha256) {
+        InstallerStart::setLauncher([this](const QString &program, const QByteArray &sha256, const Finish &finish) {
             m_launched << program;
             m_launchedPermissions = QFile::permissions(program);
             m_launchedBytes = testsupport::readFile(program);
             m_launchedDigest = sha256;
-            return m_outcome;
+            if (m_holdInstalls)
+                m_running << finish;
+            else
+                finish(m_outcome);
         });
     }
 
@@ -74,6 +79,8 @@ private slots:
     {
         m_launched.clear();
         m_outcome = ElevatedInstall::Installed;
+        m_holdInstalls = false;
+        m_running.clear();
         m_channel.pointHere();
         UpdateTimings::current().stallTimeoutMs = 60000;
         UpdateTimings::current().clickGuardMs = 2000;
@@ -248,7 +255,7 @@ private slots:
         QCOMPARE(m_server.requestCount("/moved.run"), 0);
     }
 
-    void fileChangedBeforeTheStartIsNotStarted()
+    void fileChangedBeforeTheStartIsFetchedAnew()
     {
         UpdateTimings::current().launchDelayMs = 300;
         auto *window = openWindow();
@@ -263,6 +270,19 @@ private slots:
         QCOMPARE(window->failureText(), QString("Damaged download"));
         QVERIFY(m_launched.isEmpty());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
+
+        // The file on disk stays bad: "Install" fetches the installer
+        // again, and what verifies is installed.
+        QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
+        QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
+        QVERIFY(!window->isFailureShown());
+        QCOMPARE(window->primaryButtonText(), QString("Run in Background"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 2);
+        QCOMPARE(m_server.requestCount(kSignatureRoute), 2);
+        QCOMPARE(m_launchedBytes, m_installer);
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
+        QVERIFY(!window->isFailureShown());
     }
 
     void failedTransferRetriesFromTheStart_data()
@@ -313,18 +333,23 @@ private slots:
     {
         QTest::addColumn<ElevatedInstall::Outcome>("outcome");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << "Installer did not start";
-        QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start";
-        QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download";
-        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed";
+        // The next attempt fetches and verifies the installer anew.
+        QTest::addColumn<bool>("fetchesAgain");
+        QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << "Installer did not start" << false;
+        QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start" << false;
+        // Root found the file is not the one that verified.
+        QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download" << true;
+        QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed" << false;
         // Whether the desktop's installer installs it is never known.
-        QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer";
+        QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer"
+                                           << false;
     }
 
     void unfinishedInstallIsReportedAndNotRecorded()
     {
         QFETCH(ElevatedInstall::Outcome, outcome);
         QFETCH(QString, failure);
+        QFETCH(bool, fetchesAgain);
         m_outcome = outcome;
         auto *window = openWindow();
         QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 1, 30000);
@@ -333,13 +358,52 @@ private slots:
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString());
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString());
         // "Install" offers another attempt, and one that finishes counts.
+        // The server has another signed build by now: only a new fetch
+        // installs it.
+        const QByteArray next = anotherBuild(m_installer);
+        m_channel.serveInstaller(next);
         QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
         m_outcome = ElevatedInstall::Installed;
         QTest::mouseClick(window->findChild<StdLabel *>("retryBtnLabel"), Qt::LeftButton);
-        QTRY_COMPARE(m_launched.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_launched.size(), 2, 30000);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), fetchesAgain ? 2 : 1);
+        QCOMPARE(m_launchedBytes, fetchesAgain ? next : m_installer);
         QTRY_VERIFY(!window->isFailureShown());
         QCOMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
         QCOMPARE(settingRow(DbKeys::kClearWebCacheFlag), QString("0"));
+    }
+
+    void installCannotBePressedWhileOneRuns()
+    {
+        m_holdInstalls = true;
+        auto *window = openWindow();
+        auto *button = window->findChild<StdLabel *>("retryBtnLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        // Offered while the install started at completion still waits for
+        // its password, but it cannot be pressed.
+        QTRY_COMPARE(window->primaryButtonText(), QString("Install"));
+        QVERIFY(!button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->onRetryBtnClicked();
+        settleInstallStarts();
+        QCOMPARE(m_launched.size(), 1);
+
+        // That one install decides what the row says.
+        m_running.takeFirst()(ElevatedInstall::Dismissed);
+        QTRY_VERIFY(window->isFailureShown());
+        QCOMPARE(window->failureText(), QString("Installer did not start"));
+        QVERIFY(button->isEnabled());
+        // Now a press starts one more install of the same file, and is
+        // locked out again until it ends.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_running.size(), 1, 30000);
+        QCOMPARE(m_launched.size(), 2);
+        QCOMPARE(m_server.requestCount(kInstallerRoute), 1);
+        m_running.takeFirst()(ElevatedInstall::Installed);
+        QTRY_VERIFY(!window->isFailureShown());
+        QVERIFY(button->isEnabled());
+        QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
     }
 
     void progressShowsTheShareOfTheDeclaredSize()
@@ -454,6 +518,9 @@ private:
     QByteArray m_launchedDigest;
     QFile::Permissions m_launchedPermissions;
     ElevatedInstall::Outcome m_outcome = ElevatedInstall::Installed;
+    // Installs end only when the test hands them their outcome.
+    bool m_holdInstalls = false;
+    QList<Finish> m_running;
 };
 
 ZINTRA_TEST_MAIN(InstallerDownloadTest)

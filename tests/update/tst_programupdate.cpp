@@ -69,10 +69,9 @@ private:
     static int viewableWindows(const ProgramRun &program);
     // Offers the update through the title bar's menu and presses "Update".
     void checkAndAcceptTheOffer(ProgramRun &program);
-    // Presses "Retry" until the installer is asked for again.
+    // Presses the primary button ("Retry", or "Install" after a damaged
+    // download) until the installer is asked for again.
     void retry(ProgramRun &program);
-    // Presses "Install" once it is offered, until the prompt shows.
-    void pressInstall(ProgramRun &program);
     ProgramRun *startProgram();
     // Waits for the stand-in's prompt and answers it ("allow" or "dismiss").
     bool answerPrompt(const QByteArray &answer);
@@ -298,21 +297,6 @@ void ProgramUpdateTest::retry(ProgramRun &program)
     }, 30000), qPrintable(program.output()));
 }
 
-void ProgramUpdateTest::pressInstall(ProgramRun &program)
-{
-    const int offered = program.output().count("[Installer] another install offered");
-    QVERIFY2(offered > 0 || program.waitForOutput("[Installer] another install offered"), qPrintable(program.output()));
-    // One press starts one install: press again only when none came.
-    QVERIFY2(QTest::qWaitFor([&] {
-        const x11::Window window = x11::findViewable(program.pid(), "Update");
-        if (window.id) {
-            const x11::InputLock input;
-            clickAt(window, kUpdateWidth, 202 + 106, 400 + 24);
-        }
-        return QTest::qWaitFor([&] { return promptShown(); }, 10000);
-    }, 60000), qPrintable(program.output()));
-}
-
 QStringList ProgramUpdateTest::installerFilesLeft() const
 {
     QStringList found;
@@ -427,13 +411,16 @@ void ProgramUpdateTest::installsExactlyTheVerifiedBytes()
     QVERIFY(!aptGetRan());
     QCOMPARE(setting("version_upgrade_success_dialog"), QString());
 
-    // With the verified package back, "Install" goes through: apt-get gets
-    // root's copy, which holds exactly the verified bytes.
-    QVERIFY(replaceWith(m_installer));
-    pressInstall(program);
+    // "Install" now fetches the package anew, checks it and installs it:
+    // apt-get gets root's copy, which holds exactly the bytes fetched.
+    const QByteArray rebuilt = anotherBuild(m_installer);
+    server.route(kBrandInstaller, HttpResponse::text(rebuilt, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(rebuilt), "application/octet-stream"));
+    QVERIFY2(program.waitForOutput("[Installer] another install offered"), qPrintable(program.output()));
+    retry(program);
     QVERIFY(answerPrompt("allow"));
     QVERIFY2(program.waitForOutput("Update installed"), qPrintable(program.output()));
-    QCOMPARE(testsupport::readFile(file("apt-bytes")), m_installer);
+    QCOMPARE(testsupport::readFile(file("apt-bytes")), rebuilt);
     const QStringList aptArguments = QString::fromUtf8(testsupport::readFile(file("apt-args"))).split('\n');
     QCOMPARE(aptArguments.mid(0, 2), (QStringList{"install", "-y"}));
     QVERIFY2(aptArguments.at(2).startsWith(file("root-only") + "/install-"), qPrintable(aptArguments.at(2)));

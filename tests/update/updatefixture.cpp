@@ -5,11 +5,14 @@
 #include "update/updatetrust.h"
 #include "data/database.h"
 #include "support/testhttpserver.h"
+#include "update/updatetimings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <atomic>
@@ -121,6 +124,21 @@ void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, c
         server.route(here, HttpResponse::text("moved", "text/plain", 302).withHeader("Location", next.toUtf8()));
         here = next;
     }
+}
+
+void settleInstallStarts()
+{
+    QTest::qWait(UpdateTimings::current().launchDelayMs + 200);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+QByteArray anotherBuild(const QByteArray &installer)
+{
+    QByteArray other = installer;
+    for (char &byte : other)
+        byte = char(byte ^ 0x5a);
+    return other;
 }
 
 QString settingRow(const QString &param)

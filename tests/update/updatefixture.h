@@ -65,6 +65,11 @@ HttpHandler failingFirst(const QByteArray &body, int status, int delayMs, qint64
 // Makes `from` on the server the start of a chain of `hops` redirects
 // (302, relative targets) that ends at `to`.
 void serveRedirectChain(TestHttpServer &server, const QString &from, int hops, const QString &to);
+// Gives an install start that a press asked for the time to reach the
+// launcher: the launch delay, then the signature check on the thread pool.
+void settleInstallStarts();
+// Another installer of the same size, as a later build on the server.
+QByteArray anotherBuild(const QByteArray &installer);
 // The value of a row of the settings table; empty when there is none.
 QString settingRow(const QString &param);
 } // namespace updatetest

@@ -58,7 +58,10 @@ ZINTRA_SHOTS(update)
     UpdateTimings::current().installReadyDelayMs = 50;
     // The start is never reached while the shots are taken.
     UpdateTimings::current().launchDelayMs = 3600 * 1000;
-    InstallerStart::setLauncher([](const QString &, const QByteArray &) { return ElevatedInstall::Installed; });
+    InstallerStart::setLauncher([](const QString &, const QByteArray &,
+                                   const std::function<void(ElevatedInstall::Outcome)> &finish) {
+        finish(ElevatedInstall::Installed);
+    });
 
     {
         CheckUpdateDlg box;
