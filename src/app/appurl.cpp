@@ -11,24 +11,15 @@ using namespace UrlKeys;
 
 namespace {
 constexpr char kPageServer[] = "pageServer";
-constexpr char kSitesDefaultUrl[] = "sitesDefaultUrl";
 constexpr char kArgSite[] = "argSite";
 constexpr char kArgProduct[] = "argProduct";
 constexpr char kArgPlatformWin[] = "argPlatformWin";
-constexpr char kShareFacebook[] = "shareFacebook";
-constexpr char kShareTwitter[] = "shareTwitter";
-constexpr char kShareYoutube[] = "shareYoutube";
 constexpr char kSupportEmail[] = "supportEmail";
-constexpr char kContactUs[] = "contactUs";
 constexpr char kUseOemSitePage[] = "useOemSitePage";
 constexpr char kUseSysBrowseOemSitePage[] = "useSysBrowseOemSitePage";
 constexpr char kOemApiServer[] = "oemApiServer";
 constexpr char kOemJsServer[] = "oemJsServer";
-constexpr char kOemHelpCenterPage[] = "oemHelpCenterPage";
-constexpr char kOemProductPage[] = "oemProductPage";
-constexpr char kOemProductsRecommendPage[] = "oemProductsRecommendPage";
 constexpr char kShowProductTab[] = "showProductTab";
-constexpr char kProductTabUrl[] = "productTabUrl";
 constexpr char kHomePageAd[] = "homePageAd";
 constexpr char kTarget[] = "target";
 constexpr char kTargetDownloaded[] = "downloaded";
@@ -66,7 +57,7 @@ QString textOr(const char *key, const char *fallback)
 
 QString languageSuffixed(const char *key, const QString &language)
 {
-    const QString suffixed = jsonText(appUrlJson(), QLatin1String(key) + QLatin1Char('_') + language);
+    const QString suffixed = jsonText(appUrlJson(), QLatin1String(key) + QLatin1Char(kLanguageSeparator) + language);
     return suffixed.isEmpty() ? text(key) : suffixed;
 }
 } // namespace

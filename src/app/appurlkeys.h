@@ -1,9 +1,10 @@
 #pragma once
 
 // Members of the URL configuration that are put into request addresses:
-// paths after one of the brand's origins, and words sent as they stand.
-// A served configuration may change them only within limits
-// (app/servedpaths.h).
+// paths after one of the brand's origins, and words sent as they stand; and
+// full addresses of pages the program opens or shows. A served
+// configuration may change them only within limits (app/servedpaths.h,
+// app/servicedomains.h).
 namespace UrlKeys {
 
 // Paths on the page server.
@@ -36,5 +37,24 @@ inline constexpr char kSetPassword[] = "setPassword";
 // Words sent in request addresses and forms.
 inline constexpr char kArgProductName[] = "argProductName";
 inline constexpr char kArgPlatformNameWin[] = "argPlatformNameWin";
+
+// Full addresses of pages, opened or shown as they stand.
+inline constexpr char kSitesDefaultUrl[] = "sitesDefaultUrl";
+inline constexpr char kProductTabUrl[] = "productTabUrl";
+// A contact page or a mail address.
+inline constexpr char kContactUs[] = "contactUs";
+inline constexpr char kShareFacebook[] = "shareFacebook";
+inline constexpr char kShareTwitter[] = "shareTwitter";
+inline constexpr char kShareYoutube[] = "shareYoutube";
+inline constexpr char kOemHelpCenterPage[] = "oemHelpCenterPage";
+inline constexpr char kOemProductPage[] = "oemProductPage";
+inline constexpr char kOemProductsRecommendPage[] = "oemProductsRecommendPage";
+// The families these belong to: every "share..." member and every
+// "oem...Page" one, served for more sites and pages than the getters above.
+inline constexpr char kSharePrefix[] = "share";
+inline constexpr char kOemPrefix[] = "oem";
+inline constexpr char kPageSuffix[] = "Page";
+// "<key>_<language>": a page's variant for one interface language.
+inline constexpr char kLanguageSeparator = '_';
 
 } // namespace UrlKeys

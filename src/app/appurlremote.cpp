@@ -137,12 +137,12 @@ bool AppUrl::parseRemoteConfig(const QString &replyBody)
         return false;
     }
     // The brand's domains are those of the configuration in force now; a
-    // served address elsewhere, or a path that leaves the origin it is put
-    // after, would hand pages, accounts and updates to whoever answered
-    // this one request.
+    // served origin or page elsewhere, or a path that leaves the origin it
+    // is put after, would hand pages, accounts and updates to whoever
+    // answered this one request.
     const QJsonObject before = appUrlJson();
     setTrustedUrlConfig(before);
-    setAppUrlJson(checkServedPaths(checkServedOrigins(served, before), before));
+    setAppUrlJson(checkServedPaths(checkServedAddresses(served, before), before));
     // The served values are not logged: they may carry private addresses.
     qCDebug(lcApp) << "[RemoteConfig] applied the served configuration," << served.size() << "keys";
     return true;

@@ -1,10 +1,12 @@
 #include "app/servicedomains.h"
 
 #include "app/appurl.h"
+#include "app/appurlkeys.h"
 #include "app/brandconfig.h"
 #include "common/logging.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -37,17 +39,38 @@ TrustedConfig &trusted()
     return value;
 }
 
+const char *const kFullAddressMembers[] = {UrlKeys::kSitesDefaultUrl, UrlKeys::kProductTabUrl,
+                                           UrlKeys::kContactUs};
+
 bool isServerMember(const QString &key)
 {
     return key.endsWith(QLatin1String(kServerSuffix));
 }
 
-// The trusted value of a member: the configuration's, else the built-in one.
+// A member without its "_<language>" suffix.
+QString baseMember(const QString &key)
+{
+    return key.section(QLatin1Char(UrlKeys::kLanguageSeparator), 0, 0);
+}
+
+// "name@host" or "mailto:name@host" with nothing after the host: no
+// header or second recipient can ride along.
+QString mailHost(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:mailto:)?[A-Za-z0-9._+-]+@([A-Za-z0-9.-]+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(text).captured(1);
+}
+
+// The trusted value of a member: the configuration's (a language variant's
+// that of its plain member when it has none), else the built-in one.
 QString trustedOrigin(const QJsonObject &config, const QString &key)
 {
-    const QString value = config.value(key).toString();
-    if (!value.isEmpty())
-        return value;
+    for (const QString &member : {key, baseMember(key)}) {
+        const QString value = config.value(member).toString();
+        if (!value.isEmpty())
+            return value;
+    }
     for (const auto &row : kBuiltInOrigins) {
         if (key == QLatin1String(row.member))
             return QString::fromLatin1(row.origin);
@@ -64,11 +87,19 @@ QString publicSuffix(const QString &host)
     QT_WARNING_POP
 }
 
-// Why a served value may not stand; empty when it may.
-QString refusal(const QJsonValue &value, const QString &trustedValue, const QStringList &domains)
+// Why a served address may not stand; empty when it may.
+QString refusal(const QJsonValue &value, const QString &trustedValue, const QStringList &domains, bool mailAllowed)
 {
     if (!value.isString())
         return QStringLiteral("not a text");
+    if (mailAllowed) {
+        const QString host = mailHost(value.toString());
+        if (!host.isEmpty()) {
+            if (!domains.contains(registrableDomain(host)))
+                return QStringLiteral("mail host %1 is not one of the brand's").arg(host);
+            return QString();
+        }
+    }
     const QUrl url(value.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("not an address");
@@ -147,14 +178,31 @@ void setTrustedUrlConfig(const QJsonObject &config)
     trusted().config = config;
 }
 
-QJsonObject checkServedOrigins(const QJsonObject &served, const QJsonObject &trustedConfig, QStringList *refused)
+bool isServedFullAddressMember(const QString &key)
+{
+    const QString base = baseMember(key);
+    for (const char *member : kFullAddressMembers) {
+        if (base == QLatin1String(member))
+            return true;
+    }
+    if (base.startsWith(QLatin1String(UrlKeys::kSharePrefix)))
+        return true;
+    return base.startsWith(QLatin1String(UrlKeys::kOemPrefix)) && base.endsWith(QLatin1String(UrlKeys::kPageSuffix));
+}
+
+QJsonObject checkServedAddresses(const QJsonObject &served, const QJsonObject &trustedConfig, QStringList *refused)
 {
     const QStringList domains = brandDomainsOf(trustedConfig);
     QJsonObject checked = served;
     for (auto it = served.constBegin(); it != served.constEnd(); ++it) {
-        if (!isServerMember(it.key()))
+        if (!isServerMember(it.key()) && !isServedFullAddressMember(it.key()))
             continue;
-        const QString why = refusal(it.value(), trustedOrigin(trustedConfig, it.key()), domains);
+        // Built-in and deployment values are trusted as they stand, also
+        // those on other domains; serving one again moves nothing.
+        if (trustedConfig.contains(it.key()) && trustedConfig.value(it.key()) == it.value())
+            continue;
+        const bool mailAllowed = baseMember(it.key()) == QLatin1String(UrlKeys::kContactUs);
+        const QString why = refusal(it.value(), trustedOrigin(trustedConfig, it.key()), domains, mailAllowed);
         if (why.isEmpty())
             continue;
         qCWarning(lcApp).noquote() << QStringLiteral("[RemoteConfig] served %1 refused: %2").arg(it.key(), why);

@@ -7,7 +7,7 @@
 class QUrl;
 
 // The brand's own domains: where a served configuration may point the
-// service origins, and where the update channel takes its files from. They
+// service origins and the pages the program opens, and where the update channel takes its files from. They
 // are the registrable domains of the built-in origins and of the "*Server"
 // members of the trusted URL configuration (the compiled-in one with the
 // deployment values merged in), never of a served one.
@@ -29,10 +29,18 @@ bool isOnBrandDomain(const QUrl &url);
 // Records the configuration in force before a served one replaces it.
 void setTrustedUrlConfig(const QJsonObject &config);
 
-// `served` with each "*Server" member checked: it must be an https address
-// (http only where the trusted value of that member is http) without user
-// information, on one of the brand's domains. A refused member takes the
-// trusted value, or is dropped when there is none (its getter then gives
-// the built-in origin); its name goes to `refused`.
-QJsonObject checkServedOrigins(const QJsonObject &served, const QJsonObject &trusted,
-                               QStringList *refused = nullptr);
+// Whether a member is the full address of a page: "sitesDefaultUrl",
+// "productTabUrl", "contactUs", every "share..." and "oem...Page" member,
+// each also with a "_<language>" suffix.
+bool isServedFullAddressMember(const QString &key);
+
+// `served` with each "*Server" member and each full address checked: it
+// must be an https address (http only where the trusted value of that
+// member is http) without user information, on one of the brand's domains;
+// "contactUs" may also be a mail address there. A value equal to the
+// trusted one stands, even where that lies elsewhere (a social-network
+// page). A refused member takes the trusted value, or is dropped when there
+// is none (an origin's getter then gives the built-in origin); its name
+// goes to `refused`.
+QJsonObject checkServedAddresses(const QJsonObject &served, const QJsonObject &trusted,
+                                 QStringList *refused = nullptr);

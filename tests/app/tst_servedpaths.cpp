@@ -1,6 +1,7 @@
-// Paths and words of a remote client configuration served by the local test
-// server: a served path stays a path on the origin it is put after, in any
-// encoding; anything else keeps the value in force, with a warning.
+// Paths, words and page addresses of a remote client configuration served
+// by the local test server: a served path stays a path on the origin it is
+// put after, in any encoding, and a served page stays on the brand's own
+// domains; anything else keeps the value in force, with a warning.
 #include "aes/qaesencryption.h"
 #include "app/appurl.h"
 #include "app/brandconfig.h"
@@ -20,6 +21,18 @@ QByteArray encryptedReply(const QJsonObject &served)
                                 .toBase64();
     return QJsonDocument(QJsonObject{{"code", "0000"}, {"data", QString::fromLatin1(data)}}).toJson();
 }
+
+void servedColumns()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("accepted");
+}
+
+void row(const char *tag, const char *member, const QJsonValue &value, bool accepted)
+{
+    QTest::newRow(tag) << QString(member) << value << accepted;
+}
 } // namespace
 
 class ServedPathsTest : public QObject
@@ -32,6 +45,10 @@ private slots:
         QVERIFY(loadBrandConfig());
         m_trusted = appUrlJson();
         m_trusted["clientConfigServer"] = m_server.baseUrl();
+        // As a deployment file may set them: one page on the brand's
+        // domain, one on a social network's.
+        m_trusted["productTabUrl"] = "https://www.zintra.example/products";
+        m_trusted["shareFacebook"] = "https://www.facebook.com/zintra";
         AppUrl::setRemoteConfigTimeout(10 * kRemoteConfigTimeoutMs);
     }
 
@@ -43,12 +60,7 @@ private slots:
 
     void servedPathsStayOnTheirOrigin_data()
     {
-        QTest::addColumn<QString>("member");
-        QTest::addColumn<QJsonValue>("value");
-        QTest::addColumn<bool>("accepted");
-        const auto row = [](const char *tag, const char *member, const QJsonValue &value, bool accepted) {
-            QTest::newRow(tag) << QString(member) << value << accepted;
-        };
+        servedColumns();
         row("API path", "login", "/v5/login", true);
         row("web application folder", "jsServerDirectory", "/client-zintra/12.0.0", true);
         row("no path", "productPage", "", true);
@@ -97,21 +109,11 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QJsonValue, value);
         QFETCH(bool, accepted);
-        const QJsonObject served{{"supportEmail", "help@zintra.example"}, {member, value}};
-        m_server.route("/cliconf/*", HttpResponse::json(encryptedReply(served)));
         LogCapture log;
-        QVERIFY(AppUrl::instance()->requestRemoteConfig());
-
-        // The rest of the served configuration applies either way.
-        QCOMPARE(AppUrl::instance()->supportEmail(), QStringLiteral("help@zintra.example"));
-        if (accepted) {
-            QCOMPARE(appUrlJson().value(member), value);
-            QVERIFY2(!log.contains("refused"), qPrintable(log.text()));
+        checkServedMember(member, value, accepted, log);
+        if (QTest::currentTestFailed() || accepted)
             return;
-        }
         QVERIFY(m_trusted.contains(member));
-        QCOMPARE(appUrlJson().value(member), m_trusted.value(member));
-        QVERIFY2(log.warned("served " + member + " refused"), qPrintable(log.text()));
         // Only the name and the reason: the value may carry private addresses.
         QVERIFY2(!log.contains("evil.example"), qPrintable(log.text()));
     }
@@ -137,7 +139,94 @@ private slots:
         QCOMPARE(urls->productPage(), QString());
     }
 
+    void servedPagesStayOnTheBrandsDomains_data()
+    {
+        servedColumns();
+        row("product tab on a brand subdomain", "productTabUrl", "https://shop.zintra.example/tab?x=1", true);
+        row("default site", "sitesDefaultUrl", "https://sites.zintra.example/", true);
+        row("share link on the brand's domain", "shareTwitter", "https://social.zintra.example/t", true);
+        row("share link of another site", "shareInstagram", "https://social.zintra.example/i", true);
+        row("OEM page", "oemHelpCenterPage", "https://help.zintra.example/center", true);
+        row("OEM page for one language", "oemProductPage_de", "https://oem.zintra.example/de", true);
+        row("another OEM page", "oemDownloadPage", "https://oem.zintra.example/download", true);
+        row("contact page", "contactUs", "https://www.zintra.example/contact", true);
+        row("contact mail address", "contactUs", "help@zintra.example", true);
+        row("contact mailto address", "contactUs", "mailto:help@support.zintra.example", true);
+        row("social page in force served again", "shareFacebook", "https://www.facebook.com/zintra", true);
+        row("empty where the value in force is empty", "shareYoutube", "", true);
+
+        row("outside host", "productTabUrl", "https://evil.example/tab", false);
+        row("other social page", "shareFacebook", "https://www.facebook.com/evil", false);
+        row("outside share link", "shareInstagram", "https://evil.example/i", false);
+        row("outside OEM page", "oemHelpCenterPage", "https://evil.example/help", false);
+        row("outside OEM page for one language", "oemProductPage_pt", "https://evil.example/pt", false);
+        row("outside OEM page of another name", "oemProductsRecommendPage_zh-tw", "https://evil.example", false);
+        row("brand as a subdomain", "sitesDefaultUrl", "https://zintra.example.evil.com/", false);
+        row("look-alike name", "productTabUrl", "https://shop.evilzintra.example/tab", false);
+        row("http", "productTabUrl", "http://www.zintra.example/products", false);
+        row("http for one language", "oemProductPage_de", "http://oem.zintra.example/de", false);
+        row("javascript", "sitesDefaultUrl", "javascript:alert(1)", false);
+        row("file", "contactUs", "file:///etc/passwd", false);
+        row("user information", "shareTwitter", "https://www.zintra.example@evil.example/", false);
+        row("no address", "sitesDefaultUrl", "sites", false);
+        row("malformed host", "productTabUrl", "https://[zintra.example/tab", false);
+        row("empty where a page is in force", "productTabUrl", "", false);
+        row("number", "contactUs", 1, false);
+        row("outside mail address", "contactUs", "help@evil.example", false);
+        row("mail address with a second recipient", "contactUs", "mailto:help@zintra.example?cc=spy@evil.example",
+            false);
+        row("mail address of a page", "productTabUrl", "help@zintra.example", false);
+    }
+
+    void servedPagesStayOnTheBrandsDomains()
+    {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, accepted);
+        LogCapture log;
+        checkServedMember(member, value, accepted, log);
+    }
+
+    void refusedPagesKeepTheValueInForce()
+    {
+        AppUrl *urls = AppUrl::instance();
+        const QString languageVariant = "oemProductPage_" + urls->language();
+        const QJsonObject served{{"productTabUrl", "https://evil.example/tab"},
+                                 {"shareFacebook", "https://evil.example/f"},
+                                 {"oemProductPage", "https://oem.zintra.example/product"},
+                                 {languageVariant, "https://evil.example/product"},
+                                 {"oemHelpCenterPage", "http://help.zintra.example"},
+                                 {"contactUs", "spy@evil.example"}};
+        m_server.route("/cliconf/*", HttpResponse::json(encryptedReply(served)));
+        QVERIFY(urls->requestRemoteConfig());
+        QCOMPARE(urls->productTabUrl(), m_trusted.value("productTabUrl").toString());
+        QCOMPARE(urls->shareFacebook(), m_trusted.value("shareFacebook").toString());
+        // The page for the interface language was refused; its plain one stands.
+        QCOMPARE(urls->oemProductPage(), QStringLiteral("https://oem.zintra.example/product"));
+        QCOMPARE(urls->oemHelpCenterPage(), QString());
+        QCOMPARE(urls->contactUs(), QString());
+    }
+
 private:
+    // Serves `member` beside another member and checks that it was taken,
+    // or refused with a warning and the value in force (or none) kept.
+    void checkServedMember(const QString &member, const QJsonValue &value, bool accepted, const LogCapture &log)
+    {
+        const QJsonObject served{{"supportEmail", "help@zintra.example"}, {member, value}};
+        m_server.route("/cliconf/*", HttpResponse::json(encryptedReply(served)));
+        QVERIFY(AppUrl::instance()->requestRemoteConfig());
+
+        // The rest of the served configuration applies either way.
+        QCOMPARE(AppUrl::instance()->supportEmail(), QStringLiteral("help@zintra.example"));
+        if (accepted) {
+            QCOMPARE(appUrlJson().value(member), value);
+            QVERIFY2(!log.contains("refused"), qPrintable(log.text()));
+            return;
+        }
+        QCOMPARE(appUrlJson().value(member), m_trusted.value(member));
+        QVERIFY2(log.warned("served " + member + " refused"), qPrintable(log.text()));
+    }
+
     TestHttpServer m_server;
     QJsonObject m_trusted;
 };
