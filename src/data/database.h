@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 
+class QObject;
 class QSqlQuery;
 class SqliteStatement;
 
@@ -128,11 +129,15 @@ public:
                        qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
                        int show_snapshot, int medialocation, const QString &meta);
     void updateDurationAndUrl(int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
-    // False when the row could not be written (the library locked by
-    // another writer past the busy wait, a full disk); a change queued
-    // behind its row reports a later failure in the log.
-    bool updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
-                            const QString &duration);
+    // Whether a change was written: false when the library was locked by
+    // another writer past the busy wait, the disk full, or the row gone.
+    using ChangeOutcome = std::function<void(bool written)>;
+    // `done`, when given, learns whether the row was written: at once when
+    // the row exists, otherwise later on `receiver`'s thread, once the change
+    // queued behind its row's insert was made, failed or was dropped with
+    // the row. Nothing waits for the queue.
+    void updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                            const QString &duration, QObject *receiver = nullptr, ChangeOutcome done = {});
     void updateFileSize(int fileId, qint64 filesize);
     void updateLocationId(int fileId, int locationId);
     void markDeleted(int fileId);
@@ -239,8 +244,8 @@ private:
     using RowChange = std::function<bool()>;
     using KeyedChanges = QVector<QPair<int, QVector<RowChange>>>;
     // Makes the change now, or queues it behind the row when the row is not
-    // written yet (true then).
-    bool changeRow(int key, RowChange change);
+    // written yet (true then). `done` as for updateArchivedFile.
+    bool changeRow(int key, RowChange change, QObject *receiver = nullptr, ChangeOutcome done = {});
     bool isUnwritten(int key) const; // under m_pendingMutex
     bool markRowsDeleted(const QVector<int> &keys);
     // Writes `batch` in one transaction; rows to try again go to `retry`,

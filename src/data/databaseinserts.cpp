@@ -3,6 +3,7 @@
 
 #include "common/logging.h"
 #include "data/libraryconnection.h"
+#include "data/rowchangereport.h"
 #include "data/sqlitestatement.h"
 #include "data/sqltransaction.h"
 
@@ -181,7 +182,7 @@ bool Database::isUnwritten(int key) const
     return m_unwrittenKeys.contains(key) || m_applyingKeys.contains(key);
 }
 
-bool Database::changeRow(int key, RowChange change)
+bool Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOutcome done)
 {
     {
         // A key is handed out before its row is written: a change made to
@@ -189,11 +190,22 @@ bool Database::changeRow(int key, RowChange change)
         // must not overtake the changes queued before it.
         QMutexLocker lock(&m_pendingMutex);
         if (isUnwritten(key)) {
+            if (done) {
+                const auto report = std::make_shared<RowChangeReport>(receiver, std::move(done));
+                change = [change = std::move(change), report] {
+                    const bool made = change();
+                    report->send(made);
+                    return made;
+                };
+            }
             m_rowChanges[key].append(std::move(change));
             return true;
         }
     }
-    return change();
+    const bool made = change();
+    if (done)
+        done(made);
+    return made;
 }
 
 Database::KeyedChanges Database::settleBatch(const QVector<PendingLibraryInsert> &batch,

@@ -87,20 +87,23 @@ void Database::updateDurationAndUrl(int fileId, const QString &duration, const Q
     });
 }
 
-bool Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
-                                  const QString &duration)
+void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                                  const QString &duration, QObject *receiver, ChangeOutcome done)
 {
     const SqlValues values{{":filesize", filesize},
                            {":medialocation", medialocation},
                            {":relativepath", relativepath},
                            {":duration", duration},
                            {":key", fileId}};
-    return changeRow(fileId, [this, values] {
-        return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
-                                   "relativepath=:relativepath, createtm=datetime('now', 'localtime'), "
-                                   "duration=:duration WHERE insert_time=:key"),
-                    values);
-    });
+    changeRow(
+        fileId,
+        [this, values] {
+            return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
+                                       "relativepath=:relativepath, createtm=datetime('now', 'localtime'), "
+                                       "duration=:duration WHERE insert_time=:key"),
+                        values);
+        },
+        receiver, std::move(done));
 }
 
 void Database::updateFileSize(int fileId, qint64 filesize)

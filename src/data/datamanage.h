@@ -158,6 +158,10 @@ public:
                                       const QString &downloadUrl, const QString &sourceUrl, const QString &format,
                                       const QString &folder, const QString &relativePath);
     LibraryItemPtr insertPlaylistLoadItem(const QString &url, bool showAnimation, QPoint point);
+    // Files a finished download into the library. The item is announced
+    // once its row names the new file; when the row cannot be written, the
+    // file goes back and the item fails. For a row still queued behind its
+    // insert, either comes later, on this object's thread.
     LibraryItemPtr ArchiveLibrary(int fileId);
     void checkLargeDownloadTip();
     // Where a finished item goes below its save location, without extension.
@@ -281,6 +285,10 @@ private:
     // On the manager's thread.
     void startTaskThread();
     void onTaskThreadFinished();
+    // Once the archived file's row is written, or has failed: announces the
+    // item, or moves the file back and fails it.
+    void settleArchiving(const LibraryItemPtr &item, bool written, int workLocation,
+                         const QString &workRelativePath, const QString &workFile);
     // Undoes an archiving that could not complete and shows the write error.
     void failArchiving(const LibraryItemPtr &item, int workLocation, const QString &workRelativePath,
                        const QString &workFile);

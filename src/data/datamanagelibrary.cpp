@@ -202,8 +202,28 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     const qint64 finalSize = QFileInfo(item->filePath).size();
     if (finalSize > 0)
         item->setTotalSize(finalSize);
-    if (!Database::instance()->updateArchivedFile(item->fileId, item->totalSize(), item->mediaLocation,
-                                                  item->relativePath, item->duration())) {
+    // A row still queued for its insert is written later, on the writer:
+    // the item is announced, or put back, once the row says where the file
+    // is. Until then it is no longer downloading, so it is not archived twice.
+    Database::instance()->updateArchivedFile(
+        item->fileId, item->totalSize(), item->mediaLocation, item->relativePath, item->duration(), this,
+        [this, item, workLocation, workRelativePath, workFile](bool written) {
+            settleArchiving(item, written, workLocation, workRelativePath, workFile);
+        });
+    return item;
+}
+
+void DataManage::settleArchiving(const LibraryItemPtr &item, bool written, int workLocation,
+                                 const QString &workRelativePath, const QString &workFile)
+{
+    {
+        // Deleted while its row was being written: its file is gone and
+        // there is nothing to announce.
+        QMutexLocker lock(&m_itemMutex);
+        if (m_activeItems.value(item->fileId) != item)
+            return;
+    }
+    if (!written) {
         // The row still names the work file, so the file goes back there
         // and the download fails where the user sees it.
         qCWarning(lcData) << "[ArchiveLibrary] library row not written; the file goes back to the work folder:"
@@ -211,7 +231,7 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
         if (!moveFile(item->filePath, workFile))
             qCWarning(lcData) << "[ArchiveLibrary] the file stays at" << item->filePath;
         failArchiving(item, workLocation, workRelativePath, workFile);
-        return item;
+        return;
     }
     SubtitleDownloader::instance()->renameSubtitles(item->fileId, item->filePath);
     {
@@ -224,7 +244,6 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     emit sArchivesLibraryItem(item);
     emit sDownloadComplete(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
-    return item;
 }
 
 void DataManage::failArchiving(const LibraryItemPtr &item, int workLocation, const QString &workRelativePath,

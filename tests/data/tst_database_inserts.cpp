@@ -243,6 +243,60 @@ private slots:
                  (QVector<QStringList>{{"5000000000", "1"}}));
     }
 
+    void archivedFileReportsWhetherItsRowWasWritten_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written row") << false << "video/a.mp4" << false << true;
+        QTest::newRow("written row, update refused") << false << "refused/a.mp4" << false << false;
+        QTest::newRow("queued row") << true << "video/a.mp4" << false << true;
+        QTest::newRow("queued row, update refused") << true << "refused/a.mp4" << false << false;
+        QTest::newRow("queued row cleared") << true << "video/a.mp4" << true << false;
+    }
+
+    void archivedFileReportsWhetherItsRowWasWritten()
+    {
+        // The caller moves the file first and must put it back when the row
+        // cannot say so, also when the change waited for the row's insert.
+        QFETCH(bool, queued);
+        QFETCH(QString, relativePath);
+        QFETCH(bool, cleared);
+        QFETCH(bool, written);
+        Database db;
+        db.init(m_path);
+        Peek peek(m_path);
+        QVERIFY(peek.exec("CREATE TRIGGER refuse_archive BEFORE UPDATE OF relativepath ON library WHEN "
+                          "NEW.relativepath LIKE 'refused/%' BEGIN SELECT RAISE(ABORT, 'archive refused'); END"));
+        if (queued)
+            QVERIFY(writtenRowBeforeASlowQueue(db, peek) >= 0);
+        const int key = queueRow(db, "archived");
+        if (!queued)
+            QVERIFY(db.waitForPendingInserts(10000));
+        QObject receiver;
+        QVector<bool> outcomes;
+        QVector<QThread *> threads;
+        db.updateArchivedFile(key, 5, 2, relativePath, "00:05", &receiver, [&](bool made) {
+            outcomes << made;
+            threads << QThread::currentThread();
+        });
+        // A written row is changed at once; a queued one is not waited for.
+        QCOMPARE(outcomes.size(), queued ? 0 : 1);
+        if (cleared)
+            db.clearPendingInserts();
+        QVERIFY(testsupport::waitUntil([&] { return !outcomes.isEmpty(); }, 120000));
+        QVERIFY(db.waitForPendingInserts(120000));
+        QCoreApplication::processEvents();
+        QCOMPARE(outcomes, QVector<bool>{written});
+        QCOMPARE(threads, QVector<QThread *>{receiver.thread()});
+        const QVector<QStringList> rows = peek.rows("SELECT relativepath FROM library WHERE insert_time = ?", {key});
+        if (cleared)
+            QVERIFY(rows.isEmpty());
+        else
+            QCOMPARE(rows, QVector<QStringList>{{written ? relativePath : QStringLiteral("r/archived")}});
+    }
+
     void insertsFromSeveralThreads()
     {
         Database db;
@@ -348,8 +402,12 @@ private slots:
         QVERIFY(lock.exec("BEGIN IMMEDIATE"));
         queueRow(db, "first");
         const int refused = queueRow(db, "refused");
-        // Its change goes with it.
+        // Its changes go with it, and a caller waiting for one learns so.
         db.updateFileSize(refused, 7);
+        QObject receiver;
+        QVector<bool> outcomes;
+        db.updateArchivedFile(refused, 7, 2, "video/refused.mp4", "", &receiver,
+                              [&outcomes](bool made) { outcomes << made; });
         queueRow(db, "second");
         queueRow(db, "third");
         QVERIFY(lock.exec("COMMIT"));
@@ -362,6 +420,8 @@ private slots:
         QVERIFY(log.warned("libraryWithSnapshotInsert SQL exec Error: \"row refused\""));
         QVERIFY(log.warned("1 of 3 rows") || log.warned("1 of 4 rows"));
         QVERIFY(log.warned(QStringLiteral("Library changes dropped with their row; key %1").arg(refused)));
+        QVERIFY(testsupport::waitUntil([&] { return !outcomes.isEmpty(); }));
+        QCOMPARE(outcomes, QVector<bool>{false});
     }
 
     void keysKeepComingPastOneBatch()

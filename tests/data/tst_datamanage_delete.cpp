@@ -33,6 +33,8 @@ class DataManageDeleteTest : public QObject
     LibraryItemPtr finished(const QString &title, int mediaLocation, const QString &head = QString())
     {
         const LibraryItemPtr item = downloading(title, mediaLocation, head);
+        // After a transfer the insert worker has written the row long ago.
+        Database::instance()->waitForPendingInserts(20000);
         m_dm->ArchiveLibrary(item->fileId);
         return item;
     }

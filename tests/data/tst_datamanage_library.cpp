@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QSignalSpy>
@@ -30,6 +31,9 @@
 namespace {
 constexpr int kVideoDownloading = 18;
 constexpr int kMusicDownloading = 17;
+// Rows that hold up the insert queue, each for five tries a second apart.
+constexpr int kHeldRows = 3;
+const char kHeldTitle[] = "queue held";
 
 QString canonicalFolderOf(const QString &path)
 {
@@ -101,6 +105,29 @@ class DataManageLibraryTest : public QObject
         return rows.isEmpty() ? QStringList() : rows.first();
     }
 
+    // Archives as after a transfer, by which time the insert worker has
+    // written the item's row; a row still queued has a test of its own.
+    LibraryItemPtr archive(const LibraryItemPtr &item)
+    {
+        Database::instance()->waitForPendingInserts(20000);
+        return m_dm->ArchiveLibrary(item->fileId);
+    }
+
+    // Row and file agree after an archive whose row was not written: both
+    // name the work file, the save folder got nothing, and the item shows
+    // the failure.
+    void checkPutBack(const LibraryItemPtr &item, const QString &workFile, const QString &workRelative,
+                      const QByteArray &content)
+    {
+        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
+        QCOMPARE(item->statusCode(), DataManage::kWriteErrorCode);
+        QCOMPARE(item->filePath, workFile);
+        QCOMPARE(testsupport::readFile(workFile), content);
+        QVERIFY(QDir(m_lib + "video").entryList({item->title + "*"}).isEmpty());
+        QCOMPARE(row(item->fileId).mid(1, 2), QStringList({"18", workRelative}));
+        QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
+    }
+
     QString freshFolder(const QString &name)
     {
         const QString path = QDir::homePath() + QLatin1Char('/') + name + QLatin1Char('/');
@@ -170,7 +197,7 @@ private slots:
         LogCapture log;
         QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
 
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         QCOMPARE(archived.count(), 1);
         QCOMPARE(testsupport::readFile(item->filePath), QByteArray("clip"));
         if (creatable) {
@@ -237,7 +264,7 @@ private slots:
         QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
         QSignalSpy complete(m_dm, &DataManage::sDownloadComplete);
 
-        QCOMPARE(m_dm->ArchiveLibrary(item->fileId), item);
+        QCOMPARE(archive(item), item);
         QCOMPARE(item->mediaLocation, 1);
         QCOMPARE(item->filePath, m_lib + "music/Song.mp3");
         QCOMPARE(item->relativePath, QStringLiteral("music/Song.mp3"));
@@ -259,7 +286,7 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->filePath, item->filePath);
         // Archived once; a second report changes nothing.
-        QCOMPARE(m_dm->ArchiveLibrary(item->fileId), LibraryItemPtr());
+        QCOMPARE(archive(item), LibraryItemPtr());
         QCOMPARE(archived.count(), 1);
     }
 
@@ -268,7 +295,7 @@ private slots:
         const LibraryItemPtr item = newItem("Tone", "m4a", kMusicDownloading, QString(), R"({"title": "Never"})");
         QVERIFY(testmedia::make(item->filePath));
         const QByteArray content = testsupport::readFile(item->filePath);
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         QCOMPARE(item->filePath, m_lib + "music/Tone.m4a");
         QCOMPARE(testsupport::readFile(item->filePath), content);
     }
@@ -283,7 +310,7 @@ private slots:
         QVERIFY(QFileInfo(m_lib + "video/Clip_temp.vtt").isFile());
 
         QVERIFY(testmedia::make(item->filePath));
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         QCOMPARE(item->filePath, m_lib + "video/Clip.mp4");
         QVERIFY(QFileInfo(m_lib + "video/Clip.vtt").isFile());
         QVERIFY(!QFileInfo::exists(m_lib + "video/Clip_temp.vtt"));
@@ -298,7 +325,7 @@ private slots:
                                               R"({"playlistTitle": "Road/Trip", "searchType": "playlist"})");
         for (const LibraryItemPtr &item : {first, second, listed}) {
             QVERIFY(testsupport::writeFile(item->filePath, "media of " + item->title.toUtf8()));
-            m_dm->ArchiveLibrary(item->fileId);
+            archive(item);
         }
         QCOMPARE(first->filePath, m_lib + "video/Twin.mp4");
         QCOMPARE(second->filePath, m_lib + "video/Twin(1).mp4");
@@ -332,7 +359,7 @@ private slots:
         QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
         QSignalSpy updated(m_dm, &DataManage::sUpdateLibraryItem);
 
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
         QCOMPARE(item->statusCode(), DataManage::kWriteErrorCode);
         QCOMPARE(item->filePath, workFile);
@@ -370,7 +397,7 @@ private slots:
         writer.start();
         QVERIFY(writer.waitTaken());
 
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         writer.release();
         QVERIFY(writer.wait(20000));
         setLibraryBusyTimeoutMs(kLibraryBusyTimeoutMs);
@@ -380,16 +407,81 @@ private slots:
             QCOMPARE(testsupport::readFile(item->filePath), QByteArray("all of it"));
             return;
         }
-        // Row and file agree: both still in the work folder, and the item
-        // shows the failure.
         QCOMPARE(archived.count(), 0);
-        QCOMPARE(item->progressState(), int(PROGRESS_STATE_FAILED));
-        QCOMPARE(item->statusCode(), DataManage::kWriteErrorCode);
-        QCOMPARE(item->filePath, workFile);
-        QCOMPARE(testsupport::readFile(workFile), QByteArray("all of it"));
-        QVERIFY(QDir(m_lib + "video").entryList({"Locked*"}).isEmpty());
-        QCOMPARE(row(item->fileId).mid(1, 2), QStringList({"18", workRelative}));
+        checkPutBack(item, workFile, workRelative, "all of it");
+    }
+
+    void queuedRowAtCompletion_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("row written after its insert") << "Queued" << true;
+        QTest::newRow("row refused after its insert") << "Refused" << false;
+    }
+
+    // A download can finish while its row still waits in the insert queue.
+    // Nothing waits for the queue; the item is announced, or its file goes
+    // back and it fails, once the row is written or refused.
+    void queuedRowAtCompletion()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, written);
+        Database *db = Database::instance();
+        librarytest::Peek peek(StoragePath::libraryDbFile());
+        QVERIFY(db->waitForPendingInserts(20000));
+        QVERIFY(peek.exec(QStringLiteral("CREATE TRIGGER refuse_archive BEFORE UPDATE OF relativepath ON library "
+                                         "WHEN NEW.relativepath LIKE 'video/Refused%' BEGIN "
+                                         "SELECT RAISE(ABORT, 'archive refused'); END")));
+        // Rows ahead of the item's own that undo their whole batch until the
+        // trigger goes. Each is tried five times, a second apart, before it
+        // is given up, so the item's row stays queued for many seconds while
+        // this thread's statements, unlike behind a held lock, go on.
+        QVERIFY(peek.exec(QStringLiteral("CREATE TRIGGER hold_queue BEFORE INSERT ON library WHEN NEW.title = '%1' "
+                                         "BEGIN SELECT RAISE(ROLLBACK, 'queue held'); END")
+                              .arg(kHeldTitle)));
+        const auto restore = qScopeGuard([&] {
+            peek.exec(QStringLiteral("DROP TRIGGER IF EXISTS hold_queue"));
+            db->waitForPendingInserts(60000);
+            peek.exec(QStringLiteral("DROP TRIGGER refuse_archive"));
+            peek.exec(QStringLiteral("DELETE FROM library WHERE title = ?"), {kHeldTitle});
+        });
+        for (int i = 0; i < kHeldRows; ++i) {
+            db->libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, kHeldTitle, 0, "mp4", QString(),
+                                          kVideoDownloading, m_locationId, "r", QString(), QString(), QString(), 0,
+                                          FILE_STATE_NEW, QString());
+        }
+        const LibraryItemPtr item = newItem(title, "mp4", kVideoDownloading);
+        const QString workFile = item->filePath;
+        const QString workRelative = item->relativePath;
+        QVERIFY(testsupport::writeFile(workFile, "late row"));
+        QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
+        QSignalSpy complete(m_dm, &DataManage::sDownloadComplete);
+        QSignalSpy updated(m_dm, &DataManage::sUpdateLibraryItem);
+
+        QCOMPARE(m_dm->ArchiveLibrary(item->fileId), item);
+        // The row was not written when the archive asked for its change.
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM library WHERE insert_time = ?"), {item->fileId})
+                     .toInt(),
+                 0);
+        QCOMPARE(archived.count() + complete.count() + updated.count(), 0);
         QCOMPARE(m_dm->getLibraryItem(item->fileId, true), item);
+        QVERIFY(peek.exec(QStringLiteral("DROP TRIGGER hold_queue")));
+        QVERIFY(testsupport::waitUntil([&] { return archived.count() + updated.count() > 0; }, 30000));
+        if (written) {
+            QCOMPARE(archived.count(), 1);
+            QCOMPARE(complete.count(), 1);
+            QCOMPARE(updated.count(), 0);
+            QCOMPARE(item->filePath, m_lib + "video/Queued.mp4");
+            QCOMPARE(item->progressState(), 0);
+            QCOMPARE(testsupport::readFile(item->filePath), QByteArray("late row"));
+            QCOMPARE(row(item->fileId).mid(1, 2), QStringList({"2", "video/Queued.mp4"}));
+            QVERIFY(!m_dm->getLibraryItem(item->fileId, true));
+            return;
+        }
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(updated.count(), 1);
+        checkPutBack(item, workFile, workRelative, "late row");
     }
 
     void missingLocationFallsBackToTheDownloadFolder()
@@ -402,7 +494,7 @@ private slots:
         QVERIFY(testsupport::writeFile(QDir::cleanPath(location), "x"));
         QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
 
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         QCOMPARE(item->filePath, StoragePath::defaultDownloadPath() + "video/Away.mp4");
         QCOMPARE(testsupport::readFile(item->filePath), QByteArray("clip"));
         QCOMPARE(changed.count(), 1);
@@ -440,7 +532,7 @@ private slots:
     {
         const LibraryItemPtr item = newItem("Listed", "mp4", kVideoDownloading);
         QVERIFY(testsupport::writeFile(item->filePath, "x"));
-        m_dm->ArchiveLibrary(item->fileId);
+        archive(item);
         Database::instance()->waitForPendingInserts(20000);
         QSignalSpy all(m_dm, &DataManage::sAllLibraryData);
         m_dm->loadAllLibrary();

@@ -365,6 +365,8 @@ private slots:
         QSignalSpy archived(m_dm, &DataManage::sArchivesLibraryItem);
         const LibraryItemPtr item = pending(18);
         QVERIFY(testsupport::writeFile(item->filePath, "complete"));
+        // After a transfer the insert worker has written the row long ago.
+        QVERIFY(Database::instance()->waitForPendingInserts(20000));
         m_dm->onSDownloadDone(item->reparseId, 0);
         QCOMPARE(archived.count(), 0);
         m_dm->onSDownloadDone(item->reparseId, -1);

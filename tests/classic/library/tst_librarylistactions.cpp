@@ -54,6 +54,8 @@ class LibraryListActionsTest : public QObject
             QString(), QString(), 320, 0, 0, title, 0, QString(), "https://media.example/f", "https://media.example/p",
             format, QString(), downloadingLocation, 0, QString(), false, QString());
         testsupport::writeFile(item->filePath, "downloaded " + title.toUtf8());
+        // After a transfer the insert worker has written the row long ago.
+        Database::instance()->waitForPendingInserts(20000);
         return DataManage::instance()->ArchiveLibrary(item->fileId);
     }
 
