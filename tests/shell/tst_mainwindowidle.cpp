@@ -3,11 +3,13 @@
 // thread (the hidden spinner stands still, the failed page behind it is
 // discarded, the web channel does not poll) and Retry still works; a slow
 // page still arrives behind the error page; a later start's show request
-// wakes the window without a poll.
+// wakes the window without a poll, and is not lost when the later start still
+// holds the byte's lock as the window first looks.
 #include "app/brandconfig.h"
 #include "cef/qcefcontext.h"
 #include "common/instancesegment.h"
 #include "shell/rurazevezadmainwindow.h"
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -26,6 +28,29 @@
 
 namespace {
 const QByteArray kPage = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>app</body></html>";
+const QString kInstanceKey = QStringLiteral("ZintraWindowTest");
+
+// The segment of a first start, kept in a private folder of the test's own.
+struct OwnedSegment
+{
+    QTemporaryDir runtime;
+    InstanceSegment owner{kInstanceKey, runtime.path()};
+
+    bool claim()
+    {
+        const bool claimed = QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                       | QFileDevice::ExeOwner)
+                             && owner.create() && owner.lock() && owner.setByte(kInstanceCreated);
+        owner.unlock();
+        return claimed;
+    }
+    char byte()
+    {
+        const char value = owner.lock() ? owner.byte() : 0;
+        owner.unlock();
+        return value;
+    }
+};
 } // namespace
 
 class MainWindowIdleTest : public QObject
@@ -37,6 +62,7 @@ private slots:
     void unreachablePageShowsErrorPageAndRetries();
     void slowPageStillArrivesBehindErrorPage();
     void laterStartShowsWindowWithoutPolling();
+    void requestMetUnderTheLockIsTakenOnceItIsFree();
 
 private:
     void usePageServer(const QString &origin);
@@ -139,33 +165,50 @@ void MainWindowIdleTest::slowPageStillArrivesBehindErrorPage()
 
 void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
 {
-    QTemporaryDir runtime;
-    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ExeOwner));
-    const QString key = QStringLiteral("ZintraWindowTest");
-    InstanceSegment owner(key, runtime.path());
-    QVERIFY(owner.create());
-    QVERIFY(owner.lock());
-    QVERIFY(owner.setByte(kInstanceCreated));
-    owner.unlock();
-
+    OwnedSegment segment;
+    QVERIFY(segment.claim());
     RurazEvezadMainWindow window;
-    window.setInstanceSegment(&owner);
+    window.setInstanceSegment(&segment.owner);
     window.hide();
     // Idle, the window runs no repeating timer: a request wakes it itself.
     for (QTimer *timer : window.findChildren<QTimer *>())
         QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
 
-    InstanceSegment later(key, runtime.path());
+    InstanceSegment later(kInstanceKey, segment.runtime.path());
     QVERIFY(later.attach());
     QVERIFY(later.lock());
     QVERIFY(later.setByte(kInstanceShowRequest));
     later.unlock();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
     // The request was taken.
-    QVERIFY(owner.lock());
-    QCOMPARE(owner.byte(), kInstanceCreated);
-    owner.unlock();
+    QCOMPARE(segment.byte(), kInstanceCreated);
+    window.setInstanceSegment(nullptr);
+}
+
+void MainWindowIdleTest::requestMetUnderTheLockIsTakenOnceItIsFree()
+{
+    OwnedSegment segment;
+    QVERIFY(segment.claim());
+    RurazEvezadMainWindow window;
+    window.setInstanceSegment(&segment.owner);
+    window.hide();
+
+    // The later start's write wakes the window while it still holds the lock.
+    LogCapture log;
+    InstanceSegment later(kInstanceKey, segment.runtime.path());
+    QVERIFY(later.attach());
+    QVERIFY(later.lock());
+    QVERIFY(later.setByte(kInstanceShowRequest));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Instance] the segment's lock is taken"), 10000);
+    QVERIFY(!window.isVisible());
+    // Letting go of the lock does not change the file: nothing else wakes the
+    // window, which has to look again by itself.
+    later.unlock();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    QCOMPARE(segment.byte(), kInstanceCreated);
+    // Taken, the request is not looked for again.
+    for (QTimer *timer : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(!timer->isActive() || timer->interval() >= 1000, qPrintable(QString::number(timer->interval())));
     window.setInstanceSegment(nullptr);
 }
 
