@@ -61,8 +61,8 @@ private slots:
     void cleanupTestCase();
     void unreachablePageShowsErrorPageAndRetries();
     void slowPageStillArrivesBehindErrorPage();
+    void laterStartShowsWindowWithoutPolling_data();
     void laterStartShowsWindowWithoutPolling();
-    void requestMetUnderTheLockIsTakenOnceItIsFree();
 
 private:
     void usePageServer(const QString &origin);
@@ -163,8 +163,18 @@ void MainWindowIdleTest::slowPageStillArrivesBehindErrorPage()
     usePageServer(m_server.baseUrl());
 }
 
+void MainWindowIdleTest::laterStartShowsWindowWithoutPolling_data()
+{
+    QTest::addColumn<bool>("lockHeldAtFirstLook");
+    QTest::newRow("lock let go at once") << false;
+    // Letting go of the lock does not change the file: nothing else wakes the
+    // window, which has to look again by itself.
+    QTest::newRow("lock still held when the write wakes the window") << true;
+}
+
 void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
 {
+    QFETCH(bool, lockHeldAtFirstLook);
     OwnedSegment segment;
     QVERIFY(segment.claim());
     RurazEvezadMainWindow window;
@@ -174,41 +184,21 @@ void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
     for (QTimer *timer : window.findChildren<QTimer *>())
         QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
 
-    InstanceSegment later(kInstanceKey, segment.runtime.path());
-    QVERIFY(later.attach());
-    QVERIFY(later.lock());
-    QVERIFY(later.setByte(kInstanceShowRequest));
-    later.unlock();
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    // The request was taken.
-    QCOMPARE(segment.byte(), kInstanceCreated);
-    window.setInstanceSegment(nullptr);
-}
-
-void MainWindowIdleTest::requestMetUnderTheLockIsTakenOnceItIsFree()
-{
-    OwnedSegment segment;
-    QVERIFY(segment.claim());
-    RurazEvezadMainWindow window;
-    window.setInstanceSegment(&segment.owner);
-    window.hide();
-
-    // The later start's write wakes the window while it still holds the lock.
     LogCapture log;
     InstanceSegment later(kInstanceKey, segment.runtime.path());
     QVERIFY(later.attach());
     QVERIFY(later.lock());
     QVERIFY(later.setByte(kInstanceShowRequest));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Instance] the segment's lock is taken"), 10000);
-    QVERIFY(!window.isVisible());
-    // Letting go of the lock does not change the file: nothing else wakes the
-    // window, which has to look again by itself.
+    if (lockHeldAtFirstLook) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Instance] the segment's lock is taken"), 10000);
+        QVERIFY(!window.isVisible());
+    }
     later.unlock();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    // The request was taken, and is not looked for again.
     QCOMPARE(segment.byte(), kInstanceCreated);
-    // Taken, the request is not looked for again.
-    for (QTimer *timer : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        QVERIFY2(!timer->isActive() || timer->interval() >= 1000, qPrintable(QString::number(timer->interval())));
+    const QStringList wakes = testsupport::idleWakes();
+    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
     window.setInstanceSegment(nullptr);
 }
 
