@@ -21,7 +21,7 @@ constexpr off_t kByteAt = 2;
 constexpr int kLockRetryMs = 10;
 constexpr char kFileSuffix[] = ".instance";
 constexpr char kOwnFolderName[] = "zintra-runtime";
-// The owner polls twice a second; it never waits long for its own byte.
+// The owner waits on its GUI thread and tries again later, so never for long.
 constexpr int kPollLockWaitMs = 100;
 
 bool isPrivateFolder(const QByteArray &path)
@@ -220,10 +220,17 @@ QString InstanceSegment::errorString() const
     return QString();
 }
 
-bool takeShowRequest(InstanceSegment *segment)
+bool takeShowRequest(InstanceSegment *segment, bool *lockBusy)
 {
-    if (!segment || !segment->isOwner() || !segment->lock(kPollLockWaitMs))
+    if (lockBusy)
+        *lockBusy = false;
+    if (!segment || !segment->isOwner())
         return false;
+    if (!segment->lock(kPollLockWaitMs)) {
+        if (lockBusy)
+            *lockBusy = true;
+        return false;
+    }
     const bool requested = segment->byte() == kInstanceShowRequest;
     if (requested)
         segment->setByte(kInstanceCreated);

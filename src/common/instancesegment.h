@@ -77,5 +77,7 @@ inline constexpr char kInstanceCreated = 'c';
 inline constexpr char kInstanceShowRequest = 'o';
 
 // The owner: true when a show request is waiting; it is taken (byte back to
-// 'c').
-bool takeShowRequest(InstanceSegment *segment);
+// 'c'). False also when the byte's lock stayed taken, so the byte could not be
+// read; lockBusy then says so, and a caller that does not look again on its
+// own has to try again later.
+bool takeShowRequest(InstanceSegment *segment, bool *lockBusy = nullptr);

@@ -181,6 +181,12 @@ void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
     m_instanceWatch = nullptr;
     if (m_instanceTimer)
         m_instanceTimer->stop();
+    if (!m_instanceRetry) {
+        m_instanceRetry = new QTimer(this);
+        m_instanceRetry->setSingleShot(true);
+        connect(m_instanceRetry, &QTimer::timeout, this, &RurazEvezadMainWindow::checkInstanceSegment);
+    }
+    m_instanceRetry->stop();
     // A window that does not own the instance (no private folder) gets no
     // requests.
     if (!segment || !segment->isOwner())
@@ -206,8 +212,16 @@ void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
 
 void RurazEvezadMainWindow::checkInstanceSegment()
 {
-    if (!takeShowRequest(m_instanceSegment))
+    bool lockBusy = false;
+    if (!takeShowRequest(m_instanceSegment, &lockBusy)) {
+        // Only a busy lock is looked at again, so an idle window stays idle.
+        if (lockBusy) {
+            qCDebug(lcShell) << "[Instance] the segment's lock is taken; looking again shortly";
+            m_instanceRetry->start(kInstanceRetryMs);
+        }
         return;
+    }
+    m_instanceRetry->stop();
     qCInfo(lcShell) << "[Instance] another start asked for the window; showing it";
     mainwindowclose::bringToFront(this);
 }

@@ -33,6 +33,9 @@ public:
     static constexpr int kUpdateCheckDelayMs = 30000;
     // Used only where the segment's file cannot be watched.
     static constexpr int kInstancePollMs = 500;
+    // A request met while its writer still held the byte's lock brings no
+    // second change of the file; it is looked for again after this.
+    static constexpr int kInstanceRetryMs = 100;
     // How long a page load may take before the error page stands in.
     static constexpr int kPageLoadTimeoutMs = 20000;
     // Longest wait at exit for the download manager's batch work and the
@@ -111,4 +114,5 @@ private:
     InstanceSegment *m_instanceSegment = nullptr;
     QFileSystemWatcher *m_instanceWatch = nullptr;
     QTimer *m_instanceTimer = nullptr;
+    QTimer *m_instanceRetry = nullptr;
 };

@@ -279,10 +279,16 @@ void StartupTest::instanceByteLockWaitsWithABound()
     waited.start();
     QVERIFY(!requestRunningInstanceShow(key));
     QVERIFY(waited.elapsed() < 30000);
-    QVERIFY(!takeShowRequest(&owner));
+    // The owner cannot read the byte either, and says so apart from "no request".
+    bool lockBusy = false;
+    QVERIFY(!takeShowRequest(&owner, &lockBusy));
+    QVERIFY(lockBusy);
     stuck.unlock();
+    QVERIFY(!takeShowRequest(&owner, &lockBusy));
+    QVERIFY(!lockBusy);
     QVERIFY(requestRunningInstanceShow(key));
-    QVERIFY(takeShowRequest(&owner));
+    QVERIFY(takeShowRequest(&owner, &lockBusy));
+    QVERIFY(!lockBusy);
 }
 
 void StartupTest::instanceFolderIsPrivate_data()

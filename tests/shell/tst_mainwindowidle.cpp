@@ -3,11 +3,13 @@
 // thread (the hidden spinner stands still, the failed page behind it is
 // discarded, the web channel does not poll) and Retry still works; a slow
 // page still arrives behind the error page; a later start's show request
-// wakes the window without a poll.
+// wakes the window without a poll, and is not lost when the later start still
+// holds the byte's lock as the window first looks.
 #include "app/brandconfig.h"
 #include "cef/qcefcontext.h"
 #include "common/instancesegment.h"
 #include "shell/rurazevezadmainwindow.h"
+#include "support/logcapture.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -26,6 +28,29 @@
 
 namespace {
 const QByteArray kPage = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>app</body></html>";
+const QString kInstanceKey = QStringLiteral("ZintraWindowTest");
+
+// The segment of a first start, kept in a private folder of the test's own.
+struct OwnedSegment
+{
+    QTemporaryDir runtime;
+    InstanceSegment owner{kInstanceKey, runtime.path()};
+
+    bool claim()
+    {
+        const bool claimed = QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                       | QFileDevice::ExeOwner)
+                             && owner.create() && owner.lock() && owner.setByte(kInstanceCreated);
+        owner.unlock();
+        return claimed;
+    }
+    char byte()
+    {
+        const char value = owner.lock() ? owner.byte() : 0;
+        owner.unlock();
+        return value;
+    }
+};
 } // namespace
 
 class MainWindowIdleTest : public QObject
@@ -36,6 +61,7 @@ private slots:
     void cleanupTestCase();
     void unreachablePageShowsErrorPageAndRetries();
     void slowPageStillArrivesBehindErrorPage();
+    void laterStartShowsWindowWithoutPolling_data();
     void laterStartShowsWindowWithoutPolling();
 
 private:
@@ -137,35 +163,42 @@ void MainWindowIdleTest::slowPageStillArrivesBehindErrorPage()
     usePageServer(m_server.baseUrl());
 }
 
+void MainWindowIdleTest::laterStartShowsWindowWithoutPolling_data()
+{
+    QTest::addColumn<bool>("lockHeldAtFirstLook");
+    QTest::newRow("lock let go at once") << false;
+    // Letting go of the lock does not change the file: nothing else wakes the
+    // window, which has to look again by itself.
+    QTest::newRow("lock still held when the write wakes the window") << true;
+}
+
 void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
 {
-    QTemporaryDir runtime;
-    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ExeOwner));
-    const QString key = QStringLiteral("ZintraWindowTest");
-    InstanceSegment owner(key, runtime.path());
-    QVERIFY(owner.create());
-    QVERIFY(owner.lock());
-    QVERIFY(owner.setByte(kInstanceCreated));
-    owner.unlock();
-
+    QFETCH(bool, lockHeldAtFirstLook);
+    OwnedSegment segment;
+    QVERIFY(segment.claim());
     RurazEvezadMainWindow window;
-    window.setInstanceSegment(&owner);
+    window.setInstanceSegment(&segment.owner);
     window.hide();
     // Idle, the window runs no repeating timer: a request wakes it itself.
     for (QTimer *timer : window.findChildren<QTimer *>())
         QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
 
-    InstanceSegment later(key, runtime.path());
+    LogCapture log;
+    InstanceSegment later(kInstanceKey, segment.runtime.path());
     QVERIFY(later.attach());
     QVERIFY(later.lock());
     QVERIFY(later.setByte(kInstanceShowRequest));
+    if (lockHeldAtFirstLook) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Instance] the segment's lock is taken"), 10000);
+        QVERIFY(!window.isVisible());
+    }
     later.unlock();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    // The request was taken.
-    QVERIFY(owner.lock());
-    QCOMPARE(owner.byte(), kInstanceCreated);
-    owner.unlock();
+    // The request was taken, and is not looked for again.
+    QCOMPARE(segment.byte(), kInstanceCreated);
+    const QStringList wakes = testsupport::idleWakes();
+    QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
     window.setInstanceSegment(nullptr);
 }
 

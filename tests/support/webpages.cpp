@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -66,12 +67,15 @@ QStringList idleWakes()
     struct Census : QObject
     {
         QStringList wakes;
+        // A single shot started again each time it fires polls as well.
+        QHash<QTimer *, int> singleShots;
         bool eventFilter(QObject *receiver, QEvent *event) override
         {
             if (event->type() != QEvent::Timer)
                 return false;
             auto *timer = qobject_cast<QTimer *>(receiver);
-            if (timer && !timer->isSingleShot() && timer->interval() < 1000) {
+            if (timer && timer->interval() < 1000
+                && (!timer->isSingleShot() || ++singleShots[timer] > 1)) {
                 QObject *owner = timer->parent();
                 wakes << QStringLiteral("QTimer %1 ms of %2")
                              .arg(timer->interval())

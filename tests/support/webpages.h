@@ -26,7 +26,8 @@ QJsonObject useServersAt(const QString &baseUrl);
 // over even on a busy machine.
 constexpr int kIdleSpanMs = 1600;
 // What keeps waking the GUI thread over kIdleSpanMs: the repeating
-// sub-second timers that fire and the web channel's property check, by
+// sub-second timers that fire (a single shot too when it fires again) and
+// the web channel's property check, by
 // name. Chromium's own message pump is not counted; it runs in a bare
 // Qt WebEngine window too. Nothing to wait for proves an absence, so this
 // watches a fixed span.
