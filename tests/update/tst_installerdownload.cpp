@@ -339,6 +339,8 @@ private slots:
         QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start" << false;
         // Root found the file is not the one that verified.
         QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download" << true;
+        // Root's own key did not verify it.
+        QTest::newRow("not signed with root's key") << ElevatedInstall::Unverified << "Damaged download" << true;
         QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed" << false;
         // Whether the desktop's installer installs it is never known.
         QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer"

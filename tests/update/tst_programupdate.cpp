@@ -2,11 +2,12 @@
 // X display with a private home whose deployment file points the update
 // hosts at the local https server; the system file under a folder standing
 // for root's "/" names the test's certificate authority and its update key,
-// as an administrator's names the maker's. "Check for Updates" offers the newer version; "Update"
-// downloads the installer, which goes on to be installed only when it is
-// signed with the test key. A bad signature, an oversized file, a redirect
-// to another host or a plain http host end in the failure state with
-// nothing started.
+// as an administrator's names the maker's. "Check for Updates" offers the
+// newer version; "Update" downloads the installer, which goes on to be
+// installed only when it is signed with that key. A signature by another
+// key (even one the user's deployment file names), an oversized file, a
+// redirect to another host or a plain http host end in the failure state
+// with nothing started.
 //
 // It runs the test build of the program (zintra_test), in which a stand-in
 // takes the place of /usr/bin/pkexec: it shows its "prompt" (a file the test
@@ -58,7 +59,6 @@ private slots:
     void startsOnlyTheSignedInstaller();
     void installsExactlyTheVerifiedBytes();
     void plainHttpInstallerHostStartsNothing();
-    void keyOfTheUsersOwnFilesInstallsNothing();
 
 private:
     // The user's deployment file: the hosts, and any members given besides.
@@ -319,9 +319,11 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
         server.route(kBrandSignature, HttpResponse::text(signature, "application/octet-stream"));
     };
     const HttpResponse plain = HttpResponse::text(m_installer, "application/octet-stream");
-    writeDeployment(server.baseUrl());
+    // Any process of the user can write the user's deployment file: it names
+    // the other key, which counts for nothing.
+    writeDeployment(server.baseUrl(), {{"updatePublicKey", stranger.publicKeyBase64()}});
 
-    // Signed with another key.
+    // Signed with that other key.
     serve(plain, stranger.sign(m_installer));
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
@@ -331,6 +333,7 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
     QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
     QVERIFY(program.output().contains("the signature does not verify"));
     QVERIFY(!installerStarted());
+    QVERIFY(program.output().contains("updatePublicKey in " + file("config/zintra/deployment.json") + " is ignored"));
     QTRY_COMPARE(installerFilesLeft(), QStringList());
 
     // Larger than declared, without an announced length.
@@ -448,30 +451,6 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     QCOMPARE(plainHost.requestCount(), 0);
     QVERIFY(!installerStarted());
     QCOMPARE(installerFilesLeft(), QStringList());
-}
-
-void ProgramUpdateTest::keyOfTheUsersOwnFilesInstallsNothing()
-{
-    // Any process of the user can write the user's deployment file: here it
-    // names another key, and the installer is signed with that key.
-    TestHttpServer &server = m_channel.server();
-    const testcrypto::SigningKey attacker;
-    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
-    server.route(kBrandSignature, HttpResponse::text(attacker.sign(m_installer), "application/octet-stream"));
-    writeDeployment(server.baseUrl(), {{"updatePublicKey", attacker.publicKeyBase64()}});
-    QScopedPointer<ProgramRun> run(startProgram());
-    ProgramRun &program = *run;
-    checkAndAcceptTheOffer(program);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(program.waitForOutput("[Installer] failure shown: Damaged download"), qPrintable(program.output()));
-    QVERIFY(program.output().contains("the signature does not verify"));
-    QVERIFY(!installerStarted());
-    QVERIFY(program.output().contains("updatePublicKey in " + file("config/zintra/deployment.json") + " is ignored"));
-    QVERIFY(!aptGetRan());
-    QVERIFY(!program.output().contains("Update installed"));
-    QCOMPARE(setting("version_upgrade_success_dialog"), QString());
-    QTRY_COMPARE(installerFilesLeft(), QStringList());
 }
 
 ZINTRA_TEST_MAIN(ProgramUpdateTest)
