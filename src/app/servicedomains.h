@@ -7,10 +7,11 @@
 class QUrl;
 
 // The brand's own domains: where a served configuration may point the
-// service origins and the pages the program opens, and where the update channel takes its files from. They
-// are the registrable domains of the built-in origins and of the "*Server"
-// members of the trusted URL configuration (the compiled-in one with the
-// deployment values merged in), never of a served one.
+// service origins and the pages the program opens, and where the update
+// channel takes its files from. They are the registrable domains of the
+// built-in origins and of the "*Server" members of the trusted URL
+// configuration (the compiled-in one with the deployment values merged in),
+// never of a served one.
 
 // The registrable part of a host, lower-case and in ACE form: an IP address
 // or a one-label name stands for itself; any other name keeps one label

@@ -244,8 +244,8 @@ private:
     using RowChange = std::function<bool()>;
     using KeyedChanges = QVector<QPair<int, QVector<RowChange>>>;
     // Makes the change now, or queues it behind the row when the row is not
-    // written yet (true then). `done` as for updateArchivedFile.
-    bool changeRow(int key, RowChange change, QObject *receiver = nullptr, ChangeOutcome done = {});
+    // written yet. `done` as for updateArchivedFile.
+    void changeRow(int key, RowChange change, QObject *receiver = nullptr, ChangeOutcome done = {});
     bool isUnwritten(int key) const; // under m_pendingMutex
     bool markRowsDeleted(const QVector<int> &keys);
     // Writes `batch` in one transaction; rows to try again go to `retry`,

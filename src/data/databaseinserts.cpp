@@ -182,7 +182,7 @@ bool Database::isUnwritten(int key) const
     return m_unwrittenKeys.contains(key) || m_applyingKeys.contains(key);
 }
 
-bool Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOutcome done)
+void Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOutcome done)
 {
     {
         // A key is handed out before its row is written: a change made to
@@ -199,13 +199,12 @@ bool Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOut
                 };
             }
             m_rowChanges[key].append(std::move(change));
-            return true;
+            return;
         }
     }
     const bool made = change();
     if (done)
         done(made);
-    return made;
 }
 
 Database::KeyedChanges Database::settleBatch(const QVector<PendingLibraryInsert> &batch,

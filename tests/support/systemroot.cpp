@@ -19,6 +19,7 @@ const QFile::Permissions kFileMode = QFile::ReadOwner | QFile::WriteOwner | QFil
 SystemRoot::SystemRoot(const QString &path)
     : m_path(path)
 {
+    QDir(m_path).removeRecursively();
     QDir().mkpath(m_path + "/etc/zintra");
     for (const QString &folder : {m_path, m_path + "/etc", m_path + "/etc/zintra"})
         QFile::setPermissions(folder, kFolderMode);

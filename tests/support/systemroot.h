@@ -13,7 +13,8 @@ namespace testsupport {
 class SystemRoot
 {
 public:
-    // Makes <path>/etc/zintra, each folder 0755.
+    // Makes <path>/etc/zintra afresh, each folder 0755, as an administrator
+    // leaves it; whatever stood at <path> before is gone.
     explicit SystemRoot(const QString &path);
     QString path() const { return m_path; }
     // <path>/etc/zintra/deployment.json

@@ -21,7 +21,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -46,8 +45,6 @@ private slots:
         QVERIFY(UpdateTrust::setCaFile(QString()));
         // A fresh root for each case, as an administrator leaves it.
         const QString root = m_dir.filePath("root");
-        QProcess::execute("chmod", {"-R", "u+rwX", root});
-        QDir(root).removeRecursively();
         m_system.reset(new testsupport::SystemRoot(root));
         m_systemCa = m_system->writeBeside("mirror-ca.pem", m_tls.caPem);
         QVERIFY(!m_systemCa.isEmpty());

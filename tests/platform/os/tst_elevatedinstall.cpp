@@ -119,8 +119,6 @@ void ElevatedInstallTest::init()
     QVERIFY(testsupport::writeFile(m_package, m_bytes));
     QVERIFY(testsupport::writeFile(signature(), m_key.sign(m_bytes)));
     // As root's: the folders and the file the administrator left.
-    QProcess::execute("chmod", {"-R", "u+rwX", m_system->path()});
-    QVERIFY(QDir(m_system->path()).removeRecursively());
     m_system.reset(new testsupport::SystemRoot(m_system->path()));
     QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
     QVERIFY(testsupport::writeFile(path("answer"), "allow"));
