@@ -2,22 +2,17 @@
 
 #include "app/appinfo.h"
 #include "app/appurl.h"
-#include "app/config.h"
 #include "update/updatetrust.h"
 #include "common/logging.h"
-#include "data/databasekeys.h"
 #include "engine/storagepath.h"
 #include "update/installersignature.h"
-#include "update/installerstart.h"
 #include "update/updatefetch.h"
 #include "update/updatetimings.h"
 #include "update/upgrade.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
@@ -27,21 +22,6 @@ namespace {
 // The Linux installer is the Debian package; apt-get takes a local file
 // only by its .deb name.
 constexpr char kInstallerFileTemplate[] = "%1-linux.deb";
-
-// Runs the signature check off the GUI thread and hands done, on it, the
-// SHA-256 of the bytes that verified (empty when they did not); a large
-// installer takes a moment to read.
-void verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
-                 const std::function<void(const QByteArray &)> &done)
-{
-    auto *watcher = new QFutureWatcher<QByteArray>(context);
-    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, context, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    watcher->setFuture(
-        QtConcurrent::run(InstallerSignature::verifiedSha256, path, signature, UpdateTrust::publicKey()));
-}
 } // namespace
 
 InstallerDownload::InstallerDownload(QObject *parent)
@@ -66,10 +46,32 @@ InstallerDownload::InstallerDownload(QObject *parent)
 
 InstallerDownload::~InstallerDownload()
 {
+    stop();
+}
+
+void InstallerDownload::stop()
+{
+    ++m_transferId;
     m_installerFetch->abort();
     m_signatureFetch->abort();
+    m_stallTimer->stop();
+    m_phase = Idle;
+    m_resumable = false;
     if (!m_complete)
         deleteFiles();
+}
+
+void InstallerDownload::verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
+                                    const std::function<void(const QByteArray &)> &done)
+{
+    // A large installer takes a moment to read.
+    auto *watcher = new QFutureWatcher<QByteArray>(context);
+    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, context, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(
+        QtConcurrent::run(InstallerSignature::verifiedSha256, path, signature, UpdateTrust::publicKey()));
 }
 
 QString InstallerDownload::signaturePath() const
@@ -104,6 +106,9 @@ void InstallerDownload::start()
     m_installerFetch->abort();
     m_signatureFetch->abort();
     deleteFiles();
+    // The download folder may have moved since the last transfer.
+    m_installerPath = defaultInstallerPath();
+    deleteFiles();
     m_complete = false;
     m_resumable = false;
     m_signature.clear();
@@ -114,12 +119,16 @@ void InstallerDownload::start()
     if (m_expectedSize <= 0 || m_expectedSize > kMaxInstallerBytes) {
         qCWarning(lcUpdate) << "Installer refused: the manifest declares" << m_expectedSize << "bytes, at most"
                             << kMaxInstallerBytes;
-        m_phase = Idle;
-        const int id = m_transferId;
-        QTimer::singleShot(0, this, [this, id] {
-            if (id == m_transferId)
-                finishFailed(Refused);
-        });
+        failSoon(Refused);
+        return;
+    }
+    // Without a key nothing could verify: no bytes are fetched for it. The
+    // administrator may have mended the system file since it was read.
+    if (UpdateTrust::publicKey().isEmpty())
+        UpdateTrust::loadSystemTrust();
+    if (UpdateTrust::publicKey().isEmpty()) {
+        qCWarning(lcUpdate) << "Installer not fetched: no update key is in force; see" << UpdateTrust::systemFile();
+        failSoon(Untrusted);
         return;
     }
     m_phase = FetchingInstaller;
@@ -127,6 +136,17 @@ void InstallerDownload::start()
     qCDebug(lcUpdate) << "[Installer] download" << url << "to" << m_installerPath << "transfer" << m_transferId;
     m_installerFetch->start(QUrl(url), m_installerPath, m_expectedSize);
     m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
+}
+
+void InstallerDownload::failSoon(Failure failure)
+{
+    m_phase = Idle;
+    // Reported from the event loop, as a transfer's end always is.
+    const int id = m_transferId;
+    QTimer::singleShot(0, this, [this, id, failure] {
+        if (id == m_transferId)
+            finishFailed(failure);
+    });
 }
 
 void InstallerDownload::resume()
@@ -251,59 +271,4 @@ void InstallerDownload::finishFailed(Failure failure)
     // Never leave a file behind that someone could take for the installer.
     deleteFiles();
     emit failed(failure);
-}
-
-void InstallerDownload::launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
-                                    QObject *context, const std::function<void(ElevatedInstall::Outcome)> &report)
-{
-    QPointer<QObject> guard(context);
-    const auto reportBack = [guard, report](ElevatedInstall::Outcome outcome) {
-        if (guard && report)
-            report(outcome);
-    };
-    QTimer::singleShot(UpdateTimings::current().launchDelayMs, QCoreApplication::instance(),
-                       [path, signature, setWebCacheFlag, reportBack] {
-        // Checked again right before the start: the file sat on disk since.
-        verifyAsync(path, signature, QCoreApplication::instance(),
-                    [path, signature, setWebCacheFlag, reportBack](const QByteArray &sha256) {
-            if (sha256.isEmpty()) {
-                qCWarning(lcUpdate) << "Installer not started: it no longer verifies:" << path;
-                reportBack(ElevatedInstall::Changed);
-                return;
-            }
-            qCInfo(lcUpdate) << "Installer handed to the elevated install:" << path;
-            InstallerStart::startVerified(path, signature, sha256, QCoreApplication::instance(),
-                                          [path, setWebCacheFlag, reportBack](ElevatedInstall::Outcome outcome) {
-                if (outcome == ElevatedInstall::Installed) {
-                    qCInfo(lcUpdate) << "Update installed:" << path;
-                    Config *config = Config::instance();
-                    config->setVersionUpgradeSuccessDialog(true, AppInfo::instance()->webVersion().toInt());
-                    if (setWebCacheFlag)
-                        config->setConfigKeyValue(QLatin1String(DbKeys::kClearWebCacheFlag), QStringLiteral("0"));
-                } else {
-                    qCWarning(lcUpdate) << "Update not installed:" << outcome << path;
-                }
-                reportBack(outcome);
-            });
-        });
-    });
-}
-
-bool InstallerDownload::needsFreshDownload(ElevatedInstall::Outcome outcome)
-{
-    switch (outcome) {
-    // The file on disk is not one to install: only a new one can be.
-    case ElevatedInstall::Changed:
-    case ElevatedInstall::Unverified:
-        return true;
-    // The same verified file may well install on the next attempt.
-    case ElevatedInstall::Installed:
-    case ElevatedInstall::Dismissed:
-    case ElevatedInstall::NotAuthorized:
-    case ElevatedInstall::InstallFailed:
-    case ElevatedInstall::NotStarted:
-    case ElevatedInstall::HandedToDesktop:
-        break;
-    }
-    return false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "os/elevatedinstall.h"
 #include "update/installersignature.h"
 
 #include <QByteArray>
@@ -18,7 +17,7 @@ class UpdateFetch;
 // progress as a percentage, a stall time-out, and a completion that counts
 // only for a file of exactly the declared size whose signature verifies
 // under the update key. Anything else fails, and the files are deleted.
-// Starting the installer goes through launchLater. GUI thread only.
+// Installing it is InstallerSession's. GUI thread only.
 class InstallerDownload : public QObject
 {
     Q_OBJECT
@@ -30,6 +29,7 @@ public:
         Incomplete,      // fewer bytes than the manifest declares
         TooLarge,        // more bytes than the manifest declares
         BadSignature,    // the signature is missing, malformed or does not verify
+        Untrusted,       // no update key is in force, so nothing could verify: nothing is fetched
     };
     Q_ENUM(Failure)
 
@@ -43,6 +43,9 @@ public:
     // Goes on where an interrupted or stalled transfer stopped; otherwise a
     // new one starts.
     void resume();
+    // Stops a transfer still running; an installer that did not verify is
+    // deleted, a verified one stays.
+    void stop();
     // Counts transfers: a resume keeps the number, a new start takes the next.
     int transferId() const { return m_transferId; }
     QString installerPath() const { return m_installerPath; }
@@ -58,18 +61,11 @@ public:
     static QString signatureUrl();
     static QString defaultInstallerPath();
 
-    // Checks the installer against its signature once more and, when it
-    // still verifies, installs it after the launch delay, whatever becomes
-    // of the window that asked, handing the install the digest of the bytes
-    // that verified. Only an install that finished writes the update record
-    // (and the web-cache flag when asked). report (called only while context
-    // lives) gets how it ended.
-    static void launchLater(const QString &path, const QByteArray &signature, bool setWebCacheFlag,
-                            QObject *context, const std::function<void(ElevatedInstall::Outcome)> &report);
-    // Whether an install that ended so needs the installer fetched and
-    // verified anew before the next attempt: the file on disk no longer
-    // verifies, so installing it again would fail the same way.
-    static bool needsFreshDownload(ElevatedInstall::Outcome outcome);
+    // Checks the file at path against signature under the update key off
+    // the GUI thread and hands done, on it and while context lives, the
+    // SHA-256 of the bytes that verified (empty when they did not).
+    static void verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
+                            const std::function<void(const QByteArray &)> &done);
 
 signals:
     // Of the size the manifest declares.
@@ -87,6 +83,8 @@ private:
     void onStalled();
     void startSignature();
     void finishFailed(Failure failure);
+    // Fails from the event loop without a transfer.
+    void failSoon(Failure failure);
     void deleteFiles();
 
     UpdateFetch *m_installerFetch;

@@ -4,12 +4,22 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 
 namespace {
+// Leaves the bar a visible share of the row.
+constexpr int kFailureMaxWidth = 250;
+constexpr int kRowGrowth = 4;
+
 QString text(const char *source)
 {
     return QCoreApplication::translate("UpgradeProgress10Dlg", source);
+}
+
+QString notTrustedText()
+{
+    return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Not signed with the key this computer trusts"));
 }
 } // namespace
 
@@ -18,6 +28,22 @@ InstallerProgressRow::InstallerProgressRow(QProgressBar *bar, QLabel *percent, Q
     , m_percent(percent)
     , m_failure(failure)
 {
+}
+
+void InstallerProgressRow::wrapLongFailures()
+{
+    // Two lines need the row's whole height; the bar and a one-line text
+    // stay centred in it, where the margins put them before.
+    QWidget *row = m_failure->parentWidget();
+    if (QLayout *layout = row->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    }
+    // Two lines need more than the row's height, in a fallback font for
+    // Chinese, Japanese or Korean the most; it grows about its middle.
+    row->setGeometry(row->geometry().adjusted(0, -kRowGrowth, 0, kRowGrowth));
+    m_failure->setWordWrap(true);
+    m_failure->setMaximumWidth(kFailureMaxWidth);
 }
 
 void InstallerProgressRow::showProgress(int percent)
@@ -38,9 +64,23 @@ void InstallerProgressRow::showRunning()
     m_percent->show();
 }
 
+void InstallerProgressRow::showInstalling()
+{
+    m_bar->setValue(100);
+    m_percent->setText(text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installing...")));
+    showRunning();
+}
+
 void InstallerProgressRow::showFailure(const QString &text)
 {
     qCInfo(lcUpdate).noquote() << "[Installer] failure shown:" << text;
+    // A wrapped label asks for little width; this one takes what its text
+    // needs on one line, up to its bound, so two lines hold a long one.
+    if (m_failure->wordWrap()) {
+        m_failure->ensurePolished();
+        const int oneLine = m_failure->fontMetrics().horizontalAdvance(text) + 2 * m_failure->margin() + 1;
+        m_failure->setMinimumWidth(qMin(m_failure->maximumWidth(), oneLine));
+    }
     m_failure->setText(text);
     m_failure->show();
     m_percent->hide();
@@ -57,6 +97,8 @@ QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
     case InstallerDownload::TooLarge:
     case InstallerDownload::BadSignature:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
+    case InstallerDownload::Untrusted:
+        return notTrustedText();
     case InstallerDownload::TransferFailed:
     case InstallerDownload::Refused:
         break;
@@ -69,10 +111,12 @@ QString InstallerProgressRow::installText(ElevatedInstall::Outcome outcome)
     switch (outcome) {
     case ElevatedInstall::Installed:
         return QString();
-    // Not the file that verified any more, or not one root's key signed.
+    // Not the file that verified any more.
     case ElevatedInstall::Changed:
-    case ElevatedInstall::Unverified:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
+    // Whole and signed, but not with the key root trusts: no damage.
+    case ElevatedInstall::Unverified:
+        return notTrustedText();
     case ElevatedInstall::InstallFailed:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installation failed"));
     // Whether the desktop's installer installs it is never known here.
@@ -88,6 +132,8 @@ QString InstallerProgressRow::installText(ElevatedInstall::Outcome outcome)
 
 void InstallerProgressRow::showInstall(ElevatedInstall::Outcome outcome)
 {
+    qCInfo(lcUpdate) << "[Installer] install outcome shown:" << outcome;
+    showDone();
     if (outcome == ElevatedInstall::Installed)
         showRunning();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/elevatedinstall.h"
 #include "update/installerdownload.h"
 
 #include <QString>
@@ -14,9 +15,15 @@ class InstallerProgressRow
 public:
     InstallerProgressRow(QProgressBar *bar, QLabel *percent, QLabel *failure);
 
+    // Once per window: a failure text too long for the row beside the bar
+    // takes a second line within the row's height.
+    void wrapLongFailures();
+
     void showProgress(int percent);
     void showDone();
     void showRunning();
+    // While an install of the complete file runs.
+    void showInstalling();
     void showFailure(const QString &text);
 
     static QString failureText(InstallerDownload::Failure failure);

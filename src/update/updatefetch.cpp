@@ -113,6 +113,8 @@ void UpdateFetch::abort()
 {
     ++m_serial;
     dropReply();
+    // The fetch outlives its window: a stopped one keeps no connection open.
+    m_manager->clearConnectionCache();
 }
 
 void UpdateFetch::discard()

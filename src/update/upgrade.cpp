@@ -201,6 +201,7 @@ void Upgrade::parseUpgradeJson(int check)
         read.osVersion = m_manifest.osVersion;
     }
     m_manifest = read;
+    ++m_manifestSerial;
 
     const bool supported = isOsSupported();
     const bool newer = needsUpdate(currentVersion());

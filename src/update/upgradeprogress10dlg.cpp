@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "ui_upgradeprogress10dlg.h"
 #include "update/installerprogressrow.h"
+#include "update/installersession.h"
 #include "update/updateflow.h"
 #include "update/updatestyle.h"
 #include "update/updatetimings.h"
@@ -28,7 +29,6 @@ InstallerProgressRow rowOf(Ui::UpgradeProgress10Dlg *ui)
 UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::UpgradeProgress10Dlg)
-    , m_download(new InstallerDownload(this))
     , m_topMostTimer(new QTimer(this))
 {
     g_current = this;
@@ -49,6 +49,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);
     m_ui->failedLabel->hide();
+    rowOf(m_ui).wrapLongFailures();
     m_ui->retryBtnLabel->show();
 
     const QString accent = AppColor::instance()->appButton();
@@ -64,19 +65,38 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     connect(m_topMostTimer, &QTimer::timeout, this, &UpgradeProgress10Dlg::onTimerTopMostTimeOut);
     m_topMostTimer->start(kTopMostTickMs);
 
-    connect(m_download, &InstallerDownload::progressChanged, this, &UpgradeProgress10Dlg::onProgress);
-    connect(m_download, &InstallerDownload::completed, this, &UpgradeProgress10Dlg::onCompleted);
-    connect(m_download, &InstallerDownload::failed, this, &UpgradeProgress10Dlg::onFailed);
-    m_download->start();
+    InstallerSession *session = InstallerSession::instance();
+    connect(session->download(), &InstallerDownload::progressChanged, this, &UpgradeProgress10Dlg::onProgress);
+    connect(session->download(), &InstallerDownload::completed, this, &UpgradeProgress10Dlg::onCompleted);
+    connect(session->download(), &InstallerDownload::failed, this, &UpgradeProgress10Dlg::onFailed);
+    connect(session, &InstallerSession::installLaunched, this, [this] { rowOf(m_ui).showInstalling(); });
+    connect(session, &InstallerSession::installFinished, this, &UpgradeProgress10Dlg::onInstallFinished);
+    if (session->isInstalling()) {
+        // An earlier window's install still runs on the files a new download
+        // would delete: this one shows it and disturbs nothing.
+        qCInfo(lcUpdate) << "[Installer] the window shows the install under way";
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        rowOf(m_ui).showInstalling();
+        updateInstallButton();
+        return;
+    }
+    session->startDownload();
     m_ui->retryBtnLabel->setText(tr("Run in Background"));
 }
 
 UpgradeProgress10Dlg::~UpgradeProgress10Dlg()
 {
+    InstallerSession::instance()->stopDownload();
     m_topMostTimer->stop();
     delete m_ui;
     g_current = nullptr;
     Upgrade::setDialogShown(false);
+}
+
+InstallerDownload *UpgradeProgress10Dlg::download() const
+{
+    return InstallerSession::instance()->download();
 }
 
 UpgradeProgress10Dlg *UpgradeProgress10Dlg::current()
@@ -129,22 +149,21 @@ void UpgradeProgress10Dlg::onFailed(InstallerDownload::Failure failure)
 
 void UpgradeProgress10Dlg::runInstaller()
 {
-    m_installing = true;
+    InstallerSession::instance()->install(true);
     updateInstallButton();
-    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), true, this,
-                                   [this](ElevatedInstall::Outcome outcome) {
-        m_installing = false;
-        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
-        rowOf(m_ui).showInstall(outcome);
-        updateInstallButton();
-    });
+}
+
+void UpgradeProgress10Dlg::onInstallFinished(ElevatedInstall::Outcome outcome)
+{
+    rowOf(m_ui).showInstall(outcome);
+    updateInstallButton();
 }
 
 void UpgradeProgress10Dlg::updateInstallButton()
 {
     // One install at a time: a second one would race the first for the
     // password prompt and for what the row says.
-    const bool blocked = m_installReady && m_installing;
+    const bool blocked = m_installReady && InstallerSession::instance()->isInstalling();
     m_ui->retryBtnLabel->setEnabled(!blocked);
     m_ui->retryBtnLabel->setCursor(blocked ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -162,28 +181,43 @@ void UpgradeProgress10Dlg::onClickHereDownloadClicked()
 
 void UpgradeProgress10Dlg::onRetryBtnClicked()
 {
-    if (m_installReady && m_installing)
+    InstallerSession *session = InstallerSession::instance();
+    if (m_installReady && session->isInstalling())
         return;
     // A quick second press belongs to the first; the first press always
     // counts.
     if (m_lastClick.isValid() && m_lastClick.elapsed() < UpdateTimings::current().clickGuardMs)
         return;
     m_lastClick.start();
-    if (m_installReady && !m_downloadAgain) {
-        runInstaller();
-    } else if (m_downloadFailed || m_installReady) {
-        // A new transfer, also for an installer that no longer verifies:
-        // the file on disk would fail the same way again.
-        rowOf(m_ui).showRunning();
-        m_downloadFailed = false;
-        m_installReady = false;
-        m_downloadAgain = false;
-        m_ui->retryBtnLabel->setText(tr("Run in Background"));
-        m_download->start();
+    if (m_installReady) {
+        switch (session->nextAttempt()) {
+        case InstallerSession::InstallAgain:
+            runInstaller();
+            return;
+        case InstallerSession::StillRefused:
+            rowOf(m_ui).showInstall(ElevatedInstall::Unverified);
+            return;
+        case InstallerSession::FetchAnew:
+            break;
+        }
+        downloadAgain();
+    } else if (m_downloadFailed) {
+        downloadAgain();
     } else {
         m_sentToBackground = true;
         showMinimized();
     }
+}
+
+void UpgradeProgress10Dlg::downloadAgain()
+{
+    // A new transfer, also for an installer that no longer verifies: the
+    // file on disk would fail the same way again.
+    rowOf(m_ui).showRunning();
+    m_downloadFailed = false;
+    m_installReady = false;
+    m_ui->retryBtnLabel->setText(tr("Run in Background"));
+    InstallerSession::instance()->startDownload();
 }
 
 void UpgradeProgress10Dlg::onTopMost()

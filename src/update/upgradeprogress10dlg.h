@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/elevatedinstall.h"
 #include "update/installerdownload.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,10 @@ class UpgradeProgress10Dlg;
 // The optional update's installer download: a top-level window with its
 // own taskbar entry that shows the progress, can run in the background,
 // retry after a failure, open the download page instead, and starts the
-// installer once the file is complete and verified. It deletes itself when
-// closed through its buttons; while it lives it is current() and holds the
+// installer once the file is complete and verified. The download and the
+// install are the program's (InstallerSession): opened while an install
+// runs, the window shows that install. It deletes itself when closed
+// through its buttons; while it lives it is current() and holds the
 // update-dialog-shown flag.
 class UpgradeProgress10Dlg : public QMainWindow
 {
@@ -27,7 +30,7 @@ public:
     static UpgradeProgress10Dlg *current();
     void bringToFront();
 
-    InstallerDownload *download() const { return m_download; }
+    InstallerDownload *download() const;
     bool isInstallReady() const { return m_installReady; }
     bool isDownloadFailed() const { return m_downloadFailed; }
     QString primaryButtonText() const;
@@ -52,18 +55,15 @@ private:
     void onProgress(int percent);
     void onCompleted();
     void onFailed(InstallerDownload::Failure failure);
+    void onInstallFinished(ElevatedInstall::Outcome outcome);
     void runInstaller();
+    void downloadAgain();
     void showFailure(const QString &text);
     void updateInstallButton();
 
     Ui::UpgradeProgress10Dlg *m_ui;
-    InstallerDownload *m_download;
     bool m_installReady = false;
     bool m_downloadFailed = false;
-    // From the start of an install until its outcome is known.
-    bool m_installing = false;
-    // The last install found the file no longer verifies.
-    bool m_downloadAgain = false;
     bool m_windowActive = true;
     bool m_keepOnTop = false;
     bool m_sentToBackground = false;

@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "ui_upgradeprogressforce10dlg.h"
 #include "update/installerprogressrow.h"
+#include "update/installersession.h"
 #include "update/updateflow.h"
 #include "update/updatestyle.h"
 #include "update/updatetimings.h"
@@ -29,7 +30,6 @@ InstallerProgressRow rowOf(Ui::UpgradeProgressForce10Dlg *ui)
 UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::UpgradeProgressForce10Dlg)
-    , m_download(new InstallerDownload(this))
 {
     m_ui->setupUi(this);
     // The heading's width is fixed by the artwork: a longer text elides,
@@ -48,6 +48,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     WindowDrag::attach(this);
     m_ui->failedLabel->hide();
+    rowOf(m_ui).wrapLongFailures();
     m_ui->progressLabel->show();
     m_ui->retryBtnLabel->hide();
 
@@ -62,16 +63,34 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgressForce10Dlg::onRetryBtnClicked);
     connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onClickHereDownloadClicked);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onCloseClicked);
-    connect(m_download, &InstallerDownload::progressChanged, this,
+    InstallerSession *session = InstallerSession::instance();
+    connect(session->download(), &InstallerDownload::progressChanged, this,
             [this](int percent) { rowOf(m_ui).showProgress(percent); });
-    connect(m_download, &InstallerDownload::completed, this, &UpgradeProgressForce10Dlg::onCompleted);
-    connect(m_download, &InstallerDownload::failed, this, &UpgradeProgressForce10Dlg::onFailed);
-    m_download->start();
+    connect(session->download(), &InstallerDownload::completed, this, &UpgradeProgressForce10Dlg::onCompleted);
+    connect(session->download(), &InstallerDownload::failed, this, &UpgradeProgressForce10Dlg::onFailed);
+    connect(session, &InstallerSession::installLaunched, this, [this] { rowOf(m_ui).showInstalling(); });
+    connect(session, &InstallerSession::installFinished, this, &UpgradeProgressForce10Dlg::onInstallFinished);
+    if (session->isInstalling()) {
+        // The optional window's install still runs on the files a new
+        // download would delete: this dialog shows it and disturbs nothing.
+        qCInfo(lcUpdate) << "[Installer] the window shows the install under way";
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        rowOf(m_ui).showInstalling();
+        return;
+    }
+    session->startDownload();
 }
 
 UpgradeProgressForce10Dlg::~UpgradeProgressForce10Dlg()
 {
+    InstallerSession::instance()->stopDownload();
     delete m_ui;
+}
+
+InstallerDownload *UpgradeProgressForce10Dlg::download() const
+{
+    return InstallerSession::instance()->download();
 }
 
 bool UpgradeProgressForce10Dlg::isPrimaryButtonShown() const { return m_ui->retryBtnLabel->isVisibleTo(this); }
@@ -89,7 +108,7 @@ void UpgradeProgressForce10Dlg::onCompleted()
         m_installReady = true;
         m_ui->retryBtnLabel->setText(tr("Install"));
         qCInfo(lcUpdate) << "[Installer] another install offered";
-        m_ui->retryBtnLabel->setVisible(!m_installing);
+        m_ui->retryBtnLabel->setVisible(!InstallerSession::instance()->isInstalling());
     });
     rowOf(m_ui).showDone();
     runInstaller();
@@ -106,38 +125,45 @@ void UpgradeProgressForce10Dlg::runInstaller()
 {
     // One install at a time: a second one would race the first for the
     // password prompt and for what the row says.
-    m_installing = true;
-    m_ui->retryBtnLabel->hide();
-    InstallerDownload::launchLater(m_download->installerPath(), m_download->signature(), false, this,
-                                   [this](ElevatedInstall::Outcome outcome) {
-        m_installing = false;
-        m_downloadAgain = InstallerDownload::needsFreshDownload(outcome);
-        rowOf(m_ui).showInstall(outcome);
-        m_ui->retryBtnLabel->setVisible(m_installReady);
-    });
+    if (InstallerSession::instance()->install(false))
+        m_ui->retryBtnLabel->hide();
+}
+
+void UpgradeProgressForce10Dlg::onInstallFinished(ElevatedInstall::Outcome outcome)
+{
+    rowOf(m_ui).showInstall(outcome);
+    m_ui->retryBtnLabel->setVisible(m_installReady);
 }
 
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
-    if (m_installing)
+    InstallerSession *session = InstallerSession::instance();
+    if (session->isInstalling())
         return;
-    if (m_installReady && !m_downloadAgain) {
-        runInstaller();
-        return;
+    if (m_installReady) {
+        switch (session->nextAttempt()) {
+        case InstallerSession::InstallAgain:
+            runInstaller();
+            return;
+        case InstallerSession::StillRefused:
+            rowOf(m_ui).showInstall(ElevatedInstall::Unverified);
+            return;
+        case InstallerSession::FetchAnew:
+            break;
+        }
     }
     rowOf(m_ui).showRunning();
     m_ui->retryBtnLabel->hide();
     if (m_installReady) {
-        // The file on disk no longer verifies and would fail the same way
-        // again: fetched anew, it is verified and installed on completion.
+        // The file on disk would fail the same way again: fetched anew, it
+        // is verified and installed on completion.
         m_installReady = false;
-        m_downloadAgain = false;
-        m_download->start();
+        session->startDownload();
         return;
     }
     // Goes on with what already arrived when the engine still has the
     // transfer; a file that failed its checks starts over.
-    m_download->resume();
+    session->resumeDownload();
 }
 
 void UpgradeProgressForce10Dlg::onClickHereDownloadClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/elevatedinstall.h"
 #include "update/installerdownload.h"
 
 #include <QDialog>
@@ -11,7 +12,9 @@ class UpgradeProgressForce10Dlg;
 // The required update's installer download: a modal dialog that cannot be
 // dismissed. A failed transfer goes on where it stopped; once the installer
 // is complete and verified it starts, and "Install" starts it again. The
-// only way out is the exit question of the close button.
+// download and the install are the program's (InstallerSession): opened
+// while an install runs, the dialog shows that install. The only way out is
+// the exit question of the close button.
 class UpgradeProgressForce10Dlg : public QDialog
 {
     Q_OBJECT
@@ -19,7 +22,7 @@ public:
     explicit UpgradeProgressForce10Dlg(QWidget *parent = nullptr);
     ~UpgradeProgressForce10Dlg() override;
 
-    InstallerDownload *download() const { return m_download; }
+    InstallerDownload *download() const;
     bool isInstallReady() const { return m_installReady; }
     bool isPrimaryButtonShown() const;
     QString primaryButtonText() const;
@@ -38,13 +41,9 @@ protected:
 private:
     void onFailed(InstallerDownload::Failure failure);
     void onCompleted();
+    void onInstallFinished(ElevatedInstall::Outcome outcome);
     void runInstaller();
 
     Ui::UpgradeProgressForce10Dlg *m_ui;
-    InstallerDownload *m_download;
     bool m_installReady = false;
-    // From the start of an install until its outcome is known.
-    bool m_installing = false;
-    // The last install found the file no longer verifies.
-    bool m_downloadAgain = false;
 };

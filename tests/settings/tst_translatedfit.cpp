@@ -28,6 +28,8 @@
 #include "shell/closetipdialog.h"
 #include "support/testmain.h"
 #include "update/checkupdatedlg.h"
+#include "update/installerdownload.h"
+#include "update/installersession.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
 #include "update/upgradefailed10dlg.h"
@@ -43,6 +45,7 @@
 #include <QGlyphRun>
 #include <QHostAddress>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -299,6 +302,16 @@ Builder plain()
     return [] { return new T; };
 }
 
+// The optional installer window in a state the report puts it in. Its own
+// transfer is stopped first: with no manifest it would be refused and say so.
+QWidget *installerShowing(const std::function<void()> &report)
+{
+    auto *window = new UpgradeProgress10Dlg(nullptr);
+    InstallerSession::instance()->download()->stop();
+    report();
+    return window;
+}
+
 QWidget *settingsOn(SettingDialog::Page page)
 {
     auto *dialog = new SettingDialog;
@@ -492,6 +505,24 @@ private:
         all[QStringLiteral("update check failed")] = plain<UpgradeFailed10Dlg>();
         all[QStringLiteral("update installer")] = plain<UpgradeProgress10Dlg>();
         all[QStringLiteral("update installer required")] = plain<UpgradeProgressForce10Dlg>();
+        // Each text the installer's row can show beside its bar.
+        const QMetaEnum failures = QMetaEnum::fromType<InstallerDownload::Failure>();
+        for (int i = 0; i < failures.keyCount(); ++i) {
+            const auto failure = InstallerDownload::Failure(failures.value(i));
+            all[QStringLiteral("update installer download %1").arg(QLatin1String(failures.key(i)))] = [failure] {
+                return installerShowing([failure] { emit InstallerSession::instance()->download()->failed(failure); });
+            };
+        }
+        const QMetaEnum outcomes = QMetaEnum::fromType<ElevatedInstall::Outcome>();
+        for (int i = 0; i < outcomes.keyCount(); ++i) {
+            const auto outcome = ElevatedInstall::Outcome(outcomes.value(i));
+            all[QStringLiteral("update installer install %1").arg(QLatin1String(outcomes.key(i)))] = [outcome] {
+                return installerShowing([outcome] { emit InstallerSession::instance()->installFinished(outcome); });
+            };
+        }
+        all[QStringLiteral("update installer installing")] = [] {
+            return installerShowing([] { emit InstallerSession::instance()->installLaunched(); });
+        };
         return all;
     }
 

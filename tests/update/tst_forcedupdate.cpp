@@ -231,7 +231,6 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("fetchesAgain");
         QTest::newRow("root found the file changed") << ElevatedInstall::Changed << false << "Damaged download" << true;
-        QTest::newRow("root's key did not sign it") << ElevatedInstall::Unverified << false << "Damaged download" << true;
         QTest::newRow("replaced before the start") << ElevatedInstall::Installed << true << "Damaged download" << true;
         QTest::newRow("prompt dismissed") << ElevatedInstall::Dismissed << false << "Installer did not start" << false;
         QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << false << "Installation failed" << false;

@@ -123,7 +123,8 @@ private slots:
         // Root checks its copy against the digest of the bytes that verified.
         QCOMPARE(m_launchedDigest, QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256));
         QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
-        QCOMPARE(window->progressText(), QString("100%"));
+        // Once the install ended.
+        QTRY_COMPARE(window->progressText(), QString("100%"));
         QCOMPARE(window->progressValue(), 100);
         QVERIFY(!window->isFailureShown());
         // Recorded once the install reported its end.
@@ -339,8 +340,6 @@ private slots:
         QTest::newRow("not authorised") << ElevatedInstall::NotAuthorized << "Installer did not start" << false;
         // Root found the file is not the one that verified.
         QTest::newRow("file changed") << ElevatedInstall::Changed << "Damaged download" << true;
-        // Root's own key did not verify it.
-        QTest::newRow("not signed with root's key") << ElevatedInstall::Unverified << "Damaged download" << true;
         QTest::newRow("apt-get failed") << ElevatedInstall::InstallFailed << "Installation failed" << false;
         // Whether the desktop's installer installs it is never known.
         QTest::newRow("desktop installer") << ElevatedInstall::HandedToDesktop << "Opened in the software installer"
@@ -403,8 +402,8 @@ private slots:
         QCOMPARE(m_launched.size(), 2);
         QCOMPARE(m_server.requestCount(kInstallerRoute), 1);
         m_running.takeFirst()(ElevatedInstall::Installed);
-        QTRY_VERIFY(!window->isFailureShown());
-        QVERIFY(button->isEnabled());
+        QTRY_VERIFY(button->isEnabled());
+        QVERIFY(!window->isFailureShown());
         QTRY_COMPARE(settingRow(ConfigKeys::kVersionUpgradeSuccessDialog), QString("1"));
     }
 

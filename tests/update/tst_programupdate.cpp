@@ -59,6 +59,7 @@ private slots:
     void startsOnlyTheSignedInstaller();
     void installsExactlyTheVerifiedBytes();
     void plainHttpInstallerHostStartsNothing();
+    void windowOpenedAgainShowsTheRunningInstall();
 
 private:
     // The user's deployment file: the hosts, and any members given besides.
@@ -125,6 +126,7 @@ void ProgramUpdateTest::init()
                        "#!/bin/sh\nH='" + home + "'\n"
                        "printf '%s\\n' \"$@\" > \"$H/pkexec-args.part\" && mv \"$H/pkexec-args.part\" \"$H/pkexec-args\"\n"
                        ": > \"$H/prompt-shown\"\n"
+                       "echo prompt >> \"$H/prompts\"\n"
                        "i=0\n"
                        "while [ ! -e \"$H/prompt-answer\" ]; do\n"
                        "  i=$((i + 1)); [ $i -gt 1200 ] && exit 127\n"
@@ -451,6 +453,59 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
     QCOMPARE(plainHost.requestCount(), 0);
     QVERIFY(!installerStarted());
     QCOMPARE(installerFilesLeft(), QStringList());
+}
+
+void ProgramUpdateTest::windowOpenedAgainShowsTheRunningInstall()
+{
+    TestHttpServer &server = m_channel.server();
+    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer), "application/octet-stream"));
+    writeDeployment(server.baseUrl());
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
+    checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
+
+    // The update window is closed while the password prompt is up.
+    const x11::Window first = waitForWindow(program, "Update");
+    QVERIFY(first.id);
+    QVERIFY2(QTest::qWaitFor([&] {
+        if (x11::findViewable(program.pid(), "Update").id == first.id) {
+            const x11::InputLock input;
+            clickAt(first, kUpdateWidth, 402 + 9, 52 + 9);
+        }
+        return QTest::qWaitFor([&] { return x11::findViewable(program.pid(), "Update").id != first.id; }, 700);
+    }, 30000), qPrintable(program.output()));
+
+    // "Check for Updates" again, and "Update": the new window shows the
+    // install under way, and Install does nothing while it runs.
+    checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.waitForOutput("[Installer] the window shows the install under way"), qPrintable(program.output()));
+    const x11::Window second = waitForWindow(program, "Update");
+    QVERIFY(second.id);
+    {
+        const x11::InputLock input;
+        clickAt(second, kUpdateWidth, 202 + 106, 400 + 24);
+    }
+    QTest::qWait(300);
+
+    QVERIFY(answerPrompt("allow"));
+    QVERIFY2(program.waitForOutput("Update installed"), qPrintable(program.output()));
+    // Its outcome reached the window open now.
+    QVERIFY2(program.waitForOutput("[Installer] install outcome shown: ElevatedInstall::Installed"),
+             qPrintable(program.output()));
+    const QString output = program.output();
+    QVERIFY(output.indexOf("[Installer] install outcome shown") > output.indexOf("the window shows the install under way"));
+    // One prompt, one download, and root installed the bytes that verified:
+    // nothing deleted or fetched the files under the install.
+    QCOMPARE(testsupport::readFile(file("prompts")), QByteArray("prompt\n"));
+    QCOMPARE(server.requestCount(kBrandInstaller), 1);
+    QCOMPARE(testsupport::readFile(file("apt-bytes")), m_installer);
+    QTRY_COMPARE_WITH_TIMEOUT(setting("version_upgrade_success_dialog"), QString("1"), 10000);
 }
 
 ZINTRA_TEST_MAIN(ProgramUpdateTest)

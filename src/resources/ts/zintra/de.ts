@@ -3049,6 +3049,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>Opened in the software installer</source>
         <translation>Im Software-Installer geöffnet</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Wird installiert...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Nicht mit dem Schlüssel signiert, dem dieser Computer vertraut</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3049,6 +3049,14 @@ Are you sure you want to exit?</translation>
         <source>Opened in the software installer</source>
         <translation>Opened in the software installer</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installing...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Not signed with the key this computer trusts</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

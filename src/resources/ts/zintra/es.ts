@@ -3049,6 +3049,14 @@ Are you sure you want to exit?</source>
         <source>Opened in the software installer</source>
         <translation>Abierto en el instalador</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalando...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>No firmada con la clave en la que confía este equipo</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

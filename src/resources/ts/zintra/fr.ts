@@ -3049,6 +3049,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Opened in the software installer</source>
         <translation>Ouvert dans l&apos;installateur</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installation...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Non signée avec la clé approuvée par cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3049,6 +3049,14 @@ Vuoi davvero uscire?</translation>
         <source>Opened in the software installer</source>
         <translation>Aperto nell&apos;installatore</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installazione...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Non firmato con la chiave di cui si fida questo computer</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3048,6 +3048,14 @@ Are you sure you want to exit?</source>
         <source>Opened in the software installer</source>
         <translation>ソフトウェアインストーラーで開きました</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>インストール中...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>このコンピューターが信頼する鍵で署名されていません</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

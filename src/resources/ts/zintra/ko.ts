@@ -3048,6 +3048,14 @@ Are you sure you want to exit?</source>
         <source>Opened in the software installer</source>
         <translation>소프트웨어 설치 프로그램에서 열림</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>설치 중...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>이 컴퓨터가 신뢰하는 키로 서명되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

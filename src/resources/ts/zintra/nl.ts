@@ -3049,6 +3049,14 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>Opened in the software installer</source>
         <translation>Geopend in installatieprogramma</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installeren...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Niet ondertekend met de sleutel die deze computer vertrouwt</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

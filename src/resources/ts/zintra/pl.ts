@@ -3050,6 +3050,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Opened in the software installer</source>
         <translation>Otwarto w instalatorze</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalowanie...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Niepodpisana kluczem, któremu ufa ten komputer</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3049,6 +3049,14 @@ Tem certeza de que deseja sair?</translation>
         <source>Opened in the software installer</source>
         <translation>Aberto no instalador</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalando...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Não assinada com a chave em que este computador confia</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3049,6 +3049,14 @@ Vill du verkligen avsluta?</translation>
         <source>Opened in the software installer</source>
         <translation>Öppnad i programinstalleraren</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installerar...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>Inte signerad med nyckeln som den här datorn litar på</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

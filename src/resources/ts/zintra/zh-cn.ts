@@ -3048,6 +3048,14 @@ Are you sure you want to exit?</source>
         <source>Opened in the software installer</source>
         <translation>已在软件安装程序中打开</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>正在安装...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>未使用本计算机信任的密钥签名</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>

@@ -3048,6 +3048,14 @@ Are you sure you want to exit?</source>
         <source>Opened in the software installer</source>
         <translation>已在軟體安裝程式中開啟</translation>
     </message>
+    <message>
+        <source>Installing...</source>
+        <translation>正在安裝...</translation>
+    </message>
+    <message>
+        <source>Not signed with the key this computer trusts</source>
+        <translation>未使用本電腦信任的金鑰簽署</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
