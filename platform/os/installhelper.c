@@ -63,6 +63,8 @@ static uid_t systemOwner(void)
 {
     return geteuid();
 }
+/* A pair the tests hold, so that they can sign what this build has built in. */
+static const char kBuiltInKey[] = ZINTRA_TEST_BUILT_IN_UPDATE_KEY;
 #else
 static const char *aptGetPath(void)
 {
@@ -80,6 +82,7 @@ static uid_t systemOwner(void)
 {
     return 0;
 }
+static const char kBuiltInKey[] = ZINTRA_BUILT_IN_UPDATE_KEY;
 #endif
 
 static void say(const char *text, const char *detail)
@@ -186,23 +189,32 @@ static int readSignature(const char *path, unsigned char signature[ZINTRA_INSTAL
     return whole;
 }
 
-/* The key root trusts: the administrator's from the system file, else the
- * built-in one. */
+/* The key root trusts (systemtrust.h): the administrator's from the system
+ * file, the built-in one when there is none or it names no key, and none at
+ * all when the file is there but refused. */
 static int updateKey(unsigned char key[ZINTRA_UPDATE_KEY_BYTES])
 {
     char path[ZINTRA_SYSTEM_PATH_MAX];
     const char *root = systemRoot();
-    if (snprintf(path, sizeof path, "%s%s", root, ZINTRA_SYSTEM_DEPLOYMENT_FILE) >= (int)sizeof path)
+    if (snprintf(path, sizeof path, "%s%s", root, ZINTRA_SYSTEM_DEPLOYMENT_FILE) >= (int)sizeof path) {
+        say("the system file's path is too long", root);
         return 0;
+    }
     struct ZintraSystemTrust trust;
-    zintra_read_system_trust(path, *root ? root : "/", systemOwner(), &trust);
-    if (trust.problem[0])
-        say("the system's update key is not used", trust.problem);
-    if (trust.hasPublicKey) {
+    switch (zintra_read_update_key(path, *root ? root : "/", systemOwner(), &trust)) {
+    case kUpdateKeySystem:
         memcpy(key, trust.publicKey, ZINTRA_UPDATE_KEY_BYTES);
         return 1;
+    case kUpdateKeyBuiltIn:
+        if (zintra_decode_update_key(kBuiltInKey, key))
+            return 1;
+        say("the built-in update key is not usable", NULL);
+        return 0;
+    case kUpdateKeyNone:
+        break;
     }
-    return zintra_decode_update_key(ZINTRA_BUILT_IN_UPDATE_KEY, key);
+    say("no update key is trusted, so nothing is installed, until the system file is mended", trust.problem);
+    return 0;
 }
 
 /* The folder of the copies: ours, a real folder, writable by us alone. */
@@ -286,10 +298,8 @@ static int checkCopy(const char *copy, const char *expectedDigest,
                      const unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES])
 {
     unsigned char key[ZINTRA_UPDATE_KEY_BYTES];
-    if (!updateKey(key)) {
-        say("no usable update key", NULL);
+    if (!updateKey(key))
         return kHelperNotSigned;
-    }
     const int fd = open(copy, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {

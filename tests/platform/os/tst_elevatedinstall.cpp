@@ -6,9 +6,11 @@
 // password is right, or ends with pkexec's own status for a dismissed or
 // refused prompt. A stand-in apt-get records the file it was asked to
 // install and its bytes. The system file under the test's root names the
-// test's release key, as an administrator's names the maker's.
+// test's release key, as an administrator's names the maker's; without one,
+// the helper's test build takes a key pair the tests hold as built in.
 #include "os/elevatedinstall.h"
 #include "os/installhelperstatus.h"
+#include "os/systemtrust.h"
 #include "support/systemroot.h"
 #include "support/testcrypto.h"
 #include "support/testmain.h"
@@ -70,14 +72,16 @@ private slots:
     void helperInstallsOnlyWhatRootsKeySigned();
     void helperTakesOnlyOneWholeSignature_data();
     void helperTakesOnlyOneWholeSignature();
+    void builtInKeyOfTheTestBuildIsTheTestsPair();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
     QString signature() const { return m_package + ".sig"; }
     QStringList helperArguments(const QString &file, const QByteArray &bytes) const;
     ElevatedInstall::Outcome install(const QString &file, const QByteArray &digest);
-    // Runs the helper directly, as pkexec would once authorised.
-    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {});
+    // Runs the helper directly, as pkexec would once authorised; what it
+    // says on stderr goes to `errors` too.
+    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {}, QByteArray *errors = nullptr);
     QStringList copiesLeft() const;
 
     QTemporaryDir m_dir;
@@ -150,15 +154,20 @@ ElevatedInstall::Outcome ElevatedInstallTest::install(const QString &file, const
     return finished.first().first().value<ElevatedInstall::Outcome>();
 }
 
-int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra)
+int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra, QByteArray *errors)
 {
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extra);
     helper.setProcessEnvironment(env);
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.setProcessChannelMode(errors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     helper.start(m_helper, arguments);
-    if (!helper.waitForFinished(30000) || helper.exitStatus() != QProcess::NormalExit)
+    const bool ended = helper.waitForFinished(30000);
+    if (errors) {
+        *errors = helper.readAllStandardError();
+        fputs(errors->constData(), stderr);
+    }
+    if (!ended || helper.exitStatus() != QProcess::NormalExit)
         return -1;
     return helper.exitCode();
 }
@@ -358,37 +367,63 @@ void ElevatedInstallTest::helperKeepsItsFolderPrivate()
 
 void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned_data()
 {
-    // How the system file under the test's root stands, and who signed the
-    // package. The caller always hands the right digest of its package, as
-    // anyone who runs the helper through pkexec can.
+    // How the system file under the test's root stands, who signed the
+    // package (the key that file names, the key built into the test build,
+    // or a stranger), and what the helper says is wrong with the file. The
+    // caller always hands the right digest of its package, as anyone who
+    // runs the helper through pkexec can.
     QTest::addColumn<QString>("system");
-    QTest::addColumn<bool>("rootsKeySigned");
+    QTest::addColumn<QString>("signer");
     QTest::addColumn<int>("status");
-    QTest::newRow("root's key") << "as left" << true << int(kHelperInstalled);
-    QTest::newRow("another key") << "as left" << false << int(kHelperNotSigned);
-    QTest::newRow("the user's files name that key") << "user files" << false << int(kHelperNotSigned);
-    QTest::newRow("no system file: the built-in key") << "none" << true << int(kHelperNotSigned);
-    QTest::newRow("no key in the system file") << "no key" << true << int(kHelperNotSigned);
-    QTest::newRow("key not base64 of 32 bytes") << "short key" << true << int(kHelperNotSigned);
-    QTest::newRow("key named twice") << "key twice" << true << int(kHelperNotSigned);
-    QTest::newRow("system file not JSON") << "not json" << true << int(kHelperNotSigned);
-    QTest::newRow("system file writable by its group") << "file 664" << true << int(kHelperNotSigned);
-    QTest::newRow("system file writable by others") << "file 646" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder writable by others") << "folder 777" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder sticky and writable by all") << "folder 1777" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder a symlink") << "folder link" << true << int(kHelperNotSigned);
-    QTest::newRow("system file a symlink") << "file link" << true << int(kHelperNotSigned);
-    QTest::newRow("system file of another owner") << "other owner" << true << int(kHelperNotSigned);
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("root's key") << "as left" << "system's" << int(kHelperInstalled) << QString();
+    QTest::newRow("another key") << "as left" << "stranger" << int(kHelperNotSigned) << QString();
+    QTest::newRow("the user's files name that key") << "user files" << "stranger" << int(kHelperNotSigned)
+                                                    << QString();
+    QTest::newRow("no system file: the built-in key") << "none" << "built-in" << int(kHelperInstalled) << QString();
+    QTest::newRow("no system file: not the key it named") << "none" << "system's" << int(kHelperNotSigned)
+                                                          << QString();
+    QTest::newRow("no system folder: the built-in key") << "no folder" << "built-in" << int(kHelperInstalled)
+                                                        << QString();
+    QTest::newRow("no key in the system file: the built-in key") << "no key" << "built-in" << int(kHelperInstalled)
+                                                                 << QString();
+    QTest::newRow("a usable key: not the built-in one") << "as left" << "built-in" << int(kHelperNotSigned)
+                                                        << QString();
+    // Present but refused: no key at all, not even the built-in one.
+    QTest::newRow("key not base64 of 32 bytes") << "short key" << "built-in" << int(kHelperNotSigned) << "not base64";
+    QTest::newRow("key not text") << "key number" << "built-in" << int(kHelperNotSigned) << "not a usable text";
+    QTest::newRow("key named twice") << "key twice" << "built-in" << int(kHelperNotSigned) << "named twice";
+    QTest::newRow("system file not JSON") << "not json" << "built-in" << int(kHelperNotSigned) << "not a JSON object";
+    QTest::newRow("system file past its bound") << "large" << "built-in" << int(kHelperNotSigned) << "larger than";
+    QTest::newRow("system file writable by its group") << "file 664" << "built-in" << int(kHelperNotSigned)
+                                                       << "only its owner";
+    QTest::newRow("system file writable by others") << "file 646" << "built-in" << int(kHelperNotSigned)
+                                                    << "only its owner";
+    QTest::newRow("system file a folder") << "file folder" << "built-in" << int(kHelperNotSigned) << "only its owner";
+    QTest::newRow("system folder writable by others") << "folder 777" << "built-in" << int(kHelperNotSigned)
+                                                      << "only its owner";
+    QTest::newRow("system folder sticky and writable by all") << "folder 1777" << "built-in" << int(kHelperNotSigned)
+                                                              << "only its owner";
+    QTest::newRow("system folder a symlink") << "folder link" << "built-in" << int(kHelperNotSigned)
+                                             << "only its owner";
+    QTest::newRow("system file a symlink") << "file link" << "built-in" << int(kHelperNotSigned) << "cannot open";
+    QTest::newRow("system file of another owner") << "other owner" << "built-in" << int(kHelperNotSigned)
+                                                  << "only its owner";
 }
 
 void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
 {
     QFETCH(QString, system);
-    QFETCH(bool, rootsKeySigned);
+    QFETCH(QString, signer);
     QFETCH(int, status);
+    QFETCH(QString, problem);
     const testcrypto::SigningKey stranger;
     const QJsonObject strangersTrust{{"updatePublicKey", stranger.publicKeyBase64()}};
-    QVERIFY(testsupport::writeFile(signature(), (rootsKeySigned ? m_key : stranger).sign(m_bytes)));
+    const testcrypto::SigningKey &key = signer == "system's" ? m_key
+                                        : signer == "stranger" ? stranger
+                                                               : testcrypto::SigningKey::testBuiltIn();
+    QVERIFY(testsupport::writeFile(signature(), key.sign(m_bytes)));
+    const QByteArray keyText = m_key.publicKeyBase64().toLatin1();
     const QString folder = m_system->path() + "/etc/zintra";
     const QString elsewhere = path("elsewhere");
     QProcessEnvironment extra;
@@ -402,17 +437,28 @@ void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
         extra.insert("ZINTRA_DEPLOYMENT_FILE", path("home/.config/zintra/deployment.json"));
     } else if (system == "none") {
         QVERIFY(QFile::remove(m_system->file()));
+    } else if (system == "no folder") {
+        QVERIFY(QDir(folder).removeRecursively());
     } else if (system == "no key") {
-        QVERIFY(m_system->write({{"pageServer", "https://www.zintra.example"}}));
+        const QString ca = m_system->writeBeside("mirror-ca.pem", "-----BEGIN CERTIFICATE-----\n");
+        QVERIFY(m_system->write({{"pageServer", "https://www.zintra.example"}, {"updateCaFile", ca}}));
     } else if (system == "short key") {
         QVERIFY(m_system->write({{"updatePublicKey", QString::fromLatin1(m_key.publicKey().left(31).toBase64())}}));
+    } else if (system == "key number") {
+        QVERIFY(m_system->write({{"updatePublicKey", 42}}));
     } else if (system == "key twice") {
-        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1()
-                                    + "\", \"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\"}"));
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\", \"updatePublicKey\": \"" + keyText
+                                    + "\"}"));
     } else if (system == "not json") {
-        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\""));
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\""));
+    } else if (system == "large") {
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\"}" + QByteArray(64 * 1024, ' ')));
     } else if (system == "file 664" || system == "file 646") {
         QCOMPARE(::chmod(QFile::encodeName(m_system->file()).constData(), system == "file 664" ? 0664 : 0646), 0);
+    } else if (system == "file folder") {
+        QVERIFY(QFile::remove(m_system->file()));
+        QVERIFY(QDir().mkpath(m_system->file()));
+        QVERIFY(QFile::setPermissions(m_system->file(), QFile::Permissions(0x7555)));
     } else if (system == "folder 777" || system == "folder 1777") {
         QCOMPARE(::chmod(QFile::encodeName(m_system->path() + "/etc").constData(), system == "folder 777" ? 0777 : 01777),
                  0);
@@ -429,13 +475,19 @@ void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
         QCOMPARE(::chown(QFile::encodeName(m_system->file()).constData(), kNobody, kNobody), 0);
     }
 
-    const int result = runHelper(helperArguments(m_package, m_bytes), extra);
+    QByteArray errors;
+    const int result = runHelper(helperArguments(m_package, m_bytes), extra, &errors);
     QDir(elsewhere).removeRecursively();
     QCOMPARE(result, status);
     QCOMPARE(QFile::exists(path("apt-args")), status == kHelperInstalled);
     if (status == kHelperInstalled)
         QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
     QCOMPARE(copiesLeft(), QStringList());
+    // A refused file is named with what is wrong with it.
+    if (!problem.isEmpty()) {
+        QVERIFY2(errors.contains("no update key is trusted"), errors.constData());
+        QVERIFY2(errors.contains(problem.toUtf8()), errors.constData());
+    }
 }
 
 void ElevatedInstallTest::helperTakesOnlyOneWholeSignature_data()
@@ -473,6 +525,16 @@ void ElevatedInstallTest::helperTakesOnlyOneWholeSignature()
     QVERIFY(!QFile::exists(path("apt-args")));
     QCOMPARE(copiesLeft(), QStringList());
     QFile::remove(sig);
+}
+
+void ElevatedInstallTest::builtInKeyOfTheTestBuildIsTheTestsPair()
+{
+    // The public half built into zintra-install-update-test and the seed
+    // the tests sign with are one pair.
+    const testcrypto::SigningKey builtIn = testcrypto::SigningKey::testBuiltIn();
+    QCOMPARE(builtIn.publicKeyBase64(), QStringLiteral(ZINTRA_TEST_BUILT_IN_UPDATE_KEY));
+    QVERIFY(builtIn.publicKeyBase64() != QStringLiteral(ZINTRA_BUILT_IN_UPDATE_KEY));
+    QCOMPARE(builtIn.sign("same bytes"), testcrypto::SigningKey::testBuiltIn().sign("same bytes"));
 }
 
 ZINTRA_TEST_MAIN(ElevatedInstallTest)
