@@ -5,12 +5,14 @@
 // called and then either runs what it was given, as pkexec does once the
 // password is right, or ends with pkexec's own status for a dismissed or
 // refused prompt. A stand-in apt-get records the file it was asked to
-// install and its bytes. The system file under the test's root names the
-// test's release key, as an administrator's names the maker's; without one,
-// the helper's test build takes a key pair the tests hold as built in.
+// install, its bytes and what it was started with, and can wait for the
+// test's word. The system file under the test's root names the test's
+// release key, as an administrator's names the maker's; without one, the
+// helper's test build takes a key pair the tests hold as built in.
 #include "os/elevatedinstall.h"
 #include "os/installhelperstatus.h"
 #include "os/systemtrust.h"
+#include "support/capabilities.h"
 #include "support/systemroot.h"
 #include "support/testcrypto.h"
 #include "support/testmain.h"
@@ -23,6 +25,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +49,30 @@ bool makeExecutable(const QString &path, const QByteArray &script)
     return testsupport::writeFile(path, script)
            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The program's side of the call as a terminal, a shell or the program
+// itself may leave it: the test chooses its process group, file size limit,
+// umask and an open descriptor the helper inherits.
+class CallerProcess : public QProcess
+{
+public:
+    bool ownGroup = false;
+    bool limitFileSize = false;
+    rlimit fileSize{RLIM_INFINITY, RLIM_INFINITY};
+    QByteArray strayFile; // opened without close-on-exec
+
+protected:
+    void setupChildProcess() override
+    {
+        if (ownGroup)
+            ::setpgid(0, 0);
+        if (limitFileSize)
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        if (!strayFile.isEmpty())
+            ::open(strayFile.constData(), O_RDONLY);
+        ::umask(0);
+    }
+};
 } // namespace
 
 // Receives the URLs QDesktopServices would hand to the desktop.
@@ -73,6 +105,14 @@ private slots:
     void helperTakesOnlyOneWholeSignature_data();
     void helperTakesOnlyOneWholeSignature();
     void builtInKeyOfTheTestBuildIsTheTestsPair();
+    void helperOutlivesSignalsToTheCallersGroup_data();
+    void helperOutlivesSignalsToTheCallersGroup();
+    void helperCopiesPastTheCallersFileSizeLimit_data();
+    void helperCopiesPastTheCallersFileSizeLimit();
+    void aptGetGetsNothingOfTheCaller();
+    void helperRemovesCopiesLeftBehind_data();
+    void helperRemovesCopiesLeftBehind();
+    void secondHelperWaitsForTheFirst();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -82,6 +122,10 @@ private:
     // Runs the helper directly, as pkexec would once authorised; what it
     // says on stderr goes to `errors` too.
     int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {}, QByteArray *errors = nullptr);
+    // Starts the helper in `caller` with the right arguments for m_package.
+    bool startHelper(CallerProcess &caller, const QStringList &program = {});
+    // The exit status of a helper started so, -1 when it did not end by itself.
+    static int statusOf(CallerProcess &caller);
     QStringList copiesLeft() const;
 
     QTemporaryDir m_dir;
@@ -103,11 +147,19 @@ void ElevatedInstallTest::initTestCase()
                                                + "'\nanswer=$(cat '" + QFile::encodeName(path("answer"))
                                                + "')\ncase \"$answer\" in\n  allow) exec \"$@\" ;;\n  *) exit "
                                                  "\"$answer\" ;;\nesac\n"));
-    // apt-get: its arguments and the bytes of the file it was given; the
-    // status from its own file. The helper gives it no environment of ours.
-    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(path("apt-args"))
-                                                + "'\ncp \"$3\" '" + QFile::encodeName(path("apt-bytes"))
-                                                + "'\nexit $(cat '" + QFile::encodeName(path("apt-status")) + "')\n"));
+    // apt-get: its arguments, the bytes of the file it was given and what it
+    // was started with (umask, environment, open descriptors); the status
+    // from its own file. With apt-wait there it says it started and waits,
+    // at most 30 s, for apt-go.
+    const QByteArray at = QFile::encodeName(m_dir.path()) + "/";
+    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + at + "apt-args'\n"
+                                            "umask > '" + at + "apt-umask'\nenv > '" + at + "apt-env'\n"
+                                            "ls -l /proc/self/fd > '" + at + "apt-fds'\n"
+                                            "if [ -e '" + at + "apt-wait' ]; then\n  : > '" + at + "apt-started'\n"
+                                            "  i=0\n  while [ ! -e '" + at + "apt-go' ] && [ $i -lt 600 ]; do\n"
+                                            "    sleep 0.05; i=$((i + 1))\n  done\nfi\n"
+                                            "cp \"$3\" '" + at + "apt-bytes' || exit 99\n"
+                                            "exit $(cat '" + at + "apt-status')\n"));
     qputenv("ZINTRA_TEST_HELPER_APT_GET", QFile::encodeName(path("apt-get")));
     qputenv("ZINTRA_TEST_HELPER_FOLDER", QFile::encodeName(path("private")));
     m_system.reset(new testsupport::SystemRoot(path("system")));
@@ -127,7 +179,8 @@ void ElevatedInstallTest::init()
     QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
     QVERIFY(testsupport::writeFile(path("answer"), "allow"));
     QVERIFY(testsupport::writeFile(path("apt-status"), "0"));
-    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes"})
+    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes", "apt-umask", "apt-env", "apt-fds", "apt-wait",
+                               "apt-started", "apt-go"})
         QFile::remove(path(record));
 }
 
@@ -170,6 +223,24 @@ int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessE
     if (!ended || helper.exitStatus() != QProcess::NormalExit)
         return -1;
     return helper.exitCode();
+}
+
+bool ElevatedInstallTest::startHelper(CallerProcess &caller, const QStringList &program)
+{
+    caller.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList arguments = helperArguments(m_package, m_bytes);
+    if (program.isEmpty())
+        caller.start(m_helper, arguments);
+    else
+        caller.start(program.first(), program.mid(1) + QStringList(m_helper) + arguments);
+    return caller.waitForStarted(10000);
+}
+
+int ElevatedInstallTest::statusOf(CallerProcess &caller)
+{
+    if (!caller.waitForFinished(30000) || caller.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return caller.exitCode();
 }
 
 QStringList ElevatedInstallTest::copiesLeft() const
@@ -535,6 +606,147 @@ void ElevatedInstallTest::builtInKeyOfTheTestBuildIsTheTestsPair()
     QCOMPARE(builtIn.publicKeyBase64(), QStringLiteral(ZINTRA_TEST_BUILT_IN_UPDATE_KEY));
     QVERIFY(builtIn.publicKeyBase64() != QStringLiteral(ZINTRA_BUILT_IN_UPDATE_KEY));
     QCOMPARE(builtIn.sign("same bytes"), testcrypto::SigningKey::testBuiltIn().sign("same bytes"));
+}
+
+void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup_data()
+{
+    // What leads the process group the terminal's Ctrl+C goes to: the
+    // helper itself, as a shell makes a command it starts, or its caller.
+    QTest::addColumn<QStringList>("program");
+    QTest::newRow("the helper leads the group") << QStringList();
+    QTest::newRow("the helper's caller leads the group")
+        << QStringList{"/bin/sh", "-c", "trap : INT; \"$@\"", "caller"};
+}
+
+void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup()
+{
+    QFETCH(QStringList, program);
+    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
+    // A group of the test's making, so that the test does not stop itself.
+    CallerProcess caller;
+    caller.ownGroup = true;
+    QVERIFY(startHelper(caller, program));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
+    QCOMPARE(::kill(-pid_t(caller.processId()), SIGINT), 0);
+    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
+    QCOMPARE(statusOf(caller), int(kHelperInstalled));
+    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit_data()
+{
+    // A file size limit below the package's size, as the caller set it.
+    QTest::addColumn<bool>("hardLimitToo");
+    QTest::newRow("soft limit") << false;
+    QTest::newRow("soft and hard limit") << true;
+}
+
+void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit()
+{
+    QFETCH(bool, hardLimitToo);
+    const rlim_t limit = rlim_t(m_bytes.size() / 3);
+    CallerProcess caller;
+    caller.limitFileSize = true;
+    caller.fileSize = {limit, hardLimitToo ? limit : RLIM_INFINITY};
+    QVERIFY(startHelper(caller));
+    // Root lifts any limit; without the right to (no root, or root in a
+    // container without CAP_SYS_RESOURCE) a hard limit stays, and then the
+    // copy fails cleanly.
+    const bool installs = !hardLimitToo || testsupport::hasCapability(CAP_SYS_RESOURCE);
+    QCOMPARE(statusOf(caller), int(installs ? kHelperInstalled : kHelperNoPrivateCopy));
+    QCOMPARE(QFile::exists(path("apt-args")), installs);
+    if (installs)
+        QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::aptGetGetsNothingOfTheCaller()
+{
+    // The caller leaves a descriptor open, umask 0, and an environment that
+    // would steer root's own crypto library to a configuration that fails.
+    const QString strayConfig = path("stray-openssl.cnf");
+    QVERIFY(testsupport::writeFile(strayConfig, "config_diagnostics = 1\nopenssl_conf = init\n[init]\n"
+                                                "providers = providers\n[providers]\nstray = stray\n[stray]\n"
+                                                "module = /nonexistent/stray-provider.so\nactivate = 1\n"));
+    CallerProcess caller;
+    caller.strayFile = QFile::encodeName(m_package);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("OPENSSL_CONF", strayConfig);
+    env.insert("ZINTRA_STRAY", "from the caller");
+    caller.setProcessEnvironment(env);
+    QVERIFY(startHelper(caller));
+    QCOMPARE(statusOf(caller), int(kHelperInstalled));
+
+    QCOMPARE(testsupport::readFile(path("apt-umask")).trimmed(), QByteArray("0022"));
+    // Only its fixed environment (the shell of the stand-in adds PWD).
+    QList<QByteArray> seen = testsupport::readFile(path("apt-env")).trimmed().split('\n');
+    seen.erase(std::remove_if(seen.begin(), seen.end(), [](const QByteArray &line) { return line.startsWith("PWD="); }),
+               seen.end());
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen, (QList<QByteArray>{"DEBIAN_FRONTEND=noninteractive", "LC_ALL=C.UTF-8",
+                                      "PATH=/usr/sbin:/usr/bin:/sbin:/bin"}));
+    // Standard input is /dev/null; nothing above 2 but the listing's own
+    // folder.
+    const QList<QByteArray> descriptors = testsupport::readFile(path("apt-fds")).split('\n');
+    bool stdinSeen = false;
+    for (const QByteArray &line : descriptors) {
+        const int arrow = line.indexOf(" -> ");
+        if (arrow < 0)
+            continue;
+        const int number = line.left(arrow).mid(line.left(arrow).lastIndexOf(' ') + 1).toInt();
+        const QByteArray target = line.mid(arrow + 4);
+        if (number == 0) {
+            QCOMPARE(target, QByteArray("/dev/null"));
+            stdinSeen = true;
+        }
+        if (number > 2)
+            QVERIFY2(target.startsWith("/proc/") && target.endsWith("/fd"), line.constData());
+    }
+    QVERIFY(stdinSeen);
+}
+
+void ElevatedInstallTest::helperRemovesCopiesLeftBehind_data()
+{
+    QTest::addColumn<bool>("signedWell");
+    QTest::newRow("then installs") << true;
+    QTest::newRow("then refuses the signature") << false;
+}
+
+void ElevatedInstallTest::helperRemovesCopiesLeftBehind()
+{
+    QFETCH(bool, signedWell);
+    if (!signedWell)
+        QVERIFY(testsupport::writeFile(signature(), testcrypto::SigningKey().sign(m_bytes)));
+    // As a run stopped midway leaves its copy.
+    QVERIFY(QDir().mkpath(path("private/install-Left01")));
+    QVERIFY(QFile::setPermissions(path("private"), QFile::Permissions(0x7700)));
+    QVERIFY(testsupport::writeFile(path("private/install-Left01/update.deb"), m_bytes));
+    QCOMPARE(runHelper(helperArguments(m_package, m_bytes)), int(signedWell ? kHelperInstalled : kHelperNotSigned));
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::secondHelperWaitsForTheFirst()
+{
+    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
+    CallerProcess first;
+    QVERIFY(startHelper(first));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
+    const QStringList firstCopy = copiesLeft();
+    QCOMPARE(firstCopy.size(), 1);
+    // The second one waits for the lock on the private folder, and does not
+    // take the first one's copy for one left behind.
+    CallerProcess second;
+    QVERIFY(startHelper(second));
+    const QByteArray waiting = "-> FLOCK  ADVISORY  WRITE " + QByteArray::number(second.processId()) + " ";
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile("/proc/locks").contains(waiting), 20000);
+    QCOMPARE(copiesLeft(), firstCopy);
+    QVERIFY(QFile::exists(path("private/") + firstCopy.first() + "/update.deb"));
+    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
+    QCOMPARE(statusOf(first), int(kHelperInstalled));
+    QCOMPARE(statusOf(second), int(kHelperInstalled));
+    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
 }
 
 ZINTRA_TEST_MAIN(ElevatedInstallTest)
