@@ -14,20 +14,28 @@
  * verified tells a file replaced since from one that was never signed.
  * apt-get then installs the copy; it refuses to downgrade, so an older
  * signed package cannot be fed back. The exit status tells the outcome
- * (installhelperstatus.h). */
+ * (installhelperstatus.h).
+ *
+ * Nothing of the caller's process reaches the install: not its environment,
+ * its terminal or process group, its resource limits, its umask or its open
+ * descriptors. */
 #define _GNU_SOURCE
 #include "installhelperstatus.h"
 #include "systemtrust.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <limits.h>
 #include <pwd.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -36,8 +44,10 @@
 #include <openssl/evp.h>
 
 #define DIGEST_HEX_LENGTH 64
+#define COPY_FOLDER_PREFIX "install-"
 #define COPY_NAME "update.deb"
 #define BLOCK_BYTES (1 << 16)
+#define APT_UMASK 022
 
 /* The test build takes its tool and folder from the test; the shipped one
  * knows only the system's. */
@@ -63,6 +73,8 @@ static uid_t systemOwner(void)
 {
     return geteuid();
 }
+/* A pair the tests hold, so that they can sign what this build has built in. */
+static const char kBuiltInKey[] = ZINTRA_TEST_BUILT_IN_UPDATE_KEY;
 #else
 static const char *aptGetPath(void)
 {
@@ -80,11 +92,119 @@ static uid_t systemOwner(void)
 {
     return 0;
 }
+static const char kBuiltInKey[] = ZINTRA_BUILT_IN_UPDATE_KEY;
 #endif
+
+/* All the helper takes from its environment. The C library, the name
+ * service modules getpwuid loads and OpenSSL all read variables of their own
+ * (OPENSSL_CONF, OPENSSL_MODULES, ...) that could make root load code or
+ * read files the caller chose; pkexec narrows the environment, but this
+ * does not rely on it. */
+static const char *const kKeptVariables[] = {
+    "PKEXEC_UID",
+#ifdef ZINTRA_HELPER_TEST_BUILD
+    "ZINTRA_TEST_HELPER_APT_GET",
+    "ZINTRA_TEST_HELPER_FOLDER",
+    "ZINTRA_TEST_SYSTEM_ROOT",
+#endif
+};
+#define KEPT_COUNT (sizeof kKeptVariables / sizeof kKeptVariables[0])
 
 static void say(const char *text, const char *detail)
 {
     fprintf(stderr, "%s: %s%s%s\n", ZINTRA_INSTALL_HELPER_NAME, text, detail ? ": " : "", detail ? detail : "");
+}
+
+static int clearEnvironment(void)
+{
+    char *kept[KEPT_COUNT];
+    int ok = 1;
+    for (size_t i = 0; i < KEPT_COUNT; ++i) {
+        const char *value = getenv(kKeptVariables[i]);
+        kept[i] = value ? strdup(value) : NULL;
+        if (value && !kept[i])
+            ok = 0;
+    }
+    if (clearenv() != 0)
+        ok = 0;
+    for (size_t i = 0; i < KEPT_COUNT; ++i) {
+        if (kept[i] && setenv(kKeptVariables[i], kept[i], 1) != 0)
+            ok = 0;
+        free(kept[i]);
+    }
+    return ok;
+}
+
+/* The caller chose which signals we ignore or block; an ignored SIGCHLD, for
+ * one, would lose apt-get's status. */
+static void defaultSignals(void)
+{
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        signal(signalNumber, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, NULL);
+}
+
+/* Started from a terminal, the caller's Ctrl+C, or any signal sent to its
+ * process group, would stop us, apt-get and dpkg halfway through an install.
+ * A session of our own has no terminal and is in no one's group. A process
+ * group leader cannot start one: then a child goes on in the new session,
+ * and this process only waits for it, deaf to what reaches the caller's
+ * group, and ends as it ended, for the caller waits for this one. */
+static int ownSession(void)
+{
+    if (setsid() >= 0)
+        return 1;
+    if (errno != EPERM)
+        return 0;
+    const pid_t child = fork();
+    if (child < 0)
+        return 0;
+    if (child == 0)
+        return setsid() >= 0;
+    static const int kGroupSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU};
+    for (size_t i = 0; i < sizeof kGroupSignals / sizeof kGroupSignals[0]; ++i)
+        signal(kGroupSignals[i], SIG_IGN);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            _exit(kHelperInstallFailed);
+    }
+    if (WIFSIGNALED(status)) {
+        signal(WTERMSIG(status), SIG_DFL);
+        raise(WTERMSIG(status));
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : kHelperInstallFailed);
+}
+
+/* The caller's resource limits would hold for root's install too: a low
+ * file size limit ends the copy, or dpkg halfway through writing the
+ * system's files; a time or memory limit ends apt-get or dpkg midway. So
+ * the defaults root has, and no core file at all: a dump of root's memory
+ * holds what root read, and a caller could have it written where it likes. */
+static void rootLimits(void)
+{
+    static const struct
+    {
+        int resource;
+        rlim_t value;
+    } kLimits[] = {
+        {RLIMIT_FSIZE, RLIM_INFINITY}, {RLIMIT_CPU, RLIM_INFINITY}, {RLIMIT_AS, RLIM_INFINITY},
+        {RLIMIT_DATA, RLIM_INFINITY},  {RLIMIT_CORE, 0},
+    };
+    for (size_t i = 0; i < sizeof kLimits / sizeof kLimits[0]; ++i) {
+        struct rlimit limit = {kLimits[i].value, kLimits[i].value};
+        if (setrlimit(kLimits[i].resource, &limit) == 0 || getrlimit(kLimits[i].resource, &limit) != 0)
+            continue;
+        /* Without the right to raise a hard limit (the test build; root in
+         * a container without it) up to the hard limit only. */
+        limit.rlim_cur = kLimits[i].value < limit.rlim_max ? kLimits[i].value : limit.rlim_max;
+        setrlimit(kLimits[i].resource, &limit);
+    }
+    /* Where a limit stays, a write past it fails and is reported, and the
+     * copy is removed, instead of the signal ending us. */
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 static int isDigestHex(const char *text)
@@ -186,23 +306,32 @@ static int readSignature(const char *path, unsigned char signature[ZINTRA_INSTAL
     return whole;
 }
 
-/* The key root trusts: the administrator's from the system file, else the
- * built-in one. */
+/* The key root trusts (systemtrust.h): the administrator's from the system
+ * file, the built-in one when there is none or it names no key, and none at
+ * all when the file is there but refused. */
 static int updateKey(unsigned char key[ZINTRA_UPDATE_KEY_BYTES])
 {
     char path[ZINTRA_SYSTEM_PATH_MAX];
     const char *root = systemRoot();
-    if (snprintf(path, sizeof path, "%s%s", root, ZINTRA_SYSTEM_DEPLOYMENT_FILE) >= (int)sizeof path)
+    if (snprintf(path, sizeof path, "%s%s", root, ZINTRA_SYSTEM_DEPLOYMENT_FILE) >= (int)sizeof path) {
+        say("the system file's path is too long", root);
         return 0;
+    }
     struct ZintraSystemTrust trust;
-    zintra_read_system_trust(path, *root ? root : "/", systemOwner(), &trust);
-    if (trust.problem[0])
-        say("the system's update key is not used", trust.problem);
-    if (trust.hasPublicKey) {
+    switch (zintra_read_update_key(path, *root ? root : "/", systemOwner(), &trust)) {
+    case kUpdateKeySystem:
         memcpy(key, trust.publicKey, ZINTRA_UPDATE_KEY_BYTES);
         return 1;
+    case kUpdateKeyBuiltIn:
+        if (zintra_decode_update_key(kBuiltInKey, key))
+            return 1;
+        say("the built-in update key is not usable", NULL);
+        return 0;
+    case kUpdateKeyNone:
+        break;
     }
-    return zintra_decode_update_key(ZINTRA_BUILT_IN_UPDATE_KEY, key);
+    say("no update key is trusted, so nothing is installed, until the system file is mended", trust.problem);
+    return 0;
 }
 
 /* The folder of the copies: ours, a real folder, writable by us alone. */
@@ -222,6 +351,74 @@ static int trustPrivateFolder(const char *folder)
         return 0;
     }
     return 1;
+}
+
+/* Held for the whole run: a helper started meanwhile waits here rather
+ * than take our copy for one left behind. */
+static int lockPrivateFolder(const char *folder)
+{
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & 077) != 0) {
+        say("the private folder is not ours", folder);
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            say("cannot lock the private folder", strerror(errno));
+            close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+/* Copies of a run that ended before it could remove them (a power cut, a
+ * kill); with the folder locked, none of them is in use. */
+static void removeLeftovers(int folder)
+{
+    const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *entries = listed >= 0 ? fdopendir(listed) : NULL;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    const struct dirent *entry;
+    while ((entry = readdir(entries)) != NULL) {
+        if (strncmp(entry->d_name, COPY_FOLDER_PREFIX, strlen(COPY_FOLDER_PREFIX)) != 0)
+            continue;
+        const int copies = openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *inside = copies >= 0 ? fdopendir(copies) : NULL;
+        if (inside) {
+            const struct dirent *file;
+            while ((file = readdir(inside)) != NULL) {
+                if (strcmp(file->d_name, ".") != 0 && strcmp(file->d_name, "..") != 0)
+                    unlinkat(copies, file->d_name, 0);
+            }
+            closedir(inside);
+        } else if (copies >= 0) {
+            close(copies);
+        }
+        if (unlinkat(folder, entry->d_name, AT_REMOVEDIR) != 0)
+            say("cannot remove an earlier copy", entry->d_name);
+    }
+    closedir(entries);
+}
+
+/* Whatever the caller left open, up to the highest number it could have. */
+static void closeStrayDescriptors(void)
+{
+    if (close_range(3, ~0U, 0) == 0)
+        return;
+    struct rlimit limit;
+    const rlim_t kMostTried = 1 << 16;
+    const rlim_t highest = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_max < kMostTried ? limit.rlim_max
+                                                                                                  : kMostTried;
+    for (rlim_t fd = 3; fd < highest; ++fd)
+        close((int)fd);
 }
 
 static int copyAll(int from, int to)
@@ -286,10 +483,8 @@ static int checkCopy(const char *copy, const char *expectedDigest,
                      const unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES])
 {
     unsigned char key[ZINTRA_UPDATE_KEY_BYTES];
-    if (!updateKey(key)) {
-        say("no usable update key", NULL);
+    if (!updateKey(key))
         return kHelperNotSigned;
-    }
     const int fd = open(copy, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
@@ -334,10 +529,15 @@ static int runAptGet(const char *package)
         return 0;
     }
     if (child == 0) {
-        /* Nothing of the caller's environment; no prompt can wait for input. */
-        const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull >= 0)
-            dup2(devNull, STDIN_FILENO);
+        /* Nothing of the caller's environment; no prompt can wait for input;
+         * the files it installs get the modes the package means, not the
+         * ones our copies get. */
+        const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0)
+            _exit(127);
+        closeStrayDescriptors();
+        signal(SIGXFSZ, SIG_DFL);
+        umask(APT_UMASK);
         char *const arguments[] = {"apt-get", "install", "-y", (char *)package, NULL};
         char *const environment[] = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "DEBIAN_FRONTEND=noninteractive",
                                      "LC_ALL=C.UTF-8", NULL};
@@ -354,6 +554,10 @@ static int runAptGet(const char *package)
 
 int main(int argc, char **argv)
 {
+    if (!clearEnvironment()) {
+        say("cannot clear the environment", NULL);
+        return kHelperInstallFailed;
+    }
     if (argc != 4 || argv[1][0] != '/' || strlen(argv[1]) >= PATH_MAX || argv[2][0] != '/'
         || strlen(argv[2]) >= PATH_MAX || !isDigestHex(argv[3])) {
         say("usage: " ZINTRA_INSTALL_HELPER_NAME
@@ -367,6 +571,12 @@ int main(int argc, char **argv)
         return kHelperNotRoot;
     }
 #endif
+    defaultSignals();
+    if (!ownSession()) {
+        say("cannot start a session of its own", strerror(errno));
+        return kHelperInstallFailed;
+    }
+    rootLimits();
     umask(077);
 
     unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES];
@@ -382,15 +592,18 @@ int main(int argc, char **argv)
     const char *folder = privateFolder();
     char copyFolder[PATH_MAX];
     char copy[PATH_MAX];
-    if (!trustPrivateFolder(folder)) {
+    const int lock = trustPrivateFolder(folder) ? lockPrivateFolder(folder) : -1;
+    if (lock < 0) {
         close(package);
         return kHelperNoPrivateCopy;
     }
-    if (snprintf(copyFolder, sizeof copyFolder, "%s/install-XXXXXX", folder) >= (int)sizeof copyFolder
+    removeLeftovers(lock);
+    if (snprintf(copyFolder, sizeof copyFolder, "%s/" COPY_FOLDER_PREFIX "XXXXXX", folder) >= (int)sizeof copyFolder
         || !mkdtemp(copyFolder)
         || snprintf(copy, sizeof copy, "%s/" COPY_NAME, copyFolder) >= (int)sizeof copy) {
         say("cannot make a private folder for the copy", strerror(errno));
         close(package);
+        close(lock);
         return kHelperNoPrivateCopy;
     }
 
@@ -412,5 +625,6 @@ int main(int argc, char **argv)
     close(package);
     unlink(copy);
     rmdir(copyFolder);
+    close(lock);
     return status;
 }

@@ -23,6 +23,23 @@ static void note(char *problem, size_t size, const char *format, ...)
     va_end(arguments);
 }
 
+/* Adds to what was noted already: a file may have more than one fault. */
+static void addNote(char *problem, size_t size, const char *format, ...)
+{
+    const size_t used = strlen(problem);
+    if (used + 2 >= size)
+        return;
+    if (used) {
+        memcpy(problem + used, "; ", 3);
+        problem += used + 2;
+        size -= used + 2;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(problem, size, format, arguments);
+    va_end(arguments);
+}
+
 /* Nobody but the owner may change what stands here. */
 static int ownedAlone(const struct stat *info, uid_t owner)
 {
@@ -377,11 +394,19 @@ static int readMember(struct Reader *r, const char *name, char *value, size_t si
     }
     *usable = fits;
     if (!fits)
-        note(problem, ZINTRA_SYSTEM_PROBLEM_MAX, "%s is not a usable text", name);
+        addNote(problem, ZINTRA_SYSTEM_PROBLEM_MAX, "%s is not a usable text", name);
     return 1;
 }
 
-static enum ZintraSystemTrustStatus parse(const char *text, size_t length, struct ZintraSystemTrust *trust)
+/* Refuses the whole file; what a member said before no longer matters. */
+static enum ZintraSystemTrustStatus notJson(const char *path, struct ZintraSystemTrust *trust)
+{
+    note(trust->problem, sizeof trust->problem, "%s is not a JSON object", path);
+    return kSystemTrustRefused;
+}
+
+static enum ZintraSystemTrustStatus parse(const char *path, const char *text, size_t length,
+                                          struct ZintraSystemTrust *trust)
 {
     struct Reader r = {text, text + length};
     char keyText[KEY_TEXT_MAX_BYTES];
@@ -389,13 +414,13 @@ static enum ZintraSystemTrustStatus parse(const char *text, size_t length, struc
     int caSeen = 0;
     int keyUsable = 0;
     if (!take(&r, '{'))
-        return kSystemTrustRefused;
+        return notJson(path, trust);
     if (!take(&r, '}')) {
         do {
             char name[NAME_MAX_BYTES];
             int nameFits = 0;
             if (!readString(&r, name, sizeof name, &nameFits) || !take(&r, ':'))
-                return kSystemTrustRefused;
+                return notJson(path, trust);
             const int isKey = nameFits && strcmp(name, ZINTRA_SYSTEM_KEY_MEMBER) == 0;
             const int isCa = nameFits && strcmp(name, ZINTRA_SYSTEM_CA_MEMBER) == 0;
             /* Two values for one trust member leave no telling which holds. */
@@ -404,6 +429,7 @@ static enum ZintraSystemTrustStatus parse(const char *text, size_t length, struc
                 return kSystemTrustRefused;
             }
             int ok;
+            trust->namesPublicKey |= isKey;
             if (isKey)
                 ok = readMember(&r, name, keyText, sizeof keyText, &keyUsable, trust->problem);
             else if (isCa)
@@ -411,22 +437,22 @@ static enum ZintraSystemTrustStatus parse(const char *text, size_t length, struc
             else
                 ok = skipValue(&r, 1);
             if (!ok)
-                return kSystemTrustRefused;
+                return notJson(path, trust);
         } while (take(&r, ','));
         if (!take(&r, '}'))
-            return kSystemTrustRefused;
+            return notJson(path, trust);
     }
     skipSpace(&r);
     if (r.at != r.end)
-        return kSystemTrustRefused;
+        return notJson(path, trust);
     if (keyUsable) {
         trust->hasPublicKey = zintra_decode_update_key(keyText, trust->publicKey);
         if (!trust->hasPublicKey)
-            note(trust->problem, sizeof trust->problem, "%s is not base64 of %d bytes", ZINTRA_SYSTEM_KEY_MEMBER,
-                 ZINTRA_UPDATE_KEY_BYTES);
+            addNote(trust->problem, sizeof trust->problem, "%s is not base64 of %d bytes", ZINTRA_SYSTEM_KEY_MEMBER,
+                    ZINTRA_UPDATE_KEY_BYTES);
     }
     if (trust->hasCaFile && trust->caFile[0] != '/') {
-        note(trust->problem, sizeof trust->problem, "%s is not an absolute path", ZINTRA_SYSTEM_CA_MEMBER);
+        addNote(trust->problem, sizeof trust->problem, "%s is not an absolute path", ZINTRA_SYSTEM_CA_MEMBER);
         trust->hasCaFile = 0;
     }
     if (!trust->hasCaFile)
@@ -440,7 +466,16 @@ enum ZintraSystemTrustStatus zintra_read_system_trust(const char *path, const ch
     memset(trust, 0, sizeof *trust);
     const int fd = zintra_open_owned_file(path, top, owner, trust->problem, sizeof trust->problem);
     if (fd < 0) {
-        if (errno != ENOENT)
+        const int error = errno;
+        if (error == EACCES) {
+            /* Root's helper reads it all the same; the program, run by a
+             * user, would then hold no key. */
+            note(trust->problem, sizeof trust->problem,
+                 "%s cannot be read: %s; it should be mode 0644 in folders of mode 0755, as the key is public, "
+                 "and writable by root alone",
+                 path, strerror(EACCES));
+        }
+        if (error != ENOENT)
             return kSystemTrustRefused;
         /* Nothing there is the usual case, not a problem. */
         trust->problem[0] = '\0';
@@ -466,13 +501,29 @@ enum ZintraSystemTrustStatus zintra_read_system_trust(const char *path, const ch
         note(trust->problem, sizeof trust->problem, "%s is larger than %d bytes", path, ZINTRA_SYSTEM_FILE_MAX_BYTES);
         return kSystemTrustRefused;
     }
-    const enum ZintraSystemTrustStatus status = parse(text, length, trust);
+    const enum ZintraSystemTrustStatus status = parse(path, text, length, trust);
     if (status == kSystemTrustRefused) {
-        if (!trust->problem[0])
-            note(trust->problem, sizeof trust->problem, "%s is not a JSON object", path);
         trust->hasPublicKey = 0;
         trust->hasCaFile = 0;
         trust->caFile[0] = '\0';
     }
     return status;
+}
+
+enum ZintraUpdateKeySource zintra_read_update_key(const char *path, const char *top, uid_t owner,
+                                                  struct ZintraSystemTrust *trust)
+{
+    switch (zintra_read_system_trust(path, top, owner, trust)) {
+    case kSystemTrustAbsent:
+        return kUpdateKeyBuiltIn;
+    case kSystemTrustRead:
+        if (!trust->namesPublicKey)
+            return kUpdateKeyBuiltIn;
+        return trust->hasPublicKey ? kUpdateKeySystem : kUpdateKeyNone;
+    case kSystemTrustRefused:
+        break;
+    }
+    /* The administrator meant something the file no longer says clearly;
+     * the built-in key is not what they meant either. */
+    return kUpdateKeyNone;
 }

@@ -9,7 +9,9 @@
  *
  * The file is honoured only when it, and every folder above it, belongs to
  * root and no one else can write it: a user's own files, environment or
- * folders never name the key. Without it the built-in key stands. */
+ * folders never name the key. Without it the built-in key stands; a file
+ * that is there but refused, or names a key that is not usable, leaves no
+ * key at all, so a damaged file never widens trust to the built-in key. */
 
 #include <stddef.h>
 #include <sys/types.h>
@@ -30,7 +32,7 @@ extern "C" {
 /* Larger system files are refused, not cut. */
 #define ZINTRA_SYSTEM_FILE_MAX_BYTES (64 * 1024)
 #define ZINTRA_SYSTEM_PATH_MAX 4096
-#define ZINTRA_SYSTEM_PROBLEM_MAX 256
+#define ZINTRA_SYSTEM_PROBLEM_MAX 512
 
 enum ZintraSystemTrustStatus {
     kSystemTrustAbsent = 0,  /* no system file: the built-in key stands */
@@ -39,6 +41,8 @@ enum ZintraSystemTrustStatus {
 };
 
 struct ZintraSystemTrust {
+    /* The file has an updatePublicKey member, usable or not. */
+    int namesPublicKey;
     int hasPublicKey;
     unsigned char publicKey[ZINTRA_UPDATE_KEY_BYTES];
     int hasCaFile;
@@ -59,6 +63,19 @@ int zintra_open_owned_file(const char *path, const char *top, uid_t owner, char 
  * absolute) is left out and named in `problem`. */
 enum ZintraSystemTrustStatus zintra_read_system_trust(const char *path, const char *top, uid_t owner,
                                                       struct ZintraSystemTrust *trust);
+
+/* Which update key is in force; the one rule for the helper and the
+ * program. */
+enum ZintraUpdateKeySource {
+    kUpdateKeyBuiltIn = 0, /* no system file, or one that names no key */
+    kUpdateKeySystem = 1,  /* the key the system file names, in trust->publicKey */
+    kUpdateKeyNone = 2,    /* a system file refused, or naming an unusable key: nothing verifies */
+};
+
+/* Reads the system file as zintra_read_system_trust does and tells which
+ * key stands; `trust->problem` says what is wrong with the file. */
+enum ZintraUpdateKeySource zintra_read_update_key(const char *path, const char *top, uid_t owner,
+                                                  struct ZintraSystemTrust *trust);
 
 /* Decodes standard, padded base64 of exactly ZINTRA_UPDATE_KEY_BYTES bytes;
  * 0 for anything else. */

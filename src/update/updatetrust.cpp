@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ struct Trust
     // Empty: root's own /etc, owned by root.
     QString systemRoot;
     uid_t systemOwner = 0;
+    // What loadSystemTrust has warned about in this run.
+    QSet<QString> warned;
 };
 
 Trust &trust()
@@ -23,20 +26,49 @@ Trust &trust()
     return value;
 }
 
-bool takeCaCertificates(QFile &file, const QString &path)
+// The certificates of a CA file, or why there are none.
+QList<QSslCertificate> caCertificatesOf(QFile &file, const QString &path, QString *problem)
 {
     const QByteArray pem = file.read(kUpdateCaFileMaxBytes + 1);
     if (pem.size() > kUpdateCaFileMaxBytes) {
-        qCWarning(lcUpdate) << "[UpdateTrust] CA file larger than" << kUpdateCaFileMaxBytes << "bytes:" << path;
-        return false;
+        *problem = QStringLiteral("CA file larger than %1 bytes: %2").arg(kUpdateCaFileMaxBytes).arg(path);
+        return {};
     }
     const QList<QSslCertificate> certificates = QSslCertificate::fromData(pem);
-    if (certificates.isEmpty()) {
-        qCWarning(lcUpdate) << "[UpdateTrust] no PEM certificate in" << path;
-        return false;
+    if (certificates.isEmpty())
+        *problem = QStringLiteral("no PEM certificate in %1").arg(path);
+    return certificates;
+}
+
+// The system file is read again and again; its faults are told once.
+void warnOnce(const QString &problem)
+{
+    if (trust().warned.contains(problem))
+        return;
+    trust().warned.insert(problem);
+    qCWarning(lcUpdate).noquote() << "[UpdateTrust]" << problem;
+}
+
+// The CA file the system file names, held to the same rule as that file.
+QList<QSslCertificate> systemCaCertificates(const char *caFile, const QByteArray &top, uid_t owner)
+{
+    char problem[ZINTRA_SYSTEM_PROBLEM_MAX] = {};
+    const int fd = zintra_open_owned_file(caFile, top.constData(), owner, problem, sizeof problem);
+    if (fd < 0) {
+        warnOnce(QStringLiteral("the CA file is not taken: %1").arg(QString::fromLocal8Bit(problem)));
+        return {};
     }
-    trust().caCertificates = certificates;
-    return true;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        warnOnce(QStringLiteral("the CA file is not taken: cannot read %1").arg(QFile::decodeName(caFile)));
+        return {};
+    }
+    QString why;
+    const QList<QSslCertificate> certificates = caCertificatesOf(file, QFile::decodeName(caFile), &why);
+    if (!why.isEmpty())
+        warnOnce(why);
+    return certificates;
 }
 } // namespace
 
@@ -78,7 +110,14 @@ bool setCaFile(const QString &path)
         qCWarning(lcUpdate) << "[UpdateTrust] cannot read the CA file" << path;
         return false;
     }
-    return takeCaCertificates(file, path);
+    QString problem;
+    const QList<QSslCertificate> certificates = caCertificatesOf(file, path, &problem);
+    if (!problem.isEmpty()) {
+        qCWarning(lcUpdate).noquote() << "[UpdateTrust]" << problem;
+        return false;
+    }
+    trust().caCertificates = certificates;
+    return true;
 }
 
 QString systemFile()
@@ -90,6 +129,7 @@ void setSystemRoot(const QString &root, uid_t owner)
 {
     trust().systemRoot = root;
     trust().systemOwner = owner;
+    trust().warned.clear();
 }
 
 bool loadSystemTrust()
@@ -98,28 +138,29 @@ bool loadSystemTrust()
     const QByteArray top = trust().systemRoot.isEmpty() ? QByteArray("/") : QFile::encodeName(trust().systemRoot);
     const uid_t owner = trust().systemOwner;
     ZintraSystemTrust system{};
-    const ZintraSystemTrustStatus status = zintra_read_system_trust(path.constData(), top.constData(), owner, &system);
-    if (system.problem[0])
-        qCWarning(lcUpdate) << "[UpdateTrust] the system's update trust is not taken:" << system.problem;
-    if (status != kSystemTrustRead)
-        return false;
-    if (system.hasCaFile) {
-        // The CA file is held to the same rule as the file that names it.
-        char problem[ZINTRA_SYSTEM_PROBLEM_MAX] = {};
-        const int fd = zintra_open_owned_file(system.caFile, top.constData(), owner, problem, sizeof problem);
-        QFile file;
-        if (fd < 0)
-            qCWarning(lcUpdate) << "[UpdateTrust] the CA file is not taken:" << problem;
-        else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            ::close(fd);
-        else
-            takeCaCertificates(file, QFile::decodeName(system.caFile));
+    const ZintraUpdateKeySource source = zintra_read_update_key(path.constData(), top.constData(), owner, &system);
+    const QString problem = QString::fromLocal8Bit(system.problem);
+    trust().caCertificates = system.hasCaFile ? systemCaCertificates(system.caFile, top, owner)
+                                              : QList<QSslCertificate>();
+    switch (source) {
+    case kUpdateKeySystem:
+        if (!problem.isEmpty())
+            warnOnce(QStringLiteral("the system's update trust is not all taken: %1").arg(problem));
+        trust().publicKey = QByteArray(reinterpret_cast<const char *>(system.publicKey), kUpdatePublicKeyBytes);
+        qCInfo(lcUpdate) << "[UpdateTrust] update key from" << systemFile();
+        return true;
+    case kUpdateKeyBuiltIn:
+        if (!problem.isEmpty())
+            warnOnce(QStringLiteral("the system's update trust is not all taken: %1").arg(problem));
+        trust().publicKey = QByteArray::fromBase64(kBuiltInUpdatePublicKey);
+        return true;
+    case kUpdateKeyNone:
+        break;
     }
-    if (!system.hasPublicKey)
-        return false;
-    trust().publicKey = QByteArray(reinterpret_cast<const char *>(system.publicKey), kUpdatePublicKeyBytes);
-    qCInfo(lcUpdate) << "[UpdateTrust] update key from" << systemFile();
-    return true;
+    warnOnce(QStringLiteral("no update key is in force, so no update installs, until %1 is mended: %2")
+                 .arg(systemFile(), problem));
+    trust().publicKey.clear();
+    return false;
 }
 
 } // namespace UpdateTrust

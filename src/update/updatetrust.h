@@ -24,7 +24,10 @@ inline constexpr qint64 kUpdateCaFileMaxBytes = 256 * 1024;
 
 namespace UpdateTrust {
 
-// The raw 32-byte key in force.
+// The raw 32-byte key in force. Empty when the system file is there but
+// refused, or names a key that is not usable: then no key is in force, every
+// signature check fails and nothing installs, as root's helper installs
+// nothing then either.
 QByteArray publicKey();
 // Base64 of a raw 32-byte key; anything else is refused (false) and the key
 // in force stays. An empty text restores the built-in key.
@@ -39,14 +42,20 @@ bool setCaFile(const QString &path);
 
 // The system file in force: ZINTRA_SYSTEM_DEPLOYMENT_FILE under the root
 // folder, and the owner it and its folders must have. Root's /etc by
-// default; only test builds move it, to a folder of the test's own.
+// default; only test builds move it, to a folder of the test's own. Setting
+// it forgets which problems were warned about already.
 QString systemFile();
 void setSystemRoot(const QString &root, uid_t owner);
 
-// Takes the key and the CA file the system file names; a file, key or CA
-// file that is not root's alone is ignored with a warning, and the built-in
-// key stands. Returns whether the system file named a key that is now in
-// force.
+// Reads the system file anew and sets the key and the CA certificates in
+// force from it, by the rule root's helper follows (os/systemtrust.h): no
+// file, or one that names no key, leaves the built-in key; a usable file
+// with a usable key, that key; a file that is there but refused, or whose
+// key is not usable, no key at all (publicKey() is empty). The CA
+// certificates are those of a usable CA file it names, else none. Each
+// problem is warned about once a run, however often this is called. Returns
+// whether a key is in force, the built-in one or the system's; false means
+// nothing can install until the file is mended. GUI thread.
 bool loadSystemTrust();
 
 } // namespace UpdateTrust

@@ -5,6 +5,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <utility>
+
 namespace testcrypto {
 
 namespace {
@@ -78,6 +80,19 @@ X509 *makeCertificate(EVP_PKEY *key, const char *commonName, X509 *issuer, EVP_P
 SigningKey::SigningKey()
     : m_key(keyOf(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")))
 {
+}
+
+SigningKey::SigningKey(std::shared_ptr<EVP_PKEY> key)
+    : m_key(std::move(key))
+{
+}
+
+SigningKey SigningKey::testBuiltIn()
+{
+    // Only test builds trust this seed; it is no secret.
+    const QByteArray seed = QByteArray::fromHex("2c7a88eefd3e22cead705acbd51e0a48546de6ed871c747a34b7cf6632a41671");
+    return SigningKey(keyOf(EVP_PKEY_new_raw_private_key(
+        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(seed.constData()), size_t(seed.size()))));
 }
 
 QByteArray SigningKey::publicKey() const

@@ -17,6 +17,10 @@ class SigningKey
 {
 public:
     SigningKey();
+    // The fixed pair whose public half the test build of the root helper
+    // has built in (ZINTRA_TEST_BUILT_IN_UPDATE_KEY), as the maker's release
+    // key is built into the shipped one.
+    static SigningKey testBuiltIn();
     // The raw 32-byte public key, and its base64 (the deployment form).
     QByteArray publicKey() const;
     QString publicKeyBase64() const;
@@ -24,6 +28,8 @@ public:
     QByteArray sign(const QByteArray &data) const;
 
 private:
+    explicit SigningKey(std::shared_ptr<evp_pkey_st> key);
+
     std::shared_ptr<evp_pkey_st> m_key;
 };
 

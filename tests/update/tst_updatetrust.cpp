@@ -1,9 +1,10 @@
 // What the update channel trusts: the update key and extra certificate
 // authorities come only from root's system file, held to root's rule (a
 // folder of the test's stands for root's "/"); never from the user's
-// deployment file or a served configuration. Unusable values are refused,
-// and a detached signature verifies only the file it was made for under
-// that key.
+// deployment file or a served configuration. The built-in key stands only
+// without that file; one that is there but refused leaves no key. Unusable
+// values are refused, and a detached signature verifies only the file it
+// was made for under that key.
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
@@ -12,6 +13,7 @@
 #include "aes/qaesencryption.h"
 #include "update/installersignature.h"
 
+#include "support/capabilities.h"
 #include "support/logcapture.h"
 #include "support/systemroot.h"
 #include "support/testcrypto.h"
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,11 +61,17 @@ private slots:
         QCOMPARE(UpdateTrust::publicKey(), QByteArray::fromBase64(kBuiltInUpdatePublicKey));
         QCOMPARE(UpdateTrust::publicKey().size(), kUpdatePublicKeyBytes);
         QVERIFY(UpdateTrust::extraCaCertificates().isEmpty());
-        // No system file: nothing to warn about.
-        LogCapture log;
-        QVERIFY(!UpdateTrust::loadSystemTrust());
-        QVERIFY2(!log.warned("update trust"), qPrintable(log.text()));
-        QCOMPARE(UpdateTrust::publicKey(), QByteArray::fromBase64(kBuiltInUpdatePublicKey));
+        // No system file, nor a folder for it: nothing to warn about, and
+        // the built-in key comes back in place of whatever stood before.
+        for (const bool folder : {true, false}) {
+            if (!folder)
+                QVERIFY(QDir(m_system->path() + "/etc/zintra").removeRecursively());
+            QVERIFY(UpdateTrust::setPublicKey(m_key.publicKeyBase64()));
+            LogCapture log;
+            QVERIFY(UpdateTrust::loadSystemTrust());
+            QVERIFY2(log.warnings().isEmpty(), qPrintable(log.text()));
+            QCOMPARE(UpdateTrust::publicKey(), QByteArray::fromBase64(kBuiltInUpdatePublicKey));
+        }
         // Root's own, unless a test build says otherwise.
         UpdateTrust::setSystemRoot(QString(), 0);
         QCOMPARE(UpdateTrust::systemFile(), QStringLiteral("/etc/zintra/deployment.json"));
@@ -127,40 +136,43 @@ private slots:
 
     void systemFileHeldToRootsRule_data()
     {
-        // How the system file stands; whether its key and its CA file are
+        // How the system file stands; the key then in force (the one the
+        // file names, the built-in one, or none) and whether its CA file is
         // taken; the warning that says why not.
         QTest::addColumn<QString>("system");
-        QTest::addColumn<bool>("keyTaken");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("caTaken");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("as left") << "as left" << true << true << QString();
-        QTest::newRow("file writable by its group") << "file 664" << false << false << "only its owner";
-        QTest::newRow("file writable by others") << "file 646" << false << false << "only its owner";
-        QTest::newRow("folder writable by its group") << "folder 775" << false << false << "only its owner";
-        QTest::newRow("folder sticky and writable by all") << "folder 1777" << false << false << "only its owner";
-        QTest::newRow("folder a symlink") << "folder link" << false << false << "only its owner";
-        QTest::newRow("file a symlink") << "file link" << false << false << "cannot open";
-        QTest::newRow("file of another owner") << "other owner" << false << false << "only its owner";
-        QTest::newRow("past its bound") << "large" << false << false << "larger than";
-        QTest::newRow("not JSON") << "not json" << false << false << "not a JSON object";
-        QTest::newRow("text after the object") << "trailing" << false << false << "not a JSON object";
-        QTest::newRow("key named twice") << "key twice" << false << false << "named twice";
-        QTest::newRow("key not base64 of 32 bytes") << "short key" << false << true << "not base64";
-        QTest::newRow("key not text") << "key number" << false << true << "not a usable text";
-        QTest::newRow("CA file relative") << "ca relative" << true << false << "not an absolute path";
-        QTest::newRow("CA file writable by others") << "ca 666" << true << false << "CA file is not taken";
-        QTest::newRow("CA file outside root's folders") << "ca user's" << true << false << "CA file is not taken";
-        QTest::newRow("CA file without a certificate") << "ca empty" << true << false << "no PEM certificate";
-        QTest::newRow("CA file oversized") << "ca huge" << true << false << "larger than";
+        QTest::newRow("as left") << "as left" << "system's" << true << QString();
+        QTest::newRow("no key, only a CA file") << "no key" << "built-in" << true << QString();
+        QTest::newRow("file writable by its group") << "file 664" << "none" << false << "only its owner";
+        QTest::newRow("file writable by others") << "file 646" << "none" << false << "only its owner";
+        QTest::newRow("folder writable by its group") << "folder 775" << "none" << false << "only its owner";
+        QTest::newRow("folder sticky and writable by all") << "folder 1777" << "none" << false << "only its owner";
+        QTest::newRow("folder a symlink") << "folder link" << "none" << false << "only its owner";
+        QTest::newRow("file a symlink") << "file link" << "none" << false << "cannot open";
+        QTest::newRow("file of another owner") << "other owner" << "none" << false << "only its owner";
+        QTest::newRow("file unreadable") << "file 000" << "none" << false << "should be mode 0644";
+        QTest::newRow("past its bound") << "large" << "none" << false << "larger than";
+        QTest::newRow("not JSON") << "not json" << "none" << false << "not a JSON object";
+        QTest::newRow("text after the object") << "trailing" << "none" << false << "not a JSON object";
+        QTest::newRow("key named twice") << "key twice" << "none" << false << "named twice";
+        QTest::newRow("key not base64 of 32 bytes") << "short key" << "none" << true << "not base64";
+        QTest::newRow("key not text") << "key number" << "none" << true << "not a usable text";
+        QTest::newRow("CA file relative") << "ca relative" << "system's" << false << "not an absolute path";
+        QTest::newRow("CA file writable by others") << "ca 666" << "system's" << false << "CA file is not taken";
+        QTest::newRow("CA file outside root's folders") << "ca user's" << "system's" << false << "CA file is not taken";
+        QTest::newRow("CA file without a certificate") << "ca empty" << "system's" << false << "no PEM certificate";
+        QTest::newRow("CA file oversized") << "ca huge" << "system's" << false << "larger than";
     }
 
     void systemFileHeldToRootsRule()
     {
         QFETCH(QString, system);
-        QFETCH(bool, keyTaken);
+        QFETCH(QString, key);
         QFETCH(bool, caTaken);
         QFETCH(QString, warning);
-        const QByteArray key = m_key.publicKeyBase64().toLatin1();
+        const QByteArray keyText = m_key.publicKeyBase64().toLatin1();
         QJsonObject values{{"updatePublicKey", m_key.publicKeyBase64()}, {"updateCaFile", m_systemCa}};
         const QString folder = m_system->path() + "/etc/zintra";
         const QString elsewhere = m_dir.filePath("elsewhere");
@@ -168,7 +180,9 @@ private slots:
         const auto chmodOf = [](const QString &path, mode_t mode) {
             return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
         };
-        if (system == "short key")
+        if (system == "no key")
+            values.remove("updatePublicKey");
+        else if (system == "short key")
             values["updatePublicKey"] = QString::fromLatin1(m_key.publicKey().left(31).toBase64());
         else if (system == "key number")
             values["updatePublicKey"] = 42;
@@ -181,8 +195,8 @@ private slots:
         else if (system == "ca huge")
             values["updateCaFile"] = m_system->writeBeside("huge.pem", m_tls.caPem.repeated(1000));
         QVERIFY(m_system->write(values));
-        if (system == "file 664" || system == "file 646") {
-            QVERIFY(chmodOf(m_system->file(), system == "file 664" ? 0664 : 0646));
+        if (system == "file 664" || system == "file 646" || system == "file 000") {
+            QVERIFY(chmodOf(m_system->file(), system == "file 664" ? 0664 : system == "file 646" ? 0646 : 0));
         } else if (system == "folder 775" || system == "folder 1777") {
             QVERIFY(chmodOf(m_system->path() + "/etc", system == "folder 775" ? 0775 : 01777));
         } else if (system == "ca 666") {
@@ -200,23 +214,70 @@ private slots:
                 QSKIP("giving a file to another user needs root");
             QCOMPARE(::chown(QFile::encodeName(m_system->file()).constData(), 65534, 65534), 0);
         } else if (system == "large") {
-            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\"}" + QByteArray(64 * 1024, ' ')));
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\"}" + QByteArray(64 * 1024, ' ')));
         } else if (system == "not json") {
-            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\""));
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\""));
         } else if (system == "trailing") {
-            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\"} {}"));
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\"} {}"));
         } else if (system == "key twice") {
-            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + key + "\", \"updatePublicKey\": \"" + key + "\"}"));
+            QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\", \"updatePublicKey\": \"" + keyText
+                                        + "\"}"));
         }
+        // Root reads any file; without the right to override file modes it
+        // reads as the user does.
+        testsupport::DroppedCapabilities asUser({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH});
+        QVERIFY(asUser.isValid() || ::geteuid() != 0);
+        // Whatever stood before, the file decides.
+        QVERIFY(UpdateTrust::setPublicKey(testcrypto::SigningKey().publicKeyBase64()));
+        QVERIFY(UpdateTrust::setCaFile(m_caFile));
 
         LogCapture log;
-        QCOMPARE(UpdateTrust::loadSystemTrust(), keyTaken);
+        QCOMPARE(UpdateTrust::loadSystemTrust(), key != "none");
         if (warning.isEmpty())
-            QVERIFY2(!log.warned("[UpdateTrust]"), qPrintable(log.text()));
+            QVERIFY2(log.warnings().isEmpty(), qPrintable(log.text()));
         else
             QVERIFY2(log.warned(warning), qPrintable(log.text()));
-        QCOMPARE(UpdateTrust::publicKey(), keyTaken ? m_key.publicKey() : QByteArray::fromBase64(kBuiltInUpdatePublicKey));
+        if (key == "none")
+            QVERIFY2(log.warned("no update key is in force, so no update installs, until " + UpdateTrust::systemFile()
+                                + " is mended"),
+                     qPrintable(log.text()));
+        QCOMPARE(UpdateTrust::publicKey(), key == "system's"   ? m_key.publicKey()
+                                           : key == "built-in" ? QByteArray::fromBase64(kBuiltInUpdatePublicKey)
+                                                               : QByteArray());
         QCOMPARE(UpdateTrust::extraCaCertificates(), caTaken ? QList<QSslCertificate>{m_tls.ca} : QList<QSslCertificate>());
+        // Read again, the file decides the same, and says nothing new.
+        LogCapture again;
+        QCOMPARE(UpdateTrust::loadSystemTrust(), key != "none");
+        QVERIFY2(again.warnings().isEmpty(), qPrintable(again.text()));
+        QCOMPARE(UpdateTrust::publicKey().isEmpty(), key == "none");
+    }
+
+    void unreadableSystemFileWarnedOnce()
+    {
+        // Root's helper reads a file of mode 0600, the user's program cannot.
+        // The test owns the file, so mode 000 stands for that; as root it
+        // reads without the right to override file modes.
+        QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
+        QVERIFY(QFile::setPermissions(m_system->file(), QFile::Permissions()));
+        testsupport::DroppedCapabilities asUser({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH});
+        QVERIFY(asUser.isValid() || ::geteuid() != 0);
+        LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!UpdateTrust::loadSystemTrust());
+            QVERIFY(UpdateTrust::publicKey().isEmpty());
+        }
+        const QStringList warnings = log.warnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(UpdateTrust::systemFile()), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains("mode 0644"), qPrintable(warnings.first()));
+        // Another fault of the same file is still told, once.
+        QVERIFY(QFile::setPermissions(m_system->file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                            | QFile::ReadOther));
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": 1"));
+        QVERIFY(!UpdateTrust::loadSystemTrust());
+        QVERIFY(!UpdateTrust::loadSystemTrust());
+        QCOMPARE(log.warnings().size(), 2);
+        QVERIFY2(log.warnings().last().contains("not a JSON object"), qPrintable(log.text()));
     }
 
     void signatureVerifiesOnlyItsFileUnderItsKey_data()

@@ -5,10 +5,14 @@
 // called and then either runs what it was given, as pkexec does once the
 // password is right, or ends with pkexec's own status for a dismissed or
 // refused prompt. A stand-in apt-get records the file it was asked to
-// install and its bytes. The system file under the test's root names the
-// test's release key, as an administrator's names the maker's.
+// install, its bytes and what it was started with, and can wait for the
+// test's word. The system file under the test's root names the test's
+// release key, as an administrator's names the maker's; without one, the
+// helper's test build takes a key pair the tests hold as built in.
 #include "os/elevatedinstall.h"
 #include "os/installhelperstatus.h"
+#include "os/systemtrust.h"
+#include "support/capabilities.h"
 #include "support/systemroot.h"
 #include "support/testcrypto.h"
 #include "support/testmain.h"
@@ -21,6 +25,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +49,30 @@ bool makeExecutable(const QString &path, const QByteArray &script)
     return testsupport::writeFile(path, script)
            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The program's side of the call as a terminal, a shell or the program
+// itself may leave it: the test chooses its process group, file size limit,
+// umask and an open descriptor the helper inherits.
+class CallerProcess : public QProcess
+{
+public:
+    bool ownGroup = false;
+    bool limitFileSize = false;
+    rlimit fileSize{RLIM_INFINITY, RLIM_INFINITY};
+    QByteArray strayFile; // opened without close-on-exec
+
+protected:
+    void setupChildProcess() override
+    {
+        if (ownGroup)
+            ::setpgid(0, 0);
+        if (limitFileSize)
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        if (!strayFile.isEmpty())
+            ::open(strayFile.constData(), O_RDONLY);
+        ::umask(0);
+    }
+};
 } // namespace
 
 // Receives the URLs QDesktopServices would hand to the desktop.
@@ -70,14 +104,28 @@ private slots:
     void helperInstallsOnlyWhatRootsKeySigned();
     void helperTakesOnlyOneWholeSignature_data();
     void helperTakesOnlyOneWholeSignature();
+    void builtInKeyOfTheTestBuildIsTheTestsPair();
+    void helperOutlivesSignalsToTheCallersGroup_data();
+    void helperOutlivesSignalsToTheCallersGroup();
+    void helperCopiesPastTheCallersFileSizeLimit_data();
+    void helperCopiesPastTheCallersFileSizeLimit();
+    void aptGetGetsNothingOfTheCaller();
+    void helperRemovesCopiesLeftBehind_data();
+    void helperRemovesCopiesLeftBehind();
+    void secondHelperWaitsForTheFirst();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
     QString signature() const { return m_package + ".sig"; }
     QStringList helperArguments(const QString &file, const QByteArray &bytes) const;
     ElevatedInstall::Outcome install(const QString &file, const QByteArray &digest);
-    // Runs the helper directly, as pkexec would once authorised.
-    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {});
+    // Runs the helper directly, as pkexec would once authorised; what it
+    // says on stderr goes to `errors` too.
+    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {}, QByteArray *errors = nullptr);
+    // Starts the helper in `caller` with the right arguments for m_package.
+    bool startHelper(CallerProcess &caller, const QStringList &program = {});
+    // The exit status of a helper started so, -1 when it did not end by itself.
+    static int statusOf(CallerProcess &caller);
     QStringList copiesLeft() const;
 
     QTemporaryDir m_dir;
@@ -99,11 +147,19 @@ void ElevatedInstallTest::initTestCase()
                                                + "'\nanswer=$(cat '" + QFile::encodeName(path("answer"))
                                                + "')\ncase \"$answer\" in\n  allow) exec \"$@\" ;;\n  *) exit "
                                                  "\"$answer\" ;;\nesac\n"));
-    // apt-get: its arguments and the bytes of the file it was given; the
-    // status from its own file. The helper gives it no environment of ours.
-    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(path("apt-args"))
-                                                + "'\ncp \"$3\" '" + QFile::encodeName(path("apt-bytes"))
-                                                + "'\nexit $(cat '" + QFile::encodeName(path("apt-status")) + "')\n"));
+    // apt-get: its arguments, the bytes of the file it was given and what it
+    // was started with (umask, environment, open descriptors); the status
+    // from its own file. With apt-wait there it says it started and waits,
+    // at most 30 s, for apt-go.
+    const QByteArray at = QFile::encodeName(m_dir.path()) + "/";
+    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + at + "apt-args'\n"
+                                            "umask > '" + at + "apt-umask'\nenv > '" + at + "apt-env'\n"
+                                            "ls -l /proc/self/fd > '" + at + "apt-fds'\n"
+                                            "if [ -e '" + at + "apt-wait' ]; then\n  : > '" + at + "apt-started'\n"
+                                            "  i=0\n  while [ ! -e '" + at + "apt-go' ] && [ $i -lt 600 ]; do\n"
+                                            "    sleep 0.05; i=$((i + 1))\n  done\nfi\n"
+                                            "cp \"$3\" '" + at + "apt-bytes' || exit 99\n"
+                                            "exit $(cat '" + at + "apt-status')\n"));
     qputenv("ZINTRA_TEST_HELPER_APT_GET", QFile::encodeName(path("apt-get")));
     qputenv("ZINTRA_TEST_HELPER_FOLDER", QFile::encodeName(path("private")));
     m_system.reset(new testsupport::SystemRoot(path("system")));
@@ -123,7 +179,8 @@ void ElevatedInstallTest::init()
     QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
     QVERIFY(testsupport::writeFile(path("answer"), "allow"));
     QVERIFY(testsupport::writeFile(path("apt-status"), "0"));
-    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes"})
+    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes", "apt-umask", "apt-env", "apt-fds", "apt-wait",
+                               "apt-started", "apt-go"})
         QFile::remove(path(record));
 }
 
@@ -150,17 +207,40 @@ ElevatedInstall::Outcome ElevatedInstallTest::install(const QString &file, const
     return finished.first().first().value<ElevatedInstall::Outcome>();
 }
 
-int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra)
+int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra, QByteArray *errors)
 {
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extra);
     helper.setProcessEnvironment(env);
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.setProcessChannelMode(errors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     helper.start(m_helper, arguments);
-    if (!helper.waitForFinished(30000) || helper.exitStatus() != QProcess::NormalExit)
+    const bool ended = helper.waitForFinished(30000);
+    if (errors) {
+        *errors = helper.readAllStandardError();
+        fputs(errors->constData(), stderr);
+    }
+    if (!ended || helper.exitStatus() != QProcess::NormalExit)
         return -1;
     return helper.exitCode();
+}
+
+bool ElevatedInstallTest::startHelper(CallerProcess &caller, const QStringList &program)
+{
+    caller.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList arguments = helperArguments(m_package, m_bytes);
+    if (program.isEmpty())
+        caller.start(m_helper, arguments);
+    else
+        caller.start(program.first(), program.mid(1) + QStringList(m_helper) + arguments);
+    return caller.waitForStarted(10000);
+}
+
+int ElevatedInstallTest::statusOf(CallerProcess &caller)
+{
+    if (!caller.waitForFinished(30000) || caller.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return caller.exitCode();
 }
 
 QStringList ElevatedInstallTest::copiesLeft() const
@@ -358,37 +438,63 @@ void ElevatedInstallTest::helperKeepsItsFolderPrivate()
 
 void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned_data()
 {
-    // How the system file under the test's root stands, and who signed the
-    // package. The caller always hands the right digest of its package, as
-    // anyone who runs the helper through pkexec can.
+    // How the system file under the test's root stands, who signed the
+    // package (the key that file names, the key built into the test build,
+    // or a stranger), and what the helper says is wrong with the file. The
+    // caller always hands the right digest of its package, as anyone who
+    // runs the helper through pkexec can.
     QTest::addColumn<QString>("system");
-    QTest::addColumn<bool>("rootsKeySigned");
+    QTest::addColumn<QString>("signer");
     QTest::addColumn<int>("status");
-    QTest::newRow("root's key") << "as left" << true << int(kHelperInstalled);
-    QTest::newRow("another key") << "as left" << false << int(kHelperNotSigned);
-    QTest::newRow("the user's files name that key") << "user files" << false << int(kHelperNotSigned);
-    QTest::newRow("no system file: the built-in key") << "none" << true << int(kHelperNotSigned);
-    QTest::newRow("no key in the system file") << "no key" << true << int(kHelperNotSigned);
-    QTest::newRow("key not base64 of 32 bytes") << "short key" << true << int(kHelperNotSigned);
-    QTest::newRow("key named twice") << "key twice" << true << int(kHelperNotSigned);
-    QTest::newRow("system file not JSON") << "not json" << true << int(kHelperNotSigned);
-    QTest::newRow("system file writable by its group") << "file 664" << true << int(kHelperNotSigned);
-    QTest::newRow("system file writable by others") << "file 646" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder writable by others") << "folder 777" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder sticky and writable by all") << "folder 1777" << true << int(kHelperNotSigned);
-    QTest::newRow("system folder a symlink") << "folder link" << true << int(kHelperNotSigned);
-    QTest::newRow("system file a symlink") << "file link" << true << int(kHelperNotSigned);
-    QTest::newRow("system file of another owner") << "other owner" << true << int(kHelperNotSigned);
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("root's key") << "as left" << "system's" << int(kHelperInstalled) << QString();
+    QTest::newRow("another key") << "as left" << "stranger" << int(kHelperNotSigned) << QString();
+    QTest::newRow("the user's files name that key") << "user files" << "stranger" << int(kHelperNotSigned)
+                                                    << QString();
+    QTest::newRow("no system file: the built-in key") << "none" << "built-in" << int(kHelperInstalled) << QString();
+    QTest::newRow("no system file: not the key it named") << "none" << "system's" << int(kHelperNotSigned)
+                                                          << QString();
+    QTest::newRow("no system folder: the built-in key") << "no folder" << "built-in" << int(kHelperInstalled)
+                                                        << QString();
+    QTest::newRow("no key in the system file: the built-in key") << "no key" << "built-in" << int(kHelperInstalled)
+                                                                 << QString();
+    QTest::newRow("a usable key: not the built-in one") << "as left" << "built-in" << int(kHelperNotSigned)
+                                                        << QString();
+    // Present but refused: no key at all, not even the built-in one.
+    QTest::newRow("key not base64 of 32 bytes") << "short key" << "built-in" << int(kHelperNotSigned) << "not base64";
+    QTest::newRow("key not text") << "key number" << "built-in" << int(kHelperNotSigned) << "not a usable text";
+    QTest::newRow("key named twice") << "key twice" << "built-in" << int(kHelperNotSigned) << "named twice";
+    QTest::newRow("system file not JSON") << "not json" << "built-in" << int(kHelperNotSigned) << "not a JSON object";
+    QTest::newRow("system file past its bound") << "large" << "built-in" << int(kHelperNotSigned) << "larger than";
+    QTest::newRow("system file writable by its group") << "file 664" << "built-in" << int(kHelperNotSigned)
+                                                       << "only its owner";
+    QTest::newRow("system file writable by others") << "file 646" << "built-in" << int(kHelperNotSigned)
+                                                    << "only its owner";
+    QTest::newRow("system file a folder") << "file folder" << "built-in" << int(kHelperNotSigned) << "only its owner";
+    QTest::newRow("system folder writable by others") << "folder 777" << "built-in" << int(kHelperNotSigned)
+                                                      << "only its owner";
+    QTest::newRow("system folder sticky and writable by all") << "folder 1777" << "built-in" << int(kHelperNotSigned)
+                                                              << "only its owner";
+    QTest::newRow("system folder a symlink") << "folder link" << "built-in" << int(kHelperNotSigned)
+                                             << "only its owner";
+    QTest::newRow("system file a symlink") << "file link" << "built-in" << int(kHelperNotSigned) << "cannot open";
+    QTest::newRow("system file of another owner") << "other owner" << "built-in" << int(kHelperNotSigned)
+                                                  << "only its owner";
 }
 
 void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
 {
     QFETCH(QString, system);
-    QFETCH(bool, rootsKeySigned);
+    QFETCH(QString, signer);
     QFETCH(int, status);
+    QFETCH(QString, problem);
     const testcrypto::SigningKey stranger;
     const QJsonObject strangersTrust{{"updatePublicKey", stranger.publicKeyBase64()}};
-    QVERIFY(testsupport::writeFile(signature(), (rootsKeySigned ? m_key : stranger).sign(m_bytes)));
+    const testcrypto::SigningKey &key = signer == "system's" ? m_key
+                                        : signer == "stranger" ? stranger
+                                                               : testcrypto::SigningKey::testBuiltIn();
+    QVERIFY(testsupport::writeFile(signature(), key.sign(m_bytes)));
+    const QByteArray keyText = m_key.publicKeyBase64().toLatin1();
     const QString folder = m_system->path() + "/etc/zintra";
     const QString elsewhere = path("elsewhere");
     QProcessEnvironment extra;
@@ -402,17 +508,28 @@ void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
         extra.insert("ZINTRA_DEPLOYMENT_FILE", path("home/.config/zintra/deployment.json"));
     } else if (system == "none") {
         QVERIFY(QFile::remove(m_system->file()));
+    } else if (system == "no folder") {
+        QVERIFY(QDir(folder).removeRecursively());
     } else if (system == "no key") {
-        QVERIFY(m_system->write({{"pageServer", "https://www.zintra.example"}}));
+        const QString ca = m_system->writeBeside("mirror-ca.pem", "-----BEGIN CERTIFICATE-----\n");
+        QVERIFY(m_system->write({{"pageServer", "https://www.zintra.example"}, {"updateCaFile", ca}}));
     } else if (system == "short key") {
         QVERIFY(m_system->write({{"updatePublicKey", QString::fromLatin1(m_key.publicKey().left(31).toBase64())}}));
+    } else if (system == "key number") {
+        QVERIFY(m_system->write({{"updatePublicKey", 42}}));
     } else if (system == "key twice") {
-        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1()
-                                    + "\", \"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\"}"));
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\", \"updatePublicKey\": \"" + keyText
+                                    + "\"}"));
     } else if (system == "not json") {
-        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + m_key.publicKeyBase64().toLatin1() + "\""));
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\""));
+    } else if (system == "large") {
+        QVERIFY(m_system->writeText("{\"updatePublicKey\": \"" + keyText + "\"}" + QByteArray(64 * 1024, ' ')));
     } else if (system == "file 664" || system == "file 646") {
         QCOMPARE(::chmod(QFile::encodeName(m_system->file()).constData(), system == "file 664" ? 0664 : 0646), 0);
+    } else if (system == "file folder") {
+        QVERIFY(QFile::remove(m_system->file()));
+        QVERIFY(QDir().mkpath(m_system->file()));
+        QVERIFY(QFile::setPermissions(m_system->file(), QFile::Permissions(0x7555)));
     } else if (system == "folder 777" || system == "folder 1777") {
         QCOMPARE(::chmod(QFile::encodeName(m_system->path() + "/etc").constData(), system == "folder 777" ? 0777 : 01777),
                  0);
@@ -429,13 +546,19 @@ void ElevatedInstallTest::helperInstallsOnlyWhatRootsKeySigned()
         QCOMPARE(::chown(QFile::encodeName(m_system->file()).constData(), kNobody, kNobody), 0);
     }
 
-    const int result = runHelper(helperArguments(m_package, m_bytes), extra);
+    QByteArray errors;
+    const int result = runHelper(helperArguments(m_package, m_bytes), extra, &errors);
     QDir(elsewhere).removeRecursively();
     QCOMPARE(result, status);
     QCOMPARE(QFile::exists(path("apt-args")), status == kHelperInstalled);
     if (status == kHelperInstalled)
         QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
     QCOMPARE(copiesLeft(), QStringList());
+    // A refused file is named with what is wrong with it.
+    if (!problem.isEmpty()) {
+        QVERIFY2(errors.contains("no update key is trusted"), errors.constData());
+        QVERIFY2(errors.contains(problem.toUtf8()), errors.constData());
+    }
 }
 
 void ElevatedInstallTest::helperTakesOnlyOneWholeSignature_data()
@@ -473,6 +596,157 @@ void ElevatedInstallTest::helperTakesOnlyOneWholeSignature()
     QVERIFY(!QFile::exists(path("apt-args")));
     QCOMPARE(copiesLeft(), QStringList());
     QFile::remove(sig);
+}
+
+void ElevatedInstallTest::builtInKeyOfTheTestBuildIsTheTestsPair()
+{
+    // The public half built into zintra-install-update-test and the seed
+    // the tests sign with are one pair.
+    const testcrypto::SigningKey builtIn = testcrypto::SigningKey::testBuiltIn();
+    QCOMPARE(builtIn.publicKeyBase64(), QStringLiteral(ZINTRA_TEST_BUILT_IN_UPDATE_KEY));
+    QVERIFY(builtIn.publicKeyBase64() != QStringLiteral(ZINTRA_BUILT_IN_UPDATE_KEY));
+    QCOMPARE(builtIn.sign("same bytes"), testcrypto::SigningKey::testBuiltIn().sign("same bytes"));
+}
+
+void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup_data()
+{
+    // What leads the process group the terminal's Ctrl+C goes to: the
+    // helper itself, as a shell makes a command it starts, or its caller.
+    QTest::addColumn<QStringList>("program");
+    QTest::newRow("the helper leads the group") << QStringList();
+    QTest::newRow("the helper's caller leads the group")
+        << QStringList{"/bin/sh", "-c", "trap : INT; \"$@\"", "caller"};
+}
+
+void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup()
+{
+    QFETCH(QStringList, program);
+    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
+    // A group of the test's making, so that the test does not stop itself.
+    CallerProcess caller;
+    caller.ownGroup = true;
+    QVERIFY(startHelper(caller, program));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
+    QCOMPARE(::kill(-pid_t(caller.processId()), SIGINT), 0);
+    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
+    QCOMPARE(statusOf(caller), int(kHelperInstalled));
+    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit_data()
+{
+    // A file size limit below the package's size, as the caller set it.
+    QTest::addColumn<bool>("hardLimitToo");
+    QTest::newRow("soft limit") << false;
+    QTest::newRow("soft and hard limit") << true;
+}
+
+void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit()
+{
+    QFETCH(bool, hardLimitToo);
+    const rlim_t limit = rlim_t(m_bytes.size() / 3);
+    CallerProcess caller;
+    caller.limitFileSize = true;
+    caller.fileSize = {limit, hardLimitToo ? limit : RLIM_INFINITY};
+    QVERIFY(startHelper(caller));
+    // Root lifts any limit; without the right to (no root, or root in a
+    // container without CAP_SYS_RESOURCE) a hard limit stays, and then the
+    // copy fails cleanly.
+    const bool installs = !hardLimitToo || testsupport::hasCapability(CAP_SYS_RESOURCE);
+    QCOMPARE(statusOf(caller), int(installs ? kHelperInstalled : kHelperNoPrivateCopy));
+    QCOMPARE(QFile::exists(path("apt-args")), installs);
+    if (installs)
+        QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::aptGetGetsNothingOfTheCaller()
+{
+    // The caller leaves a descriptor open, umask 0, and an environment that
+    // would steer root's own crypto library to a configuration that fails.
+    const QString strayConfig = path("stray-openssl.cnf");
+    QVERIFY(testsupport::writeFile(strayConfig, "config_diagnostics = 1\nopenssl_conf = init\n[init]\n"
+                                                "providers = providers\n[providers]\nstray = stray\n[stray]\n"
+                                                "module = /nonexistent/stray-provider.so\nactivate = 1\n"));
+    CallerProcess caller;
+    caller.strayFile = QFile::encodeName(m_package);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("OPENSSL_CONF", strayConfig);
+    env.insert("ZINTRA_STRAY", "from the caller");
+    caller.setProcessEnvironment(env);
+    QVERIFY(startHelper(caller));
+    QCOMPARE(statusOf(caller), int(kHelperInstalled));
+
+    QCOMPARE(testsupport::readFile(path("apt-umask")).trimmed(), QByteArray("0022"));
+    // Only its fixed environment (the shell of the stand-in adds PWD).
+    QList<QByteArray> seen = testsupport::readFile(path("apt-env")).trimmed().split('\n');
+    seen.erase(std::remove_if(seen.begin(), seen.end(), [](const QByteArray &line) { return line.startsWith("PWD="); }),
+               seen.end());
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen, (QList<QByteArray>{"DEBIAN_FRONTEND=noninteractive", "LC_ALL=C.UTF-8",
+                                      "PATH=/usr/sbin:/usr/bin:/sbin:/bin"}));
+    // Standard input is /dev/null; nothing above 2 but the listing's own
+    // folder.
+    const QList<QByteArray> descriptors = testsupport::readFile(path("apt-fds")).split('\n');
+    bool stdinSeen = false;
+    for (const QByteArray &line : descriptors) {
+        const int arrow = line.indexOf(" -> ");
+        if (arrow < 0)
+            continue;
+        const int number = line.left(arrow).mid(line.left(arrow).lastIndexOf(' ') + 1).toInt();
+        const QByteArray target = line.mid(arrow + 4);
+        if (number == 0) {
+            QCOMPARE(target, QByteArray("/dev/null"));
+            stdinSeen = true;
+        }
+        if (number > 2)
+            QVERIFY2(target.startsWith("/proc/") && target.endsWith("/fd"), line.constData());
+    }
+    QVERIFY(stdinSeen);
+}
+
+void ElevatedInstallTest::helperRemovesCopiesLeftBehind_data()
+{
+    QTest::addColumn<bool>("signedWell");
+    QTest::newRow("then installs") << true;
+    QTest::newRow("then refuses the signature") << false;
+}
+
+void ElevatedInstallTest::helperRemovesCopiesLeftBehind()
+{
+    QFETCH(bool, signedWell);
+    if (!signedWell)
+        QVERIFY(testsupport::writeFile(signature(), testcrypto::SigningKey().sign(m_bytes)));
+    // As a run stopped midway leaves its copy.
+    QVERIFY(QDir().mkpath(path("private/install-Left01")));
+    QVERIFY(QFile::setPermissions(path("private"), QFile::Permissions(0x7700)));
+    QVERIFY(testsupport::writeFile(path("private/install-Left01/update.deb"), m_bytes));
+    QCOMPARE(runHelper(helperArguments(m_package, m_bytes)), int(signedWell ? kHelperInstalled : kHelperNotSigned));
+    QCOMPARE(copiesLeft(), QStringList());
+}
+
+void ElevatedInstallTest::secondHelperWaitsForTheFirst()
+{
+    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
+    CallerProcess first;
+    QVERIFY(startHelper(first));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
+    const QStringList firstCopy = copiesLeft();
+    QCOMPARE(firstCopy.size(), 1);
+    // The second one waits for the lock on the private folder, and does not
+    // take the first one's copy for one left behind.
+    CallerProcess second;
+    QVERIFY(startHelper(second));
+    const QByteArray waiting = "-> FLOCK  ADVISORY  WRITE " + QByteArray::number(second.processId()) + " ";
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile("/proc/locks").contains(waiting), 20000);
+    QCOMPARE(copiesLeft(), firstCopy);
+    QVERIFY(QFile::exists(path("private/") + firstCopy.first() + "/update.deb"));
+    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
+    QCOMPARE(statusOf(first), int(kHelperInstalled));
+    QCOMPARE(statusOf(second), int(kHelperInstalled));
+    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
+    QCOMPARE(copiesLeft(), QStringList());
 }
 
 ZINTRA_TEST_MAIN(ElevatedInstallTest)
