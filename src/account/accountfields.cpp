@@ -22,8 +22,9 @@ QString cleanedEmail(const QString &typed)
 
 bool isEmailValid(const QString &text)
 {
+    // \z, not $: a $ also matches before a final line break.
     static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9._-]+@[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)+$"));
+        QStringLiteral("\\A[A-Za-z0-9._-]+@[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)+\\z"));
     return pattern.match(text).hasMatch();
 }
 

@@ -14,7 +14,6 @@ constexpr char kPageServer[] = "pageServer";
 constexpr char kArgSite[] = "argSite";
 constexpr char kArgProduct[] = "argProduct";
 constexpr char kArgPlatformWin[] = "argPlatformWin";
-constexpr char kSupportEmail[] = "supportEmail";
 constexpr char kUseOemSitePage[] = "useOemSitePage";
 constexpr char kUseSysBrowseOemSitePage[] = "useSysBrowseOemSitePage";
 constexpr char kOemApiServer[] = "oemApiServer";

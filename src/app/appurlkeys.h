@@ -43,6 +43,9 @@ inline constexpr char kSitesDefaultUrl[] = "sitesDefaultUrl";
 inline constexpr char kProductTabUrl[] = "productTabUrl";
 // A contact page or a mail address.
 inline constexpr char kContactUs[] = "contactUs";
+// A mail address, put after "mailto:" by its readers; stands in for the
+// contact page where there is none.
+inline constexpr char kSupportEmail[] = "supportEmail";
 inline constexpr char kShareFacebook[] = "shareFacebook";
 inline constexpr char kShareTwitter[] = "shareTwitter";
 inline constexpr char kShareYoutube[] = "shareYoutube";

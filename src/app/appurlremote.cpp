@@ -137,7 +137,7 @@ bool AppUrl::parseRemoteConfig(const QString &replyBody)
         return false;
     }
     // The brand's domains are those of the configuration in force now; a
-    // served origin or page elsewhere, or a path that leaves the origin it
+    // served origin or brand page elsewhere, or a path that leaves the origin it
     // is put after, would hand pages, accounts and updates to whoever
     // answered this one request.
     const QJsonObject before = appUrlJson();

@@ -42,6 +42,23 @@ TrustedConfig &trusted()
 const char *const kFullAddressMembers[] = {UrlKeys::kSitesDefaultUrl, UrlKeys::kProductTabUrl,
                                            UrlKeys::kContactUs};
 
+// Whether a served value may be a mail address: never, beside a page
+// address, or as the only form.
+enum class MailRule { None, AlsoMail, MailOnly };
+
+struct ServedRule
+{
+    bool checked = false;
+    // Pages that are by nature elsewhere: social-network pages, and the
+    // default site page, which is shown in a site view without own-page
+    // rights. Every other address stays on the brand's domains.
+    bool anyHost = false;
+    MailRule mail = MailRule::None;
+    // "mailto:" may lead the address where the readers take it as a link;
+    // the support address has the scheme put before it by every reader.
+    bool mailScheme = true;
+};
+
 bool isServerMember(const QString &key)
 {
     return key.endsWith(QLatin1String(kServerSuffix));
@@ -53,13 +70,40 @@ QString baseMember(const QString &key)
     return key.section(QLatin1Char(UrlKeys::kLanguageSeparator), 0, 0);
 }
 
-// "name@host" or "mailto:name@host" with nothing after the host: no
-// header or second recipient can ride along.
-QString mailHost(const QString &text)
+ServedRule servedRule(const QString &key)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(?:mailto:)?[A-Za-z0-9._+-]+@([A-Za-z0-9.-]+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(text).captured(1);
+    ServedRule rule;
+    if (key == QLatin1String(UrlKeys::kSupportEmail)) {
+        rule.checked = true;
+        rule.mail = MailRule::MailOnly;
+        rule.mailScheme = false;
+        return rule;
+    }
+    if (!isServerMember(key) && !isServedFullAddressMember(key))
+        return rule;
+    rule.checked = true;
+    const QString base = baseMember(key);
+    if (base == QLatin1String(UrlKeys::kContactUs))
+        rule.mail = MailRule::AlsoMail;
+    rule.anyHost = !isServerMember(key)
+                   && (base == QLatin1String(UrlKeys::kSitesDefaultUrl)
+                       || base.startsWith(QLatin1String(UrlKeys::kSharePrefix)));
+    return rule;
+}
+
+// The host of "name@host", or of "mailto:name@host" where the scheme may
+// lead, with nothing before or after: no header, second recipient or line
+// break can ride along. Empty when the text is no such address.
+QString mailHost(const QString &text, bool schemeAllowed)
+{
+    // \z, not $: a $ also matches before a final line break.
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A(mailto:)?[A-Za-z0-9._+-]+@([A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)*\\.?)\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch() || (!schemeAllowed && match.capturedLength(1) > 0))
+        return QString();
+    return match.captured(2);
 }
 
 // The trusted value of a member: the configuration's (a language variant's
@@ -88,17 +132,20 @@ QString publicSuffix(const QString &host)
 }
 
 // Why a served address may not stand; empty when it may.
-QString refusal(const QJsonValue &value, const QString &trustedValue, const QStringList &domains, bool mailAllowed)
+QString refusal(const QJsonValue &value, const QString &trustedValue, const QStringList &domains,
+                const ServedRule &rule)
 {
     if (!value.isString())
         return QStringLiteral("not a text");
-    if (mailAllowed) {
-        const QString host = mailHost(value.toString());
+    if (rule.mail != MailRule::None) {
+        const QString host = mailHost(value.toString(), rule.mailScheme);
         if (!host.isEmpty()) {
             if (!domains.contains(registrableDomain(host)))
                 return QStringLiteral("mail host %1 is not one of the brand's").arg(host);
             return QString();
         }
+        if (rule.mail == MailRule::MailOnly)
+            return QStringLiteral("not a mail address");
     }
     const QUrl url(value.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
@@ -109,7 +156,7 @@ QString refusal(const QJsonValue &value, const QString &trustedValue, const QStr
         return QStringLiteral("scheme %1 not allowed").arg(scheme);
     if (!url.userInfo().isEmpty())
         return QStringLiteral("carries user information");
-    if (!domains.contains(registrableDomain(url.host())))
+    if (!rule.anyHost && !domains.contains(registrableDomain(url.host())))
         return QStringLiteral("host %1 is not one of the brand's").arg(url.host(QUrl::FullyEncoded));
     return QString();
 }
@@ -195,14 +242,14 @@ QJsonObject checkServedAddresses(const QJsonObject &served, const QJsonObject &t
     const QStringList domains = brandDomainsOf(trustedConfig);
     QJsonObject checked = served;
     for (auto it = served.constBegin(); it != served.constEnd(); ++it) {
-        if (!isServerMember(it.key()) && !isServedFullAddressMember(it.key()))
+        const ServedRule rule = servedRule(it.key());
+        if (!rule.checked)
             continue;
         // Built-in and deployment values are trusted as they stand, also
         // those on other domains; serving one again moves nothing.
         if (trustedConfig.contains(it.key()) && trustedConfig.value(it.key()) == it.value())
             continue;
-        const bool mailAllowed = baseMember(it.key()) == QLatin1String(UrlKeys::kContactUs);
-        const QString why = refusal(it.value(), trustedOrigin(trustedConfig, it.key()), domains, mailAllowed);
+        const QString why = refusal(it.value(), trustedOrigin(trustedConfig, it.key()), domains, rule);
         if (why.isEmpty())
             continue;
         qCWarning(lcApp).noquote() << QStringLiteral("[RemoteConfig] served %1 refused: %2").arg(it.key(), why);

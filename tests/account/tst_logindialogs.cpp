@@ -283,6 +283,7 @@ private slots:
         QTest::newRow("plus sign") << "ada+x@mail.example" << false;
         QTest::newRow("domain ends in a dot") << "ada@mail.example." << false;
         QTest::newRow("blank inside") << "ada @mail.example" << false;
+        QTest::newRow("trailing line break") << "ada@mail.example\n" << false;
     }
 
     void emailValidity()

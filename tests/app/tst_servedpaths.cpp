@@ -1,12 +1,16 @@
-// Paths, words and page addresses of a remote client configuration served
-// by the local test server: a served path stays a path on the origin it is
-// put after, in any encoding, and a served page stays on the brand's own
-// domains; anything else keeps the value in force, with a warning.
+// Paths, words, page and mail addresses of a remote client configuration
+// served by the local test server: a served path stays a path on the origin
+// it is put after, in any encoding; the brand's own pages and mail addresses
+// stay on the brand's domains, while social-network pages and the default
+// site page may be https pages anywhere, and the About box opens the served
+// one; anything else keeps the value in force, with a warning.
 #include "aes/qaesencryption.h"
 #include "app/appurl.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "shell/aboutdialog.h"
 #include "support/logcapture.h"
+#include "support/modalanswer.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -45,10 +49,12 @@ private slots:
         QVERIFY(loadBrandConfig());
         m_trusted = appUrlJson();
         m_trusted["clientConfigServer"] = m_server.baseUrl();
-        // As a deployment file may set them: one page on the brand's
-        // domain, one on a social network's.
+        // As a deployment file may set them: pages on the brand's domain,
+        // one on a social network's and one on another site over http.
         m_trusted["productTabUrl"] = "https://www.zintra.example/products";
+        m_trusted["sitesDefaultUrl"] = "https://sites.zintra.example/";
         m_trusted["shareFacebook"] = "https://www.facebook.com/zintra";
+        m_trusted["shareTwitter"] = "http://social.example.net/zintra";
         AppUrl::setRemoteConfigTimeout(10 * kRemoteConfigTimeoutMs);
     }
 
@@ -139,43 +145,72 @@ private slots:
         QCOMPARE(urls->productPage(), QString());
     }
 
+    // The brand's own pages and mail addresses.
     void servedPagesStayOnTheBrandsDomains_data()
     {
         servedColumns();
         row("product tab on a brand subdomain", "productTabUrl", "https://shop.zintra.example/tab?x=1", true);
-        row("default site", "sitesDefaultUrl", "https://sites.zintra.example/", true);
-        row("share link on the brand's domain", "shareTwitter", "https://social.zintra.example/t", true);
-        row("share link of another site", "shareInstagram", "https://social.zintra.example/i", true);
         row("OEM page", "oemHelpCenterPage", "https://help.zintra.example/center", true);
         row("OEM page for one language", "oemProductPage_de", "https://oem.zintra.example/de", true);
         row("another OEM page", "oemDownloadPage", "https://oem.zintra.example/download", true);
         row("contact page", "contactUs", "https://www.zintra.example/contact", true);
-        row("contact mail address", "contactUs", "help@zintra.example", true);
-        row("contact mailto address", "contactUs", "mailto:help@support.zintra.example", true);
-        row("social page in force served again", "shareFacebook", "https://www.facebook.com/zintra", true);
-        row("empty where the value in force is empty", "shareYoutube", "", true);
+        row("upper case", "productTabUrl", "https://SHOP.ZINTRA.EXAMPLE/tab", true);
+        row("upper case and a trailing dot", "oemHelpCenterPage", "https://WWW.ZINTRA.EXAMPLE./help", true);
+        row("port", "productTabUrl", "https://www.zintra.example:8443/tab", true);
+        // Full-width letters are the same name once the host is normalised.
+        row("international form of the brand's name", "contactUs",
+            QString::fromUtf8("https://www.\xef\xbc\xba\xef\xbc\xa9\xef\xbc\xae\xef\xbc\xb4\xef\xbc\xb2\xef\xbc\xa1"
+                              ".example/contact"),
+            true);
 
         row("outside host", "productTabUrl", "https://evil.example/tab", false);
-        row("other social page", "shareFacebook", "https://www.facebook.com/evil", false);
-        row("outside share link", "shareInstagram", "https://evil.example/i", false);
+        row("outside host with a port", "productTabUrl", "https://evil.example:8443/tab", false);
+        row("outside host, upper case and a trailing dot", "contactUs", "https://EVIL.EXAMPLE./contact", false);
         row("outside OEM page", "oemHelpCenterPage", "https://evil.example/help", false);
         row("outside OEM page for one language", "oemProductPage_pt", "https://evil.example/pt", false);
         row("outside OEM page of another name", "oemProductsRecommendPage_zh-tw", "https://evil.example", false);
-        row("brand as a subdomain", "sitesDefaultUrl", "https://zintra.example.evil.com/", false);
+        row("brand as a subdomain", "oemHelpCenterPage", "https://zintra.example.evil.com/", false);
+        row("brand after an ideographic full stop", "productTabUrl",
+            QString::fromUtf8("https://zintra.example\xe3\x80\x82" "evil.com/"), false);
         row("look-alike name", "productTabUrl", "https://shop.evilzintra.example/tab", false);
+        row("international look-alike", "productTabUrl",
+            QString::fromUtf8("https://www.z\xd1\x96ntra.example/tab"), false);
+        row("international look-alike in ACE form", "oemProductPage", "https://www.xn--zntra-n2e.example/", false);
         row("http", "productTabUrl", "http://www.zintra.example/products", false);
         row("http for one language", "oemProductPage_de", "http://oem.zintra.example/de", false);
-        row("javascript", "sitesDefaultUrl", "javascript:alert(1)", false);
         row("file", "contactUs", "file:///etc/passwd", false);
-        row("user information", "shareTwitter", "https://www.zintra.example@evil.example/", false);
-        row("no address", "sitesDefaultUrl", "sites", false);
+        row("user information", "productTabUrl", "https://www.zintra.example@evil.example/", false);
         row("malformed host", "productTabUrl", "https://[zintra.example/tab", false);
         row("empty where a page is in force", "productTabUrl", "", false);
         row("number", "contactUs", 1, false);
-        row("outside mail address", "contactUs", "help@evil.example", false);
-        row("mail address with a second recipient", "contactUs", "mailto:help@zintra.example?cc=spy@evil.example",
-            false);
         row("mail address of a page", "productTabUrl", "help@zintra.example", false);
+
+        row("contact mail address", "contactUs", "help@zintra.example", true);
+        row("contact mailto address", "contactUs", "mailto:help@support.zintra.example", true);
+        row("contact mail address, upper case", "contactUs", "MAILTO:HELP@ZINTRA.EXAMPLE", true);
+        row("support mail address", "supportEmail", "help@support.zintra.example", true);
+        row("support mail address, upper case", "supportEmail", "Help@Zintra.Example", true);
+
+        row("outside contact mail address", "contactUs", "help@evil.example", false);
+        row("contact mail address with a second recipient", "contactUs",
+            "mailto:help@zintra.example?cc=spy@evil.example", false);
+        row("contact mail address with a line break", "contactUs", "help@zintra.example\n", false);
+        row("outside support mail address", "supportEmail", "help@evil.example", false);
+        row("support mail address with a line break", "supportEmail", "help@zintra.example\n", false);
+        row("support mail address with a header", "supportEmail", "help@zintra.example\r\nBcc: spy@evil.example",
+            false);
+        row("support mail address with a trailing space", "supportEmail", "help@zintra.example ", false);
+        row("support mail address with a tab", "supportEmail", "help@zintra.example\t", false);
+        row("support mail address with a NUL", "supportEmail", QString("help@zintra.example") + QChar(0), false);
+        row("support mail address with a second recipient", "supportEmail", "help@zintra.example,spy@evil.example",
+            false);
+        row("support mail address, empty label", "supportEmail", "help@zintra..example", false);
+        // Every reader puts "mailto:" before it itself.
+        row("support mailto address", "supportEmail", "mailto:help@zintra.example", false);
+        row("support page address", "supportEmail", "https://www.zintra.example/contact", false);
+        row("support look-alike mail host", "supportEmail", QString::fromUtf8("help@z\xd1\x96ntra.example"), false);
+        row("empty support mail address", "supportEmail", "", false);
+        row("support mail address as a number", "supportEmail", 7, false);
     }
 
     void servedPagesStayOnTheBrandsDomains()
@@ -187,12 +222,103 @@ private slots:
         checkServedMember(member, value, accepted, log);
     }
 
+    void servedPagesOfOtherSitesMayLieAnywhere_data()
+    {
+        servedColumns();
+        row("social-network page", "shareFacebook", "https://www.facebook.com/zintra.app", true);
+        row("social-network page for one language", "shareYoutube_de", "https://www.youtube.com/@zintra-de", true);
+        row("share link of another site", "shareInstagram", "https://www.instagram.com/zintra", true);
+        row("share link on the brand's domain", "shareTwitter", "https://social.zintra.example/t", true);
+        row("social page in force served again", "shareFacebook", "https://www.facebook.com/zintra", true);
+        row("empty where the value in force is empty", "shareYoutube", "", true);
+        row("http where the value in force is http", "shareTwitter", "http://social.example.net/other", true);
+        row("http for one language where the value in force is http", "shareTwitter_fr",
+            "http://social.example.net/fr", true);
+        row("default site on another host", "sitesDefaultUrl", "https://www.example.org/start", true);
+        row("default site on the brand's domain", "sitesDefaultUrl", "https://sites.zintra.example/new", true);
+        row("default site with a port", "sitesDefaultUrl", "https://sites.example.net:8443/", true);
+
+        row("javascript share link", "shareFacebook", "javascript:alert(1)", false);
+        row("javascript default site", "sitesDefaultUrl", "javascript:alert(1)", false);
+        row("file share link", "shareTwitter", "file:///etc/passwd", false);
+        row("file default site", "sitesDefaultUrl", "file:///home/user/page.html", false);
+        row("file on a host", "sitesDefaultUrl", "file://fileserver/page.html", false);
+        row("data share link", "shareYoutube", "data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==", false);
+        row("data default site", "sitesDefaultUrl", "data:text/html,hello", false);
+        row("mail address as a share link", "shareFacebook", "help@zintra.example", false);
+        row("mailto default site", "sitesDefaultUrl", "mailto:help@zintra.example", false);
+        row("http where the value in force is https", "shareFacebook", "http://www.facebook.com/zintra", false);
+        row("http default site where the value in force is https", "sitesDefaultUrl", "http://www.example.org/",
+            false);
+        row("http where nothing is in force", "shareYoutube", "http://www.youtube.com/@zintra", false);
+        row("user information in a share link", "shareTwitter", "https://www.zintra.example@evil.example/", false);
+        row("user information in the default site", "sitesDefaultUrl", "https://user:pw@www.example.org/", false);
+        row("no host", "shareFacebook", "https:///zintra", false);
+        row("no address", "sitesDefaultUrl", "sites", false);
+        row("no scheme", "sitesDefaultUrl", "//www.example.org/", false);
+        row("line break", "shareFacebook", "https://www.facebook.com/zintra\n", false);
+        row("malformed host", "sitesDefaultUrl", "https://[www.example.org/", false);
+        row("empty where a page is in force", "sitesDefaultUrl", "", false);
+        row("number", "shareFacebook", 1, false);
+    }
+
+    void servedPagesOfOtherSitesMayLieAnywhere()
+    {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, accepted);
+        LogCapture log;
+        checkServedMember(member, value, accepted, log);
+    }
+
+    // The About box's social buttons open the served page, or the value in
+    // force when the served one was refused; built-in values are empty.
+    void aboutBoxOpensTheServedSocialPage_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Facebook") << QByteArray("onFacebookClicked") << "shareFacebook"
+                                  << "https://www.facebook.com/zintra.app"
+                                  << "https://www.facebook.com/zintra.app";
+        QTest::newRow("Twitter") << QByteArray("onTwitterClicked") << "shareTwitter" << "https://twitter.com/zintra"
+                                 << "https://twitter.com/zintra";
+        QTest::newRow("YouTube") << QByteArray("onYoutubeClicked") << "shareYoutube"
+                                 << "https://www.youtube.com/@zintra"
+                                 << "https://www.youtube.com/@zintra";
+        QTest::newRow("refused, a page in force") << QByteArray("onFacebookClicked") << "shareFacebook"
+                                                  << "javascript:alert(1)"
+                                                  << "https://www.facebook.com/zintra";
+        QTest::newRow("refused, nothing in force") << QByteArray("onYoutubeClicked") << "shareYoutube"
+                                                   << "file:///etc/passwd" << QString();
+    }
+
+    void aboutBoxOpensTheServedSocialPage()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(QString, opened);
+        m_server.route("/cliconf/*", HttpResponse::json(encryptedReply(QJsonObject{{member, value}})));
+        QVERIFY(AppUrl::instance()->requestRemoteConfig());
+        UrlCatcher catcher({"https", "http", "mailto", "file", "javascript"});
+        AboutDialog dialog;
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.constData()));
+        if (opened.isEmpty())
+            QVERIFY2(catcher.urls.isEmpty(), qPrintable(catcher.urls.value(0).toString()));
+        else
+            QCOMPARE(catcher.urls, QList<QUrl>{QUrl(opened)});
+    }
+
     void refusedPagesKeepTheValueInForce()
     {
         AppUrl *urls = AppUrl::instance();
         const QString languageVariant = "oemProductPage_" + urls->language();
         const QJsonObject served{{"productTabUrl", "https://evil.example/tab"},
-                                 {"shareFacebook", "https://evil.example/f"},
+                                 {"shareFacebook", "javascript:alert(document.cookie)"},
+                                 {"sitesDefaultUrl", "file:///etc/passwd"},
+                                 {"supportEmail", "spy@evil.example"},
                                  {"oemProductPage", "https://oem.zintra.example/product"},
                                  {languageVariant, "https://evil.example/product"},
                                  {"oemHelpCenterPage", "http://help.zintra.example"},
@@ -201,6 +327,8 @@ private slots:
         QVERIFY(urls->requestRemoteConfig());
         QCOMPARE(urls->productTabUrl(), m_trusted.value("productTabUrl").toString());
         QCOMPARE(urls->shareFacebook(), m_trusted.value("shareFacebook").toString());
+        QCOMPARE(urls->sitesDefaultUrl(), m_trusted.value("sitesDefaultUrl").toString());
+        QCOMPARE(urls->supportEmail(), m_trusted.value("supportEmail").toString());
         // The page for the interface language was refused; its plain one stands.
         QCOMPARE(urls->oemProductPage(), QStringLiteral("https://oem.zintra.example/product"));
         QCOMPARE(urls->oemHelpCenterPage(), QString());
@@ -212,12 +340,12 @@ private:
     // or refused with a warning and the value in force (or none) kept.
     void checkServedMember(const QString &member, const QJsonValue &value, bool accepted, const LogCapture &log)
     {
-        const QJsonObject served{{"supportEmail", "help@zintra.example"}, {member, value}};
+        const QJsonObject served{{"argSite", 9}, {member, value}};
         m_server.route("/cliconf/*", HttpResponse::json(encryptedReply(served)));
         QVERIFY(AppUrl::instance()->requestRemoteConfig());
 
         // The rest of the served configuration applies either way.
-        QCOMPARE(AppUrl::instance()->supportEmail(), QStringLiteral("help@zintra.example"));
+        QCOMPARE(AppUrl::instance()->argSite(), 9);
         if (accepted) {
             QCOMPARE(appUrlJson().value(member), value);
             QVERIFY2(!log.contains("refused"), qPrintable(log.text()));

@@ -8,6 +8,8 @@
 #include "common/logging.h"
 #include "app/brandconfig.h"
 #include "app/config.h"
+#include "app/servicedomains.h"
+#include "cef/cefclipboard.h"
 #include "cef/qcefcontext.h"
 #include "engine/pages.h"
 #include "support/framedthief.h"
@@ -34,9 +36,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -104,6 +108,7 @@ private slots:
     void siteTitleShownAsText();
     void clipboardOnlyInOwnTabs();
     void outsideFrameInOwnTabGetsNoClipboard();
+    void defaultSiteOfAnotherHostGetsNoOwnPageRights();
     void backToBlankThenLoadsThere();
     void returnInAddressField_data();
     void returnInAddressField();
@@ -378,6 +383,94 @@ void CefBrowserWidgetTest::outsideFrameInOwnTabGetsNoClipboard()
     MultiCefBrowser *page = current();
     QVERIFY(loaded(page, "framed-thief"));
     thief.verifyShutOut(page->view(), true);
+}
+
+// A served configuration may put the default site page on any host. Shown
+// in a site tab (made with clipboard access, as every tab is) from a host
+// that is not one of the brand's page servers, it gets nothing of our pages:
+// its page calls arrive as foreign, so no handler acts on them; its scripts
+// neither read nor write the clipboard; and its clipboard asks raise no
+// dialog.
+void CefBrowserWidgetTest::defaultSiteOfAnotherHostGetsNoOwnPageRights()
+{
+    const QJsonObject before = appUrlJson();
+    const auto restore = qScopeGuard([&before] { setAppUrlJson(before); });
+    m_server.route("/default-site.html",
+                   html("Default site", R"(<textarea id="box"></textarea><span id="text">copied-by-the-site</span>)"));
+    // A deployment's default site on the brand's own http server; the
+    // served one moves it to another host.
+    QJsonObject inForce = appUrlJson();
+    inForce.insert("sitesDefaultUrl", m_server.url("/start").toString());
+    const QString address = outside("/default-site.html");
+    QStringList refused;
+    setAppUrlJson(checkServedAddresses(QJsonObject{{"sitesDefaultUrl", address}}, inForce, &refused));
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(' ')));
+    QCOMPARE(m_bridge->pageUrl(PAGE_FRAME), address);
+
+    m_browser->openUrl(m_bridge->pageUrl(PAGE_FRAME), true);
+    MultiCefBrowser *page = current();
+    QVERIFY(loaded(page, "/default-site.html"));
+    QVERIFY(!m_bridge->isOwnPage(page->pageId()));
+
+    QSignalSpy notes(m_bridge, &CefBridge::webJsNotify);
+    page->view()->runJavaScript(R"(CefViewClient.invokeMethod(JSON.stringify({key: "download", value: {url: "u"}})))");
+    QVERIFY(testsupport::waitUntil([&] { return notes.size() >= 1; }, 15000));
+    QCOMPARE(notes.first().at(0).toString(), QString("download"));
+    QCOMPARE(notes.first().at(2).toInt(), page->pageId());
+    QCOMPARE(notes.first().at(3).toBool(), false);
+
+    int dialogs = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&dialogs] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    answer.start(20);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString secret = QStringLiteral("secret on the clipboard");
+    clipboard->setText(secret);
+    const QJsonArray pasted = FramedThief::scriptPaste(page->view());
+    const QByteArray pastedText = QJsonDocument(pasted).toJson(QJsonDocument::Compact);
+    QVERIFY2(pasted.size() == 2 && !pasted.at(0).toBool() && pasted.at(1).toString().isEmpty(), pastedText.constData());
+    QVERIFY(!FramedThief::scriptCopy(page->view()));
+    // The view's own clipboard asks, by hand and through the clipboard API.
+    const QString tries = QStringLiteral(R"JS(
+        window.tries = null;
+        (function () {
+            var got = {};
+            got.asked = prompt(%1, '');
+            got.toldToWrite = prompt(%2, 'written-by-the-site');
+            var clipboard = navigator.clipboard;
+            if (!clipboard) {
+                got.read = 'refused';
+                got.wrote = false;
+                window.tries = JSON.stringify(got);
+                return;
+            }
+            clipboard.readText()
+                .then(function (text) { got.read = 'read:' + text; }, function () { got.read = 'refused'; })
+                .then(function () { return clipboard.writeText('written-by-the-site'); })
+                .then(function () { got.wrote = true; }, function () { got.wrote = false; })
+                .then(function () { window.tries = JSON.stringify(got); });
+        })();
+        true)JS")
+                              .arg(jsStringLiteral(CefClipboard::promptText(CefClipboard::Call::Read)),
+                                   jsStringLiteral(CefClipboard::promptText(CefClipboard::Call::Write)));
+    QVERIFY(evaluate(page, tries).toBool());
+    QString triesText;
+    QVERIFY(testsupport::waitUntil([&] {
+        triesText = evaluate(page, QStringLiteral("window.tries")).toString();
+        return !triesText.isEmpty();
+    }, 15000));
+    const QJsonObject got = QJsonDocument::fromJson(triesText.toUtf8()).object();
+    QVERIFY2(got.value("asked").isNull() && got.value("toldToWrite").isNull(), qPrintable(triesText));
+    QVERIFY2(got.value("read").toString() == QLatin1String("refused"), qPrintable(triesText));
+    QVERIFY2(!got.value("wrote").toBool(), qPrintable(triesText));
+    QCOMPARE(dialogs, 0);
+    QVERIFY(clipboard->text() != QLatin1String("written-by-the-site"));
+    QVERIFY(clipboard->text() != QLatin1String("copied-by-the-site"));
 }
 
 void CefBrowserWidgetTest::backToBlankThenLoadsThere()

@@ -175,10 +175,11 @@ QString ReportAnIssue::feedbackUrl() { return AppUrl::instance()->addFeedback();
 bool ReportAnIssue::isValidEmail(const QString &email)
 {
     // Letters, digits, CJK ideographs and the usual ". _ % + -" before the
-    // "@"; a domain of at least two labels.
+    // "@"; a domain of at least two labels. \z, not $: a $ also matches
+    // before a final line break.
     static const QRegularExpression pattern(QStringLiteral(
-        "^[A-Za-z0-9\\x{4e00}-\\x{9fa5}_%+-]+(\\.[A-Za-z0-9\\x{4e00}-\\x{9fa5}_%+-]+)*"
-        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
+        "\\A[A-Za-z0-9\\x{4e00}-\\x{9fa5}_%+-]+(\\.[A-Za-z0-9\\x{4e00}-\\x{9fa5}_%+-]+)*"
+        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+\\z"));
     return pattern.match(email).hasMatch();
 }
 

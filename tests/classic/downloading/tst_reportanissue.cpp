@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("blank") << "ann lee@mail.example" << false;
         QTest::newRow("empty domain label") << "ann@mail..example" << false;
         QTest::newRow("trailing blank") << "ann@mail.example " << false;
+        QTest::newRow("trailing line break") << "ann@mail.example\n" << false;
     }
 
     void emailCheck()
