@@ -43,14 +43,22 @@ bool setRangeLock(int fd, short type, off_t at)
     return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
 }
 
-bool isRangeLocked(int fd, off_t at)
+// Whether another open file holds the range; `failed` tells a call that
+// failed (errno says why) from a free range.
+bool isRangeLocked(int fd, off_t at, bool *failed)
 {
     struct flock range{};
     range.l_type = F_WRLCK;
     range.l_whence = SEEK_SET;
     range.l_start = at;
     range.l_len = 1;
-    return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+    *failed = ::fcntl(fd, F_OFD_GETLK, &range) != 0;
+    return !*failed && range.l_type != F_UNLCK;
+}
+
+bool isHeldByAnother(int error)
+{
+    return error == EAGAIN || error == EACCES;
 }
 
 bool isOwnRegularFile(int fd)
@@ -141,7 +149,7 @@ bool InstanceSegment::create()
         return false;
     }
     if (!setRangeLock(m_fd, F_WRLCK, kOwnerLockAt)) {
-        m_error = errno == EAGAIN || errno == EACCES ? AlreadyOwned : Unavailable;
+        m_error = isHeldByAnother(errno) ? AlreadyOwned : Unavailable;
         detach();
         return false;
     }
@@ -154,9 +162,11 @@ bool InstanceSegment::attach()
 {
     detach();
     m_fd = openFile(false);
-    if (m_fd < 0 || !isRangeLocked(m_fd, kOwnerLockAt)) {
+    bool failed = false;
+    if (m_fd < 0 || !isRangeLocked(m_fd, kOwnerLockAt, &failed)) {
+        m_errno = errno;
         detach();
-        m_error = NotRunning;
+        m_error = failed ? LockFailed : NotRunning;
         return false;
     }
     m_error = NoError;
@@ -178,13 +188,19 @@ bool InstanceSegment::lock(int timeoutMs)
         return false;
     QDeadlineTimer deadline(timeoutMs);
     while (!setRangeLock(m_fd, F_WRLCK, kByteLockAt)) {
-        if ((errno != EAGAIN && errno != EACCES) || deadline.hasExpired()) {
+        if (!isHeldByAnother(errno)) {
+            m_errno = errno;
+            m_error = LockFailed;
+            return false;
+        }
+        if (deadline.hasExpired()) {
             m_error = LockTimeout;
             return false;
         }
         QThread::msleep(kLockRetryMs);
     }
     m_locked = true;
+    m_reportedErrno = 0;
     return true;
 }
 
@@ -216,8 +232,17 @@ QString InstanceSegment::errorString() const
     case NotRunning: return QStringLiteral("no instance is running");
     case Unavailable: return QStringLiteral("no private folder for the key");
     case LockTimeout: return QStringLiteral("the key's lock stayed taken");
+    case LockFailed: return QStringLiteral("the key's lock cannot be used: ") + qt_error_string(m_errno);
     }
     return QString();
+}
+
+bool InstanceSegment::isNewLockFailure()
+{
+    if (m_error != LockFailed || m_errno == m_reportedErrno)
+        return false;
+    m_reportedErrno = m_errno;
+    return true;
 }
 
 bool takeShowRequest(InstanceSegment *segment, bool *lockBusy)
@@ -227,8 +252,13 @@ bool takeShowRequest(InstanceSegment *segment, bool *lockBusy)
     if (!segment || !segment->isOwner())
         return false;
     if (!segment->lock(kPollLockWaitMs)) {
-        if (lockBusy)
-            *lockBusy = true;
+        if (segment->error() == InstanceSegment::LockTimeout) {
+            if (lockBusy)
+                *lockBusy = true;
+        } else if (segment->isNewLockFailure()) {
+            qCWarning(lcCommon) << "[Instance] cannot look for a show request:" << segment->errorString()
+                                << segment->filePath();
+        }
         return false;
     }
     const bool requested = segment->byte() == kInstanceShowRequest;

@@ -20,6 +20,7 @@ public:
         NotRunning,   // attach: no live owner
         Unavailable,  // no private folder, or its file cannot be used
         LockTimeout,  // the byte's lock stayed taken
+        LockFailed,   // the lock call itself failed, with no holder to wait for
     };
     // Longest wait for the byte's lock: a holder that never lets go cannot
     // hang a start.
@@ -44,6 +45,9 @@ public:
     bool isAttached() const { return m_fd >= 0; }
     bool isOwner() const { return m_owner; }
 
+    // Waits only while another open file holds the lock (LockTimeout when
+    // it still does at the end); any other failure of the call is LockFailed
+    // at once, since waiting would not mend it.
     bool lock(int timeoutMs = kLockWaitMs);
     void unlock();
     // The byte (0 when never written); call between lock and unlock.
@@ -52,6 +56,9 @@ public:
 
     Error error() const { return m_error; }
     QString errorString() const;
+    // True the first time the lock fails with this error since it last
+    // worked, so a caller that looks again and again reports it once.
+    bool isNewLockFailure();
 
     // XDG_RUNTIME_DIR when it is a folder of this user's that nobody else may
     // enter; otherwise a 0700 folder of our own in the user's cache folder.
@@ -67,6 +74,8 @@ private:
     bool m_owner = false;
     bool m_locked = false;
     Error m_error = NoError;
+    int m_errno = 0;
+    int m_reportedErrno = 0;
 };
 
 // The byte's values: the first instance owns the segment and writes 'c'; a
@@ -77,7 +86,8 @@ inline constexpr char kInstanceCreated = 'c';
 inline constexpr char kInstanceShowRequest = 'o';
 
 // The owner: true when a show request is waiting; it is taken (byte back to
-// 'c'). False also when the byte's lock stayed taken, so the byte could not be
-// read; lockBusy then says so, and a caller that does not look again on its
-// own has to try again later.
+// 'c'). False also when the byte's lock stayed taken by another open file, so
+// the byte could not be read; lockBusy then says so, and a caller that does
+// not look again on its own has to try again later. A lock that fails for any
+// other reason is no holder to wait for: it is warned of once, not busy.
 bool takeShowRequest(InstanceSegment *segment, bool *lockBusy = nullptr);

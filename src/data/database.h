@@ -132,12 +132,16 @@ public:
     // Whether a change was written: false when the library was locked by
     // another writer past the busy wait, the disk full, or the row gone.
     using ChangeOutcome = std::function<void(bool written)>;
-    // `done`, when given, learns whether the row was written: at once when
-    // the row exists, otherwise later on `receiver`'s thread, once the change
-    // queued behind its row's insert was made, failed or was dropped with
-    // the row. Nothing waits for the queue.
     void updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
-                            const QString &duration, QObject *receiver = nullptr, ChangeOutcome done = {});
+                            const QString &duration);
+    // As above; `done` learns whether the row was written: at once, on the
+    // calling thread, when the row exists; otherwise later on `receiver`'s
+    // thread, once the change queued behind its row's insert was made,
+    // failed or was dropped with the row. A queued outcome has to go through
+    // a receiver's event loop, so there is no form without one; it is not
+    // called when the receiver is gone by then. Nothing waits for the queue.
+    void updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                            const QString &duration, QObject &receiver, ChangeOutcome done);
     void updateFileSize(int fileId, qint64 filesize);
     void updateLocationId(int fileId, int locationId);
     void markDeleted(int fileId);
@@ -245,7 +249,8 @@ private:
     using KeyedChanges = QVector<QPair<int, QVector<RowChange>>>;
     // Makes the change now, or queues it behind the row when the row is not
     // written yet. `done` as for updateArchivedFile.
-    void changeRow(int key, RowChange change, QObject *receiver = nullptr, ChangeOutcome done = {});
+    void changeRow(int key, RowChange change);
+    void changeRow(int key, RowChange change, QObject &receiver, ChangeOutcome done);
     bool isUnwritten(int key) const; // under m_pendingMutex
     bool markRowsDeleted(const QVector<int> &keys);
     // Writes `batch` in one transaction; rows to try again go to `retry`,

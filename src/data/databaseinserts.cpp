@@ -182,7 +182,7 @@ bool Database::isUnwritten(int key) const
     return m_unwrittenKeys.contains(key) || m_applyingKeys.contains(key);
 }
 
-void Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOutcome done)
+void Database::changeRow(int key, RowChange change)
 {
     {
         // A key is handed out before its row is written: a change made to
@@ -190,21 +190,34 @@ void Database::changeRow(int key, RowChange change, QObject *receiver, ChangeOut
         // must not overtake the changes queued before it.
         QMutexLocker lock(&m_pendingMutex);
         if (isUnwritten(key)) {
-            if (done) {
-                const auto report = std::make_shared<RowChangeReport>(receiver, std::move(done));
-                change = [change = std::move(change), report] {
-                    const bool made = change();
-                    report->send(made);
-                    return made;
-                };
-            }
             m_rowChanges[key].append(std::move(change));
             return;
         }
     }
-    const bool made = change();
-    if (done)
-        done(made);
+    change();
+}
+
+void Database::changeRow(int key, RowChange change, QObject &receiver, ChangeOutcome done)
+{
+    if (!done) {
+        changeRow(key, std::move(change));
+        return;
+    }
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        if (isUnwritten(key)) {
+            // The report goes with the change: made, failed or dropped with
+            // its row, the receiver hears of it.
+            const auto report = std::make_shared<RowChangeReport>(receiver, std::move(done));
+            m_rowChanges[key].append([change = std::move(change), report] {
+                const bool made = change();
+                report->send(made);
+                return made;
+            });
+            return;
+        }
+    }
+    done(change());
 }
 
 Database::KeyedChanges Database::settleBatch(const QVector<PendingLibraryInsert> &batch,

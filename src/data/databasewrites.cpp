@@ -87,23 +87,35 @@ void Database::updateDurationAndUrl(int fileId, const QString &duration, const Q
     });
 }
 
-void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
-                                  const QString &duration, QObject *receiver, ChangeOutcome done)
+namespace {
+std::function<bool()> archivedFileChange(Database *db, int fileId, qint64 filesize, int medialocation,
+                                         const QString &relativepath, const QString &duration)
 {
     const SqlValues values{{":filesize", filesize},
                            {":medialocation", medialocation},
                            {":relativepath", relativepath},
                            {":duration", duration},
                            {":key", fileId}};
-    changeRow(
-        fileId,
-        [this, values] {
-            return exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
+    return [db, values] {
+        return db->exec(QStringLiteral("UPDATE library SET filesize=:filesize, medialocation=:medialocation, "
                                        "relativepath=:relativepath, createtm=datetime('now', 'localtime'), "
                                        "duration=:duration WHERE insert_time=:key"),
                         values);
-        },
-        receiver, std::move(done));
+    };
+}
+} // namespace
+
+void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                                  const QString &duration)
+{
+    changeRow(fileId, archivedFileChange(this, fileId, filesize, medialocation, relativepath, duration));
+}
+
+void Database::updateArchivedFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                                  const QString &duration, QObject &receiver, ChangeOutcome done)
+{
+    changeRow(fileId, archivedFileChange(this, fileId, filesize, medialocation, relativepath, duration), receiver,
+              std::move(done));
 }
 
 void Database::updateFileSize(int fileId, qint64 filesize)

@@ -206,7 +206,7 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     // the item is announced, or put back, once the row says where the file
     // is. Until then it is no longer downloading, so it is not archived twice.
     Database::instance()->updateArchivedFile(
-        item->fileId, item->totalSize(), item->mediaLocation, item->relativePath, item->duration(), this,
+        item->fileId, item->totalSize(), item->mediaLocation, item->relativePath, item->duration(), *this,
         [this, item, workLocation, workRelativePath, workFile](bool written) {
             settleArchiving(item, written, workLocation, workRelativePath, workFile);
         });

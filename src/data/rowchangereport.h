@@ -12,7 +12,7 @@ class RowChangeReport : public QObject
 {
     Q_OBJECT
 public:
-    RowChangeReport(QObject *receiver, std::function<void(bool written)> done);
+    RowChangeReport(QObject &receiver, std::function<void(bool written)> done);
     ~RowChangeReport() override;
     void send(bool written);
 

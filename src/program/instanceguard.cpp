@@ -27,7 +27,7 @@ bool claimInstance(InstanceSegment *segment)
     // A request left by a start that met a dead owner is void.
     const bool locked = segment->lock();
     if (!locked)
-        qCWarning(lcApp) << "[Instance] key lock stayed taken; writing the byte without it";
+        qCWarning(lcApp) << "[Instance] writing the byte without its lock:" << segment->errorString();
     segment->setByte(kInstanceCreated);
     if (locked)
         segment->unlock();

@@ -42,6 +42,7 @@ constexpr int kPopupMinHeight = 720;
 
 int s_updateCheckDelayMs = RurazEvezadMainWindow::kUpdateCheckDelayMs;
 int s_pageLoadTimeoutMs = RurazEvezadMainWindow::kPageLoadTimeoutMs;
+int s_instanceRetryLimitMs = RurazEvezadMainWindow::kInstanceRetryLimitMs;
 } // namespace
 
 void RurazEvezadMainWindow::setUpdateCheckDelayMs(int ms)
@@ -52,6 +53,11 @@ void RurazEvezadMainWindow::setUpdateCheckDelayMs(int ms)
 void RurazEvezadMainWindow::setPageLoadTimeoutMs(int ms)
 {
     s_pageLoadTimeoutMs = ms > 0 ? ms : kPageLoadTimeoutMs;
+}
+
+void RurazEvezadMainWindow::setInstanceRetryLimitMs(int ms)
+{
+    s_instanceRetryLimitMs = ms > 0 ? ms : kInstanceRetryLimitMs;
 }
 
 QString RurazEvezadMainWindow::webAppUrl(const QString &language)
@@ -184,7 +190,7 @@ void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
     if (!m_instanceRetry) {
         m_instanceRetry = new QTimer(this);
         m_instanceRetry->setSingleShot(true);
-        connect(m_instanceRetry, &QTimer::timeout, this, &RurazEvezadMainWindow::checkInstanceSegment);
+        connect(m_instanceRetry, &QTimer::timeout, this, &RurazEvezadMainWindow::lookForShowRequest);
     }
     m_instanceRetry->stop();
     // A window that does not own the instance (no private folder) gets no
@@ -202,7 +208,7 @@ void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
         m_instanceWatch = nullptr;
         if (!m_instanceTimer) {
             m_instanceTimer = new QTimer(this);
-            connect(m_instanceTimer, &QTimer::timeout, this, &RurazEvezadMainWindow::checkInstanceSegment);
+            connect(m_instanceTimer, &QTimer::timeout, this, &RurazEvezadMainWindow::lookForShowRequest);
         }
         m_instanceTimer->start(kInstancePollMs);
     }
@@ -212,18 +218,38 @@ void RurazEvezadMainWindow::setInstanceSegment(InstanceSegment *segment)
 
 void RurazEvezadMainWindow::checkInstanceSegment()
 {
+    m_instanceBusySince.invalidate();
+    m_instanceRetriesStopped = false;
+    lookForShowRequest();
+}
+
+void RurazEvezadMainWindow::lookForShowRequest()
+{
     bool lockBusy = false;
-    if (!takeShowRequest(m_instanceSegment, &lockBusy)) {
-        // Only a busy lock is looked at again, so an idle window stays idle.
-        if (lockBusy) {
-            qCDebug(lcShell) << "[Instance] the segment's lock is taken; looking again shortly";
-            m_instanceRetry->start(kInstanceRetryMs);
+    const bool requested = takeShowRequest(m_instanceSegment, &lockBusy);
+    // Only a lock held by another start is looked at again, so an idle
+    // window stays idle; a lock that cannot be used at all was reported.
+    if (!lockBusy) {
+        m_instanceRetry->stop();
+        m_instanceBusySince.invalidate();
+        m_instanceRetriesStopped = false;
+        if (requested) {
+            qCInfo(lcShell) << "[Instance] another start asked for the window; showing it";
+            mainwindowclose::bringToFront(this);
         }
         return;
     }
-    m_instanceRetry->stop();
-    qCInfo(lcShell) << "[Instance] another start asked for the window; showing it";
-    mainwindowclose::bringToFront(this);
+    if (!m_instanceBusySince.isValid())
+        m_instanceBusySince.start();
+    if (m_instanceBusySince.hasExpired(s_instanceRetryLimitMs)) {
+        if (!m_instanceRetriesStopped)
+            qCWarning(lcShell) << "[Instance] the segment's lock stayed taken for" << s_instanceRetryLimitMs
+                               << "ms; looking again at the file's next change";
+        m_instanceRetriesStopped = true;
+        return;
+    }
+    qCDebug(lcShell) << "[Instance] the segment's lock is taken; looking again shortly";
+    m_instanceRetry->start(kInstanceRetryMs);
 }
 
 void RurazEvezadMainWindow::onNewBrowser(const QString &, const QString &url, const QString &,

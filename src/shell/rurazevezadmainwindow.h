@@ -2,6 +2,7 @@
 
 #include "cef/qcefview.h"
 
+#include <QElapsedTimer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -36,6 +37,9 @@ public:
     // A request met while its writer still held the byte's lock brings no
     // second change of the file; it is looked for again after this.
     static constexpr int kInstanceRetryMs = 100;
+    // Longest span of those looks: a lock that stays taken longer belongs to
+    // a start that hangs, and is looked at again at the file's next change.
+    static constexpr int kInstanceRetryLimitMs = 5000;
     // How long a page load may take before the error page stands in.
     static constexpr int kPageLoadTimeoutMs = 20000;
     // Longest wait at exit for the download manager's batch work and the
@@ -64,6 +68,7 @@ public:
     // Test seams; the defaults stay the fixed values above.
     static void setUpdateCheckDelayMs(int ms);
     static void setPageLoadTimeoutMs(int ms);
+    static void setInstanceRetryLimitMs(int ms);
 
     void onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
                       QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings);
@@ -96,7 +101,11 @@ private:
     void onPageLoadStarted();
     void showNetworkError();
     void retryPage();
+    // A wake-up (the file changed, the watch began) looks afresh.
     void checkInstanceSegment();
+    // The retries and the fallback poll go on within the span of the
+    // series of looks that found the lock taken.
+    void lookForShowRequest();
     void exitStep();
 
     Ui::RurazEvezadMainWindow *m_ui;
@@ -115,4 +124,6 @@ private:
     QFileSystemWatcher *m_instanceWatch = nullptr;
     QTimer *m_instanceTimer = nullptr;
     QTimer *m_instanceRetry = nullptr;
+    QElapsedTimer m_instanceBusySince;
+    bool m_instanceRetriesStopped = false;
 };

@@ -11,6 +11,7 @@
 #include "program/instanceguard.h"
 #include "program/startup.h"
 #include "support/logcapture.h"
+#include "support/readonlysegmentfile.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 
@@ -24,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QRawFont>
 #include <QUuid>
+
+#include <cerrno>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +48,7 @@ private slots:
     void unusableDeploymentFilesChangeNothing_data();
     void unusableDeploymentFilesChangeNothing();
     void singleInstanceSegment();
+    void instanceByteLockWaitsWithABound_data();
     void instanceByteLockWaitsWithABound();
     void instanceFolderIsPrivate_data();
     void instanceFolderIsPrivate();
@@ -266,27 +271,57 @@ void StartupTest::singleInstanceSegment()
     QVERIFY(!takeShowRequest(&next));
 }
 
+void StartupTest::instanceByteLockWaitsWithABound_data()
+{
+    QTest::addColumn<bool>("heldByAnother");
+    // Another start of ours that took the byte's lock and stopped there.
+    QTest::newRow("another open file holds the lock") << true;
+    // The owner's own call fails: no holder to wait for.
+    QTest::newRow("owner's descriptor cannot take the lock") << false;
+}
+
 void StartupTest::instanceByteLockWaitsWithABound()
 {
+    QFETCH(bool, heldByAnother);
     const QString key = instanceKey("ZintraLock-" + QUuid::createUuid().toString(QUuid::Id128));
     InstanceSegment owner(key);
     QVERIFY(claimInstance(&owner));
-    // Another start of ours that took the byte's lock and stopped there.
+    LogCapture log;
+    std::unique_ptr<ReadOnlySegmentFile> readOnly;
     InstanceSegment stuck(key);
-    QVERIFY(stuck.attach());
-    QVERIFY(stuck.lock());
-    QElapsedTimer waited;
-    waited.start();
-    QVERIFY(!requestRunningInstanceShow(key));
-    QVERIFY(waited.elapsed() < 30000);
-    // The owner cannot read the byte either, and says so apart from "no request".
+    if (heldByAnother) {
+        QVERIFY(stuck.attach());
+        QVERIFY(stuck.lock());
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!requestRunningInstanceShow(key));
+        QVERIFY(waited.elapsed() < 30000);
+    } else {
+        readOnly = std::make_unique<ReadOnlySegmentFile>(owner);
+        QVERIFY(readOnly->isValid());
+        // The owner still holds the instance, so a later start's request lands.
+        QVERIFY(requestRunningInstanceShow(key));
+    }
+    // The owner cannot read the byte either. A holder is said apart from "no
+    // request"; a failing call is warned of once however often it is looked at.
     bool lockBusy = false;
-    QVERIFY(!takeShowRequest(&owner, &lockBusy));
-    QVERIFY(lockBusy);
-    stuck.unlock();
-    QVERIFY(!takeShowRequest(&owner, &lockBusy));
-    QVERIFY(!lockBusy);
-    QVERIFY(requestRunningInstanceShow(key));
+    for (int look = 0; look < 3; ++look) {
+        QVERIFY(!takeShowRequest(&owner, &lockBusy));
+        QCOMPARE(lockBusy, heldByAnother);
+        QCOMPARE(owner.error(), heldByAnother ? InstanceSegment::LockTimeout : InstanceSegment::LockFailed);
+    }
+    const QStringList failures = log.warnings().filter("[Instance] cannot look for a show request");
+    QCOMPARE(failures.size(), heldByAnother ? 0 : 1);
+    if (!heldByAnother)
+        QVERIFY2(failures.first().contains(qt_error_string(EBADF)), qPrintable(failures.first()));
+
+    if (heldByAnother) {
+        stuck.unlock();
+        QVERIFY(!takeShowRequest(&owner, &lockBusy));
+        QVERIFY(!lockBusy);
+        QVERIFY(requestRunningInstanceShow(key));
+    }
+    readOnly.reset();
     QVERIFY(takeShowRequest(&owner, &lockBusy));
     QVERIFY(!lockBusy);
 }

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <memory>
+#include <type_traits>
 
 using librarytest::Peek;
 
@@ -38,6 +39,27 @@ int writtenRowBeforeASlowQueue(Database &db, Peek &peek)
         queueRow(db, QString::number(i));
     return written;
 }
+
+// Whether updateArchivedFile takes these arguments after the row's values.
+template<typename Void, typename... Args>
+struct ArchivedFileTakes : std::false_type
+{
+};
+template<typename... Args>
+struct ArchivedFileTakes<std::void_t<decltype(std::declval<Database &>().updateArchivedFile(
+                             0, 0, 0, QString(), QString(), std::declval<Args>()...))>,
+                         Args...> : std::true_type
+{
+};
+// A change queued behind its row reports through its receiver's event loop:
+// a callback without a receiver would never be called, so there is no such
+// call to make.
+static_assert(ArchivedFileTakes<void>::value && ArchivedFileTakes<void, QObject &, Database::ChangeOutcome>::value,
+              "a change with or without a receiver and its callback");
+static_assert(!ArchivedFileTakes<void, Database::ChangeOutcome>::value
+                  && !ArchivedFileTakes<void, std::nullptr_t, Database::ChangeOutcome>::value
+                  && !ArchivedFileTakes<void, QObject *, Database::ChangeOutcome>::value,
+              "a callback without a receiver");
 } // namespace
 
 class DatabaseInsertsTest : public QObject
@@ -277,7 +299,7 @@ private slots:
         QObject receiver;
         QVector<bool> outcomes;
         QVector<QThread *> threads;
-        db.updateArchivedFile(key, 5, 2, relativePath, "00:05", &receiver, [&](bool made) {
+        db.updateArchivedFile(key, 5, 2, relativePath, "00:05", receiver, [&](bool made) {
             outcomes << made;
             threads << QThread::currentThread();
         });
@@ -406,7 +428,7 @@ private slots:
         db.updateFileSize(refused, 7);
         QObject receiver;
         QVector<bool> outcomes;
-        db.updateArchivedFile(refused, 7, 2, "video/refused.mp4", "", &receiver,
+        db.updateArchivedFile(refused, 7, 2, "video/refused.mp4", "", receiver,
                               [&outcomes](bool made) { outcomes << made; });
         queueRow(db, "second");
         queueRow(db, "third");

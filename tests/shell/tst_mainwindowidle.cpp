@@ -4,12 +4,15 @@
 // discarded, the web channel does not poll) and Retry still works; a slow
 // page still arrives behind the error page; a later start's show request
 // wakes the window without a poll, and is not lost when the later start still
-// holds the byte's lock as the window first looks.
+// holds the byte's lock as the window first looks; a lock held past the
+// window's retries, or one the window's own call cannot take, leaves it idle
+// until the next request.
 #include "app/brandconfig.h"
 #include "cef/qcefcontext.h"
 #include "common/instancesegment.h"
 #include "shell/rurazevezadmainwindow.h"
 #include "support/logcapture.h"
+#include "support/readonlysegmentfile.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
 #include "support/webpages.h"
@@ -25,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 const QByteArray kPage = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>app</body></html>";
@@ -165,18 +170,26 @@ void MainWindowIdleTest::slowPageStillArrivesBehindErrorPage()
 
 void MainWindowIdleTest::laterStartShowsWindowWithoutPolling_data()
 {
-    QTest::addColumn<bool>("lockHeldAtFirstLook");
-    QTest::newRow("lock let go at once") << false;
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("lock let go at once") << "free";
     // Letting go of the lock does not change the file: nothing else wakes the
     // window, which has to look again by itself.
-    QTest::newRow("lock still held when the write wakes the window") << true;
+    QTest::newRow("lock still held when the write wakes the window") << "held";
+    // A start that hangs with the lock: the window stops looking, and the
+    // next request's write starts it again.
+    QTest::newRow("lock held past the window's retries") << "held past retries";
+    // No holder to wait for: nothing is looked at again until the next
+    // request, and the failure is warned of once.
+    QTest::newRow("window's own descriptor cannot take the lock") << "unusable";
 }
 
 void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
 {
-    QFETCH(bool, lockHeldAtFirstLook);
+    QFETCH(QString, lock);
     OwnedSegment segment;
     QVERIFY(segment.claim());
+    // Short enough for the test, long enough for its first look.
+    RurazEvezadMainWindow::setInstanceRetryLimitMs(lock == "held past retries" ? 300 : 0);
     RurazEvezadMainWindow window;
     window.setInstanceSegment(&segment.owner);
     window.hide();
@@ -185,13 +198,44 @@ void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
         QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
 
     LogCapture log;
+    std::unique_ptr<ReadOnlySegmentFile> readOnly;
+    if (lock == "unusable") {
+        readOnly = std::make_unique<ReadOnlySegmentFile>(segment.owner);
+        QVERIFY(readOnly->isValid());
+    }
     InstanceSegment later(kInstanceKey, segment.runtime.path());
     QVERIFY(later.attach());
     QVERIFY(later.lock());
     QVERIFY(later.setByte(kInstanceShowRequest));
-    if (lockHeldAtFirstLook) {
+    if (lock == "held" || lock == "held past retries") {
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Instance] the segment's lock is taken"), 10000);
         QVERIFY(!window.isVisible());
+    }
+    if (lock == "held past retries") {
+        QTRY_VERIFY_WITH_TIMEOUT(log.warned("[Instance] the segment's lock stayed taken for 300 ms"), 10000);
+        // The window no longer looks: the lock let go alone does not show it.
+        later.unlock();
+        const QStringList wakes = testsupport::idleWakes();
+        QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
+        QVERIFY(!window.isVisible());
+        QVERIFY(later.lock());
+        QVERIFY(later.setByte(kInstanceShowRequest));
+    }
+    if (lock == "unusable") {
+        later.unlock();
+        QTRY_VERIFY_WITH_TIMEOUT(log.warned("[Instance] cannot look for a show request"), 10000);
+        // A second request wakes it again: still no retries, no second warning.
+        QVERIFY(later.lock());
+        QVERIFY(later.setByte(kInstanceShowRequest));
+        later.unlock();
+        const QStringList wakes = testsupport::idleWakes();
+        QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
+        QCOMPARE(log.warnings().filter("[Instance] cannot look for a show request").size(), 1);
+        QVERIFY(!log.contains("[Instance] the segment's lock is taken"));
+        QVERIFY(!window.isVisible());
+        readOnly.reset();
+        QVERIFY(later.lock());
+        QVERIFY(later.setByte(kInstanceShowRequest));
     }
     later.unlock();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
@@ -200,6 +244,7 @@ void MainWindowIdleTest::laterStartShowsWindowWithoutPolling()
     const QStringList wakes = testsupport::idleWakes();
     QVERIFY2(wakes.isEmpty(), qPrintable(wakes.join(", ")));
     window.setInstanceSegment(nullptr);
+    RurazEvezadMainWindow::setInstanceRetryLimitMs(0);
 }
 
 ZINTRA_WEB_TEST_MAIN(MainWindowIdleTest)
