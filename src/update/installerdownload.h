@@ -46,7 +46,8 @@ public:
     // Stops a transfer still running; an installer that did not verify is
     // deleted, a verified one stays.
     void stop();
-    // Counts transfers: a resume keeps the number, a new start takes the next.
+    // Counts transfers: a resume keeps the number, a new start (and a stop)
+    // takes the next.
     int transferId() const { return m_transferId; }
     QString installerPath() const { return m_installerPath; }
     QString signaturePath() const;

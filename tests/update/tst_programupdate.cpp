@@ -68,6 +68,8 @@ private:
     // False when another window stays over the spot.
     bool clickAt(const x11::Window &window, int designWidth, int x, int y);
     static int viewableWindows(const ProgramRun &program);
+    // The installer, signed with the update key, on the brand's path.
+    void serveSignedInstaller();
     // Offers the update through the title bar's menu and presses "Update".
     void checkAndAcceptTheOffer(ProgramRun &program);
     // Presses the primary button ("Retry", or "Install" after a damaged
@@ -191,6 +193,13 @@ void ProgramUpdateTest::writeDeployment(const QString &downloadServer, const QJs
     for (auto it = extra.begin(); it != extra.end(); ++it)
         values.insert(it.key(), it.value());
     QVERIFY(testsupport::writeFile(m_home->path() + "/config/zintra/deployment.json", QJsonDocument(values).toJson()));
+}
+
+void ProgramUpdateTest::serveSignedInstaller()
+{
+    TestHttpServer &server = m_channel.server();
+    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer), "application/octet-stream"));
 }
 
 x11::Window ProgramUpdateTest::waitForWindow(const ProgramRun &program, const QString &title)
@@ -387,8 +396,7 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
 void ProgramUpdateTest::installsExactlyTheVerifiedBytes()
 {
     TestHttpServer &server = m_channel.server();
-    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
-    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer), "application/octet-stream"));
+    serveSignedInstaller();
     writeDeployment(server.baseUrl());
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
@@ -458,8 +466,7 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
 void ProgramUpdateTest::windowOpenedAgainShowsTheRunningInstall()
 {
     TestHttpServer &server = m_channel.server();
-    server.route(kBrandInstaller, HttpResponse::text(m_installer, "application/octet-stream"));
-    server.route(kBrandSignature, HttpResponse::text(m_channel.key().sign(m_installer), "application/octet-stream"));
+    serveSignedInstaller();
     writeDeployment(server.baseUrl());
     QScopedPointer<ProgramRun> run(startProgram());
     ProgramRun &program = *run;
