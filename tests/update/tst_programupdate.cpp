@@ -60,8 +60,11 @@ private slots:
     void installsExactlyTheVerifiedBytes();
     void plainHttpInstallerHostStartsNothing();
     void windowOpenedAgainShowsTheRunningInstall();
+    void rootsKeyRefusalIsNotDamage();
 
 private:
+    // Root's system file names this key and the channel's CA.
+    bool writeSystemTrust(const testcrypto::SigningKey &key);
     // The user's deployment file: the hosts, and any members given besides.
     void writeDeployment(const QString &downloadServer, const QJsonObject &extra = QJsonObject());
     x11::Window waitForWindow(const ProgramRun &program, const QString &title);
@@ -75,6 +78,8 @@ private:
     // Presses the primary button ("Retry", or "Install" after a damaged
     // download) until the installer is asked for again.
     void retry(ProgramRun &program);
+    // Presses the primary button until done() holds.
+    void pressUntil(ProgramRun &program, const std::function<bool()> &done);
     ProgramRun *startProgram();
     // Waits for the stand-in's prompt and answers it ("allow" or "dismiss").
     bool answerPrompt(const QByteArray &answer);
@@ -111,10 +116,7 @@ void ProgramUpdateTest::init()
     QVERIFY(m_home->isValid());
     for (const char *folder : {"config/zintra", "data", "cache", "tmp", "bin", "stand-in"})
         QVERIFY(QDir().mkpath(m_home->path() + "/" + folder));
-    const testsupport::SystemRoot system(file("system"));
-    const QString ca = system.writeBeside("mirror-ca.pem", m_channel.tls().caPem);
-    QVERIFY(!ca.isEmpty());
-    QVERIFY(system.write({{"updatePublicKey", m_channel.key().publicKeyBase64()}, {"updateCaFile", ca}}));
+    QVERIFY(writeSystemTrust(m_channel.key()));
     const QByteArray home = QFile::encodeName(m_home->path());
     const auto executable = [](const QString &path, const QByteArray &script) {
         return testsupport::writeFile(path, script)
@@ -193,6 +195,13 @@ void ProgramUpdateTest::writeDeployment(const QString &downloadServer, const QJs
     for (auto it = extra.begin(); it != extra.end(); ++it)
         values.insert(it.key(), it.value());
     QVERIFY(testsupport::writeFile(m_home->path() + "/config/zintra/deployment.json", QJsonDocument(values).toJson()));
+}
+
+bool ProgramUpdateTest::writeSystemTrust(const testcrypto::SigningKey &key)
+{
+    const testsupport::SystemRoot system(file("system"));
+    const QString ca = system.writeBeside("mirror-ca.pem", m_channel.tls().caPem);
+    return !ca.isEmpty() && system.write({{"updatePublicKey", key.publicKeyBase64()}, {"updateCaFile", ca}});
 }
 
 void ProgramUpdateTest::serveSignedInstaller()
@@ -296,15 +305,20 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(ProgramRun &program)
 void ProgramUpdateTest::retry(ProgramRun &program)
 {
     const int asked = m_channel.server().requestCount(kBrandInstaller);
+    pressUntil(program, [&] { return m_channel.server().waitForRequests(asked + 1, 700, kBrandInstaller); });
+}
+
+void ProgramUpdateTest::pressUntil(ProgramRun &program, const std::function<bool()> &done)
+{
     // A press within the click guard of the last one does not count; press
-    // until the installer is asked for again.
+    // until it shows.
     QVERIFY2(QTest::qWaitFor([&] {
         const x11::Window window = x11::findViewable(program.pid(), "Update");
         if (window.id) {
             const x11::InputLock input;
             clickAt(window, kUpdateWidth, 202 + 106, 400 + 24);
         }
-        return m_channel.server().waitForRequests(asked + 1, 700, kBrandInstaller);
+        return QTest::qWaitFor(done, 700);
     }, 30000), qPrintable(program.output()));
 }
 
@@ -513,6 +527,50 @@ void ProgramUpdateTest::windowOpenedAgainShowsTheRunningInstall()
     QCOMPARE(server.requestCount(kBrandInstaller), 1);
     QCOMPARE(testsupport::readFile(file("apt-bytes")), m_installer);
     QTRY_COMPARE_WITH_TIMEOUT(setting("version_upgrade_success_dialog"), QString("1"), 10000);
+}
+
+void ProgramUpdateTest::rootsKeyRefusalIsNotDamage()
+{
+    TestHttpServer &server = m_channel.server();
+    serveSignedInstaller();
+    writeDeployment(server.baseUrl());
+    QScopedPointer<ProgramRun> run(startProgram());
+    ProgramRun &program = *run;
+    checkAndAcceptTheOffer(program);
+    if (QTest::currentTestFailed())
+        return;
+
+    // While the prompt is up the administrator names another key: root's
+    // helper refuses the package the program checked with the one before.
+    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
+    const testcrypto::SigningKey rootsNewKey;
+    QVERIFY(writeSystemTrust(rootsNewKey));
+    QVERIFY(answerPrompt("allow"));
+    const QString refused = QStringLiteral("[Installer] failure shown: Not signed with the key this computer trusts");
+    QVERIFY2(program.waitForOutput(refused), qPrintable(program.output()));
+    QVERIFY(!program.output().contains("failure shown: Damaged download"));
+    QVERIFY(!aptGetRan());
+    QVERIFY2(program.waitForOutput("[Installer] another install offered"), qPrintable(program.output()));
+
+    // The key the program checked with is back: Install, pressed twice,
+    // says so again, and neither downloads nor asks for a password.
+    QVERIFY(writeSystemTrust(m_channel.key()));
+    for (int shown = 2; shown <= 3; ++shown)
+        pressUntil(program, [&] { return program.output().count(refused) >= shown; });
+    QCOMPARE(server.requestCount(kBrandInstaller), 1);
+    QCOMPARE(testsupport::readFile(file("prompts")), QByteArray("prompt\n"));
+
+    // Root's new key once more, and a build signed with it on the server:
+    // the program reads the key anew, fetches the build and root installs it.
+    QVERIFY(writeSystemTrust(rootsNewKey));
+    const QByteArray rebuilt = anotherBuild(m_installer);
+    server.route(kBrandInstaller, HttpResponse::text(rebuilt, "application/octet-stream"));
+    server.route(kBrandSignature, HttpResponse::text(rootsNewKey.sign(rebuilt), "application/octet-stream"));
+    retry(program);
+    QVERIFY(answerPrompt("allow"));
+    QVERIFY2(program.waitForOutput("Update installed"), qPrintable(program.output()));
+    QCOMPARE(testsupport::readFile(file("apt-bytes")), rebuilt);
+    QCOMPARE(server.requestCount(kBrandInstaller), 2);
 }
 
 ZINTRA_TEST_MAIN(ProgramUpdateTest)
