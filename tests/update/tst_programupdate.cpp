@@ -78,6 +78,9 @@ private:
     // Presses the primary button ("Retry", or "Install" after a damaged
     // download) until the installer is asked for again.
     void retry(ProgramRun &program);
+    // Serves the signed installer, starts the program, accepts the offer
+    // and waits for the password prompt of the install that follows.
+    void startUntilThePrompt(QScopedPointer<ProgramRun> &run);
     // Presses the primary button until done() holds.
     void pressUntil(ProgramRun &program, const std::function<bool()> &done);
     ProgramRun *startProgram();
@@ -302,6 +305,17 @@ void ProgramUpdateTest::checkAndAcceptTheOffer(ProgramRun &program)
     }, 30000), qPrintable(program.output()));
 }
 
+void ProgramUpdateTest::startUntilThePrompt(QScopedPointer<ProgramRun> &run)
+{
+    serveSignedInstaller();
+    writeDeployment(m_channel.server().baseUrl());
+    run.reset(startProgram());
+    checkAndAcceptTheOffer(*run);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(run->output()));
+}
+
 void ProgramUpdateTest::retry(ProgramRun &program)
 {
     const int asked = m_channel.server().requestCount(kBrandInstaller);
@@ -410,17 +424,14 @@ void ProgramUpdateTest::startsOnlyTheSignedInstaller()
 void ProgramUpdateTest::installsExactlyTheVerifiedBytes()
 {
     TestHttpServer &server = m_channel.server();
-    serveSignedInstaller();
-    writeDeployment(server.baseUrl());
-    QScopedPointer<ProgramRun> run(startProgram());
-    ProgramRun &program = *run;
-    checkAndAcceptTheOffer(program);
+    QScopedPointer<ProgramRun> run;
+    startUntilThePrompt(run);
     if (QTest::currentTestFailed())
         return;
+    ProgramRun &program = *run;
 
     // While the prompt is up, another package of the same size is renamed
     // into the verified one's place, as any process of the user can.
-    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
     const QString installer = QString::fromUtf8(testsupport::readFile(file("pkexec-args"))).split('\n').value(1);
     QVERIFY2(QFile::exists(installer), qPrintable(installer));
     QByteArray other = m_installer;
@@ -480,14 +491,11 @@ void ProgramUpdateTest::plainHttpInstallerHostStartsNothing()
 void ProgramUpdateTest::windowOpenedAgainShowsTheRunningInstall()
 {
     TestHttpServer &server = m_channel.server();
-    serveSignedInstaller();
-    writeDeployment(server.baseUrl());
-    QScopedPointer<ProgramRun> run(startProgram());
-    ProgramRun &program = *run;
-    checkAndAcceptTheOffer(program);
+    QScopedPointer<ProgramRun> run;
+    startUntilThePrompt(run);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
+    ProgramRun &program = *run;
 
     // The update window is closed while the password prompt is up.
     const x11::Window first = waitForWindow(program, "Update");
@@ -532,17 +540,14 @@ void ProgramUpdateTest::windowOpenedAgainShowsTheRunningInstall()
 void ProgramUpdateTest::rootsKeyRefusalIsNotDamage()
 {
     TestHttpServer &server = m_channel.server();
-    serveSignedInstaller();
-    writeDeployment(server.baseUrl());
-    QScopedPointer<ProgramRun> run(startProgram());
-    ProgramRun &program = *run;
-    checkAndAcceptTheOffer(program);
+    QScopedPointer<ProgramRun> run;
+    startUntilThePrompt(run);
     if (QTest::currentTestFailed())
         return;
+    ProgramRun &program = *run;
 
     // While the prompt is up the administrator names another key: root's
     // helper refuses the package the program checked with the one before.
-    QVERIFY2(QTest::qWaitFor([&] { return promptShown(); }, 60000), qPrintable(program.output()));
     const testcrypto::SigningKey rootsNewKey;
     QVERIFY(writeSystemTrust(rootsNewKey));
     QVERIFY(answerPrompt("allow"));
