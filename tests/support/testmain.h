@@ -7,7 +7,36 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <QFile>
+
 #include <cstdio>
+#include <dlfcn.h>
+
+// Engine transfer threads write to the log. QTest frees its loggers as the
+// run ends, so a transfer still running then writes into freed memory. End
+// the engine, if this test loaded it, while the loggers are still there.
+inline void endEngineBeforeTestLogEnds()
+{
+    for (const char *name : {"/libspindralutil.so", "/libspindralutil_test.so"}) {
+        const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1String(name));
+        void *handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!handle)
+            continue;
+        if (auto end = reinterpret_cast<void (*)()>(dlsym(handle, "terminationAll")))
+            end();
+        dlclose(handle);
+    }
+}
+
+// qExec with the engine ended between the last test and the end of logging.
+inline int runTestObject(QObject *testObject, int argc, char **argv)
+{
+    QTest::qInit(testObject, argc, argv);
+    const int code = QTest::qRun();
+    endEngineBeforeTestLogEnds();
+    QTest::qCleanup();
+    return code;
+}
 
 // Like QTEST_MAIN, with a private temporary home created before the
 // application object so QStandardPaths never sees the real one. Runs on the
@@ -23,7 +52,7 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                          \
         TestObject tc;                                                                                    \
         QTEST_SET_MAIN_SOURCE_PATH                                                                        \
-        return QTest::qExec(&tc, argc, argv);                                                             \
+        return runTestObject(&tc, argc, argv);                                                           \
     }
 
 // For tests that show real Qt WebEngine pages. WebEngine needs shared OpenGL
@@ -46,5 +75,5 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                          \
         TestObject tc;                                                                                    \
         QTEST_SET_MAIN_SOURCE_PATH                                                                        \
-        return QTest::qExec(&tc, argc, argv);                                                             \
+        return runTestObject(&tc, argc, argv);                                                           \
     }
