@@ -23,7 +23,9 @@ FullFrameWebview::FullFrameWebview(QWidget *parent) : QDialog(parent), m_ui(new 
     connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseBtnClicked()));
     if (CefBridge *bridge = CefBridge::instance())
         connect(bridge, &CefBridge::webJsNotify, this,
-                [this](const QString &key, const QJsonValue &value) { onWebJsNotify(key, value); });
+                [this](const QString &key, const QJsonValue &value, int pageId, bool) {
+                    onPageCall(key, value, pageId);
+                });
 }
 
 FullFrameWebview::~FullFrameWebview()
@@ -74,6 +76,18 @@ void FullFrameWebview::loadUrl(QString url, bool backgroundTrans, PAGE_TYPE page
 void FullFrameWebview::onCloseBtnClicked()
 {
     close();
+}
+
+void FullFrameWebview::onPageCall(const QString &key, const QJsonValue &value, int pageId)
+{
+    // Any page can send these keys: a site in another view must not close the
+    // exit banner or take away its close button. The overlay's page itself
+    // may be an outside site (an ad's page), so its own-page flag is not asked.
+    if (!m_view || pageId == kNoPageId || pageId != m_view->pageId()) {
+        qCDebug(lcShell) << "[FullFrameWebview] call from another page ignored:" << key << pageId;
+        return;
+    }
+    onWebJsNotify(key, value);
 }
 
 void FullFrameWebview::onWebJsNotify(QString key, QJsonValue)

@@ -15,7 +15,8 @@ class FullFrameWebview;
 
 // One web page laid over a window of the program. The page closes it with
 // the notification "main-full-page-close"; the native close button shows
-// only until the page has loaded.
+// only until the page has loaded. Only calls from the overlay's own page
+// count: any other page's are ignored.
 class FullFrameWebview : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public slots:
     // A second call on the same overlay is refused: the first page stays.
     void loadUrl(QString url, bool backgroundTrans, PAGE_TYPE pageType = PAGE_FULL_FRAME);
     void onCloseBtnClicked();
+    // Acts on the key whoever sent it: callers have checked the sender.
     void onWebJsNotify(QString key, QJsonValue value);
     void onWebviewLoadFinish(bool ok);
     void onCloseGiftWindow();
@@ -42,6 +44,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void onPageCall(const QString &key, const QJsonValue &value, int pageId);
+
     Ui::FullFrameWebview *m_ui;
     OverlayDrag m_drag;
     bool m_backgroundTrans = false;

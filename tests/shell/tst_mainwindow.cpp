@@ -1,9 +1,10 @@
 // The live main window on real Qt WebEngine views, its page served by the
 // local test server as the page server: the frameless window, language
-// reloads, pop-up windows only for web pages, the tray choice of the close
-// path, an exit that waits for the library rows still queued, and the update
-// notice and floating tips placed over the window. The network error page
-// and the idle window are in tst_mainwindowidle.
+// reloads, pop-up windows only for web pages, the full-frame overlay that
+// heeds only its own page's calls, the tray choice of the close path, an
+// exit that waits for the library rows still queued, and the update notice
+// and floating tips placed over the window. The network error page and the
+// idle window are in tst_mainwindowidle.
 
 #include "app/appinfo.h"
 #include "app/brandconfig.h"
@@ -42,6 +43,7 @@
 #include <QLabel>
 #include <QWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -77,6 +79,8 @@ private slots:
     void outsideFrameGetsNoClipboard();
     void newWindowsOnlyForWebPages_data();
     void newWindowsOnlyForWebPages();
+    void overlayHeedsOnlyItsOwnPage_data();
+    void overlayHeedsOnlyItsOwnPage();
     void closeHidesToTrayWhenChosen();
     void upToDateNoticeAndTipsSitOverTheWindow();
     // Last: their exits quit the application, and no modal loop runs after that.
@@ -338,6 +342,92 @@ void MainWindowTest::newWindowsOnlyForWebPages()
     QCOMPARE(viewId != -1, opens);
     if (opens)
         QVERIFY(!CefBridge::instance()->appView(viewId, PAGE_NEW_WINDOW));
+}
+
+void MainWindowTest::overlayHeedsOnlyItsOwnPage_data()
+{
+    // Where the overlay's page comes from ("none": no page loaded yet).
+    QTest::addColumn<QString>("overlayPage");
+    // Which page calls: the overlay's own, or a view of ours or of an outside
+    // site beside it.
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("acts");
+    for (const char *key : {"main-full-page-close", "hide-webview-close"}) {
+        QTest::addRow("%s from another view of ours", key) << "own" << "own view" << key << false;
+        QTest::addRow("%s from an outside site", key) << "own" << "outside view" << key << false;
+        QTest::addRow("%s before the overlay has a page", key) << "none" << "own view" << key << false;
+        QTest::addRow("%s from its own page", key) << "own" << "overlay" << key << true;
+        // An exit banner's page may be an ad's site: the overlay's own page
+        // still counts.
+        QTest::addRow("%s from its page on an outside site", key) << "outside" << "overlay" << key << true;
+    }
+}
+
+// Any page could close the exit banner or hide its close button with these
+// calls; now only the overlay's own page can.
+void MainWindowTest::overlayHeedsOnlyItsOwnPage()
+{
+    QFETCH(QString, overlayPage);
+    QFETCH(QString, sender);
+    QFETCH(QString, key);
+    QFETCH(bool, acts);
+    const QString ownUrl = m_server.baseUrl() + "/popup.html";
+    // 127.0.0.1 is the page server; "localhost" on the same server is not.
+    const QString outsideUrl = QStringLiteral("http://localhost:%1/popup.html").arg(m_server.port());
+    CefBridge *bridge = CefBridge::instance();
+
+    FullFrameWebview overlay;
+    // Connected after the overlay, on the same thread: a call seen here has
+    // been handled by the overlay already.
+    QObject seen;
+    QList<QPair<int, bool>> calls;
+    connect(bridge, &CefBridge::webJsNotify, &seen, [&](const QString &name, const QJsonValue &, int pageId, bool own) {
+        if (name == key)
+            calls.append({pageId, own});
+    });
+    overlay.resize(800, 500);
+    const QString overlayUrl = overlayPage == QLatin1String("own") ? ownUrl : outsideUrl;
+    if (overlayPage != QLatin1String("none")) {
+        overlay.loadUrl(overlayUrl, true);
+        overlay.show();
+        // The loaded page hides the fallback button; shown again, a hide shows.
+        QTRY_VERIFY_WITH_TIMEOUT(overlay.closeButton()->isHidden(), 30000);
+        overlay.closeButton()->show();
+    } else {
+        overlay.show();
+    }
+
+    CefViewWidget *from = overlay.view();
+    QString fromUrl = overlayUrl;
+    QPointer<CefViewWidget> other;
+    auto closeOther = qScopeGuard([&] {
+        if (other)
+            bridge->closeAppView(other->pageId(), -1);
+    });
+    if (sender != QLatin1String("overlay")) {
+        fromUrl = sender == QLatin1String("own view") ? ownUrl : outsideUrl;
+        QCefSetting setting;
+        other = new CefViewWidget(fromUrl, &setting, PAGE_FULL_FRAME, nullptr);
+        other->setPageId(bridge->newPageId(false));
+        connect(other, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+        bridge->addAppView(other);
+        other->resize(400, 300);
+        other->show();
+        QVERIFY(testsupport::waitUntil([&other] { return other && other->isLoaded(); }, 30000));
+        from = other;
+    }
+    QVERIFY(from);
+    from->runJavaScript(
+        QStringLiteral("CefViewClient.invokeMethod(JSON.stringify({key: '%1', value: true}));").arg(key));
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 15000);
+    QCOMPARE(calls.first().first, from->pageId());
+    QCOMPARE(calls.first().second, fromUrl == ownUrl);
+
+    const bool closes = acts && key == QLatin1String("main-full-page-close");
+    const bool hides = acts && key == QLatin1String("hide-webview-close");
+    QCOMPARE(overlay.isVisible(), !closes);
+    QCOMPARE(overlay.closeButton()->isHidden(), hides);
 }
 
 void MainWindowTest::closeHidesToTrayWhenChosen()
