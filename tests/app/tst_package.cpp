@@ -4,7 +4,7 @@
 // symlink with a throw-away home, until its window shows and every library
 // of the program folder is the staged one, never the build folder's. The
 // self-update's root helper comes with its polkit action, and nothing in
-// the package carries a test seam.
+// the package carries a test seam or the test build's update key.
 #include "app/appinfo.h"
 #include "support/testhttpserver.h"
 #include "support/testmain.h"
@@ -279,21 +279,39 @@ void PackageTest::installHelperIsRootsAndNamedByItsAction()
 
 void PackageTest::shipsNoTestSeams()
 {
-    // The names of the test seams' variables, which only the test builds
-    // read; the test builds beside the program show the scan finds them.
-    const QList<QByteArray> seams{"ZINTRA_TEST_", "SPINDRAL_STALL_MS", "SPINDRAL_HLS_BUFFER_BYTES"};
+    // What only the test builds carry: the names of the test seams'
+    // variables, and the update key built into the root helper's test build
+    // (whose signing half the tests hold), as its base64 text and as the raw
+    // key it decodes to. The test builds beside the program show the scan
+    // finds them.
+    const QByteArray testKeyText(ZINTRA_TEST_BUILT_IN_UPDATE_KEY);
+    const QByteArray testKey = QByteArray::fromBase64(testKeyText, QByteArray::AbortOnBase64DecodingErrors);
+    QCOMPARE(testKey.size(), 32);
+    const QList<QPair<QString, QByteArray>> seams{
+        {"ZINTRA_TEST_", "ZINTRA_TEST_"},
+        {"SPINDRAL_STALL_MS", "SPINDRAL_STALL_MS"},
+        {"SPINDRAL_HLS_BUFFER_BYTES", "SPINDRAL_HLS_BUFFER_BYTES"},
+        {"test update key text", testKeyText},
+        {"test update key", testKey},
+    };
     const auto seamsIn = [&](const QString &path) {
         QStringList found;
         const QByteArray bytes = testsupport::readFile(path);
-        for (const QByteArray &name : seams)
-            if (bytes.contains(name))
-                found << QString::fromLatin1(name);
+        for (const auto &seam : seams)
+            if (bytes.contains(seam.second))
+                found << seam.first;
         return found;
     };
     const QString bin = QCoreApplication::applicationDirPath();
     QCOMPARE(seamsIn(bin + "/zintra_test"), QStringList{"ZINTRA_TEST_"});
     QCOMPARE(seamsIn(bin + "/libspindralutil_test.so"), (QStringList{"SPINDRAL_STALL_MS", "SPINDRAL_HLS_BUFFER_BYTES"}));
-    QCOMPARE(seamsIn(bin + "/zintra-install-update-test"), QStringList{"ZINTRA_TEST_"});
+    QCOMPARE(seamsIn(bin + "/zintra-install-update-test"),
+             (QStringList{"ZINTRA_TEST_", "test update key text"}));
+    // No test build holds the raw key (the helper decodes its text when it
+    // runs): a file with it amid other bytes stands in.
+    const QString rawKeyFile = m_work.path() + "/raw-key.bin";
+    QVERIFY(testsupport::writeFile(rawKeyFile, QByteArray(13, '\x7f') + testKey + QByteArray(7, '\0')));
+    QCOMPARE(seamsIn(rawKeyFile), QStringList{"test update key"});
 
     int scanned = 0;
     QDirIterator it(m_root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
