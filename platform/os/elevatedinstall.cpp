@@ -20,6 +20,10 @@ constexpr int kSha256Bytes = 32;
 // pkexec's own statuses.
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorized = 127;
+// What the program's log shows of one root step's report (the helper's own
+// messages; apt-get's go to root's log). A prompt or a helper gone wrong
+// cannot fill it.
+constexpr int kShownOutputBytes = 64 * 1024;
 
 QString &pkexecOverride()
 {
@@ -70,6 +74,9 @@ ElevatedInstall::Outcome ElevatedInstall::outcomeOfExit(int exitCode)
         return Changed;
     case kHelperNotSigned:
         return Unverified;
+    case kHelperBusy:
+        return Busy;
+    case kHelperLimits:
     default:
         return InstallFailed;
     }
@@ -106,10 +113,11 @@ void ElevatedInstall::begin(const QString &packageFile, const QString &signature
         return;
     }
     m_process = new QProcess(this);
-    // apt-get's report goes where the program's own output goes; nothing
-    // here reads it, and nothing can wait for input.
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Read here, never handed on: the program's own output may be a pipe
+    // whose reader is gone. Nothing can wait for input.
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &ElevatedInstall::readOutput);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             qCWarning(lcPlatform) << "[installPackage] pkexec did not start:" << m_process->errorString();
@@ -118,12 +126,52 @@ void ElevatedInstall::begin(const QString &packageFile, const QString &signature
     });
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this](int exitCode, QProcess::ExitStatus status) {
+        readOutput();
+        if (!m_outputCut && !m_output.isEmpty())
+            showLine(m_output);
         const Outcome outcome = status == QProcess::NormalExit ? outcomeOfExit(exitCode) : InstallFailed;
         qCInfo(lcPlatform) << "[installPackage] the elevated install ended with" << exitCode << outcome;
         finish(outcome);
     });
     qCInfo(lcPlatform) << "[installPackage] asking for administrator rights to install" << absolute;
     m_process->start(pkexec, {helper, absolute, signature.absoluteFilePath(), QString::fromLatin1(sha256.toHex())});
+}
+
+void ElevatedInstall::readOutput()
+{
+    const QByteArray chunk = m_process->readAllStandardOutput();
+    if (m_outputCut)
+        return;
+    m_output += chunk;
+    int start = 0;
+    for (int end = m_output.indexOf('\n'); end >= 0; end = m_output.indexOf('\n', start)) {
+        if (!showLine(m_output.mid(start, end - start)))
+            return;
+        start = end + 1;
+    }
+    m_output.remove(0, start);
+    // A line that never ends counts as it grows.
+    if (m_shownBytes + m_output.size() > kShownOutputBytes)
+        cutOutput();
+}
+
+bool ElevatedInstall::showLine(const QByteArray &line)
+{
+    if (m_shownBytes + line.size() + 1 > kShownOutputBytes) {
+        cutOutput();
+        return false;
+    }
+    m_shownBytes += line.size() + 1;
+    qCInfo(lcPlatform).noquote() << "[installPackage] root step:" << QString::fromUtf8(line);
+    return true;
+}
+
+void ElevatedInstall::cutOutput()
+{
+    m_outputCut = true;
+    m_output.clear();
+    qCWarning(lcPlatform) << "[installPackage] the root step said more than" << kShownOutputBytes
+                          << "bytes; what it says further is not shown";
 }
 
 void ElevatedInstall::finish(Outcome outcome)

@@ -35,6 +35,7 @@ public:
         Changed,         // the file is no longer the one that was verified
         Unverified,      // root's update key does not verify the package
         InstallFailed,   // apt-get failed, or the helper could not copy the file
+        Busy,            // another install held root's lock past the helper's wait
         NotStarted,      // no file, or pkexec could not be started
         HandedToDesktop, // the desktop's software installer has the file
     };
@@ -63,7 +64,15 @@ private:
     ElevatedInstall();
     void begin(const QString &packageFile, const QString &signatureFile, const QByteArray &sha256);
     void finish(Outcome outcome);
+    // The root step's messages go to the program's log line by line, up to
+    // a bound.
+    void readOutput();
+    bool showLine(const QByteArray &line);
+    void cutOutput();
 
     QProcess *m_process = nullptr;
     bool m_finished = false;
+    QByteArray m_output; // the line not yet ended
+    int m_shownBytes = 0;
+    bool m_outputCut = false;
 };

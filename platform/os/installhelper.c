@@ -17,9 +17,21 @@
  * (installhelperstatus.h).
  *
  * Nothing of the caller's process reaches the install: not its environment,
- * its terminal or process group, its resource limits, its umask or its open
- * descriptors. */
+ * its terminal or process group, its output channels (apt-get writes to
+ * root's own log, /var/log/zintra/install.log), its working folder, its
+ * interval timers, its resource limits, its nice value, scheduling policy,
+ * I/O class, processor mask or OOM score, its signal dispositions, its
+ * umask or its open descriptors. apt-get runs as an install that root starts
+ * from a login shell would, and a limit that cannot be lifted ends the run
+ * before anything is copied.
+ *
+ * One install at a time: a lock file in the private folder, waited for a
+ * bounded time. Each copy has a lock of its own that its apt-get holds while
+ * it runs, so that a later run never removes a copy still being installed
+ * from, even when the run that made it was killed. */
 #define _GNU_SOURCE
+#include "installhelpercaller.h"
+#include "installhelperreport.h"
 #include "installhelperstatus.h"
 #include "systemtrust.h"
 
@@ -37,8 +49,10 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <openssl/evp.h>
@@ -46,52 +60,48 @@
 #define DIGEST_HEX_LENGTH 64
 #define COPY_FOLDER_PREFIX "install-"
 #define COPY_NAME "update.deb"
+#define LOCK_NAME "lock"
+#define LOG_NAME "install.log"
+#define OLD_LOG_NAME "install.log.1"
+#define LOG_ROTATE_BYTES (1024 * 1024)
 #define BLOCK_BYTES (1 << 16)
 #define APT_UMASK 022
+#define LOCK_WAIT_MS 300000L
+/* A wait for the lock wakes this often to look at the clock. */
+#define LOCK_WAKE_MS 200
 
-/* The test build takes its tool and folder from the test; the shipped one
- * knows only the system's. */
+/* The test build takes its tool, folders and wait from the test; the
+ * shipped one knows only the system's. */
 #ifdef ZINTRA_HELPER_TEST_BUILD
-static const char *aptGetPath(void)
+static const char *fromTest(const char *name, const char *fallback)
 {
-    const char *path = getenv("ZINTRA_TEST_HELPER_APT_GET");
-    return path ? path : "/nonexistent/apt-get";
+    const char *value = getenv(name);
+    return value ? value : fallback;
 }
-static const char *privateFolder(void)
+static const char *aptGetPath(void) { return fromTest("ZINTRA_TEST_HELPER_APT_GET", "/nonexistent/apt-get"); }
+static const char *privateFolder(void) { return fromTest("ZINTRA_TEST_HELPER_FOLDER", "/nonexistent/zintra"); }
+static const char *logFolder(void) { return fromTest("ZINTRA_TEST_HELPER_LOG_FOLDER", "/nonexistent/zintra-log"); }
+static long lockWaitMs(void)
 {
-    const char *path = getenv("ZINTRA_TEST_HELPER_FOLDER");
-    return path ? path : "/nonexistent/zintra";
+    const char *text = fromTest("ZINTRA_TEST_HELPER_LOCK_WAIT_MS", "");
+    char *end = NULL;
+    errno = 0;
+    const long ms = strtol(text, &end, 10);
+    return errno || ms < 0 || !*text || *end ? LOCK_WAIT_MS : ms;
 }
 /* The system file under a folder of the test's, owned by whoever runs the
  * test, in place of root's /etc. */
-static const char *systemRoot(void)
-{
-    const char *path = getenv("ZINTRA_TEST_SYSTEM_ROOT");
-    return path ? path : "/nonexistent";
-}
-static uid_t systemOwner(void)
-{
-    return geteuid();
-}
+static const char *systemRoot(void) { return fromTest("ZINTRA_TEST_SYSTEM_ROOT", "/nonexistent"); }
+static uid_t systemOwner(void) { return geteuid(); }
 /* A pair the tests hold, so that they can sign what this build has built in. */
 static const char kBuiltInKey[] = ZINTRA_TEST_BUILT_IN_UPDATE_KEY;
 #else
-static const char *aptGetPath(void)
-{
-    return "/usr/bin/apt-get";
-}
-static const char *privateFolder(void)
-{
-    return "/var/cache/zintra";
-}
-static const char *systemRoot(void)
-{
-    return "";
-}
-static uid_t systemOwner(void)
-{
-    return 0;
-}
+static const char *aptGetPath(void) { return "/usr/bin/apt-get"; }
+static const char *privateFolder(void) { return "/var/cache/zintra"; }
+static const char *logFolder(void) { return "/var/log/zintra"; }
+static long lockWaitMs(void) { return LOCK_WAIT_MS; }
+static const char *systemRoot(void) { return ""; }
+static uid_t systemOwner(void) { return 0; }
 static const char kBuiltInKey[] = ZINTRA_BUILT_IN_UPDATE_KEY;
 #endif
 
@@ -105,106 +115,98 @@ static const char *const kKeptVariables[] = {
 #ifdef ZINTRA_HELPER_TEST_BUILD
     "ZINTRA_TEST_HELPER_APT_GET",
     "ZINTRA_TEST_HELPER_FOLDER",
+    "ZINTRA_TEST_HELPER_LOG_FOLDER",
+    "ZINTRA_TEST_HELPER_LOCK_WAIT_MS",
     "ZINTRA_TEST_SYSTEM_ROOT",
 #endif
 };
 #define KEPT_COUNT (sizeof kKeptVariables / sizeof kKeptVariables[0])
 
-static void say(const char *text, const char *detail)
+static int sameFile(const struct stat *a, const struct stat *b)
 {
-    fprintf(stderr, "%s: %s%s%s\n", ZINTRA_INSTALL_HELPER_NAME, text, detail ? ": " : "", detail ? detail : "");
+    return a->st_dev == b->st_dev && a->st_ino == b->st_ino;
 }
 
-static int clearEnvironment(void)
+/* The log as only root could have left it: a regular file of ours with one
+ * name, that only we may write. O_NONBLOCK: a FIFO in its place must not
+ * hold the install up. */
+static int openLogFile(int folder, struct stat *info)
 {
-    char *kept[KEPT_COUNT];
-    int ok = 1;
-    for (size_t i = 0; i < KEPT_COUNT; ++i) {
-        const char *value = getenv(kKeptVariables[i]);
-        kept[i] = value ? strdup(value) : NULL;
-        if (value && !kept[i])
-            ok = 0;
+    const int fd =
+        openat(folder, LOG_NAME, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0640);
+    if (fd < 0) {
+        say("cannot open the install log", strerror(errno));
+        return -1;
     }
-    if (clearenv() != 0)
-        ok = 0;
-    for (size_t i = 0; i < KEPT_COUNT; ++i) {
-        if (kept[i] && setenv(kKeptVariables[i], kept[i], 1) != 0)
-            ok = 0;
-        free(kept[i]);
+    if (fstat(fd, info) != 0 || !S_ISREG(info->st_mode) || info->st_uid != geteuid() || info->st_nlink != 1
+        || (info->st_mode & 022) != 0) {
+        say("the install log is not a file only root writes, so it is not used", NULL);
+        close(fd);
+        return -1;
     }
-    return ok;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
-/* The caller chose which signals we ignore or block; an ignored SIGCHLD, for
- * one, would lose apt-get's status. */
-static void defaultSignals(void)
+/* Root's log of the installs: apt-get's report goes there, never to the
+ * caller, whose reader may be gone, and not where others could read or
+ * change it. One older log is kept beside it, so that it stays bounded.
+ * When it cannot be used, apt-get reports to nothing and the install goes
+ * on. */
+static void openInstallLog(const char *digest)
 {
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
-        signal(signalNumber, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, NULL);
-}
-
-/* Started from a terminal, the caller's Ctrl+C, or any signal sent to its
- * process group, would stop us, apt-get and dpkg halfway through an install.
- * A session of our own has no terminal and is in no one's group. A process
- * group leader cannot start one: then a child goes on in the new session,
- * and this process only waits for it, deaf to what reaches the caller's
- * group, and ends as it ended, for the caller waits for this one. */
-static int ownSession(void)
-{
-    if (setsid() >= 0)
-        return 1;
-    if (errno != EPERM)
-        return 0;
-    const pid_t child = fork();
-    if (child < 0)
-        return 0;
-    if (child == 0)
-        return setsid() >= 0;
-    static const int kGroupSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU};
-    for (size_t i = 0; i < sizeof kGroupSignals / sizeof kGroupSignals[0]; ++i)
-        signal(kGroupSignals[i], SIG_IGN);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            _exit(kHelperInstallFailed);
+    const char *path = logFolder();
+    const mode_t savedMask = umask(022);
+    const int made = mkdir(path, 0755) == 0;
+    umask(savedMask);
+    if (!made && errno != EEXIST) {
+        say("cannot make the log folder, so apt-get's report is not kept", strerror(errno));
+        return;
     }
-    if (WIFSIGNALED(status)) {
-        signal(WTERMSIG(status), SIG_DFL);
-        raise(WTERMSIG(status));
+    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (folder < 0 || fstat(folder, &info) != 0 || info.st_uid != geteuid()) {
+        say("the log folder is not root's own folder, so apt-get's report is not kept", path);
+        if (folder >= 0)
+            close(folder);
+        return;
     }
-    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : kHelperInstallFailed);
-}
-
-/* The caller's resource limits would hold for root's install too: a low
- * file size limit ends the copy, or dpkg halfway through writing the
- * system's files; a time or memory limit ends apt-get or dpkg midway. So
- * the defaults root has, and no core file at all: a dump of root's memory
- * holds what root read, and a caller could have it written where it likes. */
-static void rootLimits(void)
-{
-    static const struct
-    {
-        int resource;
-        rlim_t value;
-    } kLimits[] = {
-        {RLIMIT_FSIZE, RLIM_INFINITY}, {RLIMIT_CPU, RLIM_INFINITY}, {RLIMIT_AS, RLIM_INFINITY},
-        {RLIMIT_DATA, RLIM_INFINITY},  {RLIMIT_CORE, 0},
-    };
-    for (size_t i = 0; i < sizeof kLimits / sizeof kLimits[0]; ++i) {
-        struct rlimit limit = {kLimits[i].value, kLimits[i].value};
-        if (setrlimit(kLimits[i].resource, &limit) == 0 || getrlimit(kLimits[i].resource, &limit) != 0)
-            continue;
-        /* Without the right to raise a hard limit (the test build; root in
-         * a container without it) up to the hard limit only. */
-        limit.rlim_cur = kLimits[i].value < limit.rlim_max ? kLimits[i].value : limit.rlim_max;
-        setrlimit(kLimits[i].resource, &limit);
+    if ((info.st_mode & 022) != 0 && fchmod(folder, info.st_mode & 07755) != 0) {
+        say("cannot close the log folder to others, so apt-get's report is not kept", strerror(errno));
+        close(folder);
+        return;
     }
-    /* Where a limit stays, a write past it fails and is reported, and the
-     * copy is removed, instead of the signal ending us. */
-    signal(SIGXFSZ, SIG_IGN);
+    umask(022);
+    int fd = openLogFile(folder, &info);
+    if (fd >= 0 && info.st_size > LOG_ROTATE_BYTES) {
+        /* Only the file we checked is moved aside, not one another run put
+         * in its place meanwhile. */
+        struct stat named;
+        if (fstatat(folder, LOG_NAME, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(&named, &info)
+            && renameat(folder, LOG_NAME, folder, OLD_LOG_NAME) == 0) {
+            close(fd);
+            fd = openLogFile(folder, &info);
+        } else {
+            say("cannot move the full install log aside", strerror(errno));
+        }
+    }
+    umask(savedMask);
+    close(folder);
+    if (fd < 0) {
+        say("apt-get's report is not kept", NULL);
+        return;
+    }
+    installLog = fd;
+    char when[64] = "";
+    const time_t now = time(NULL);
+    struct tm local;
+    if (localtime_r(&now, &local))
+        strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S %z", &local);
+    char header[256];
+    const int length = snprintf(header, sizeof header, "\n== %s: run %ld installs the package with SHA-256 %s\n",
+                                when, (long)getpid(), digest);
+    if (length > 0 && length < (int)sizeof header)
+        writeAll(installLog, header, (size_t)length);
 }
 
 static int isDigestHex(const char *text)
@@ -262,17 +264,17 @@ static int openAsCaller(const char *path, const char *what, long long maxBytes)
         _exit(kHelperNotRoot);
     }
     if (fd < 0) {
-        fprintf(stderr, "%s: cannot open the %s: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, strerror(openError));
+        sayf("cannot open the %s: %s", what, strerror(openError));
         return -1;
     }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        fprintf(stderr, "%s: the %s is no regular file: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, path);
+        sayf("the %s is no regular file: %s", what, path);
         close(fd);
         return -1;
     }
     if (info.st_size > maxBytes) {
-        fprintf(stderr, "%s: the %s is too large: %s\n", ZINTRA_INSTALL_HELPER_NAME, what, path);
+        sayf("the %s is too large: %s", what, path);
         close(fd);
         return -1;
     }
@@ -334,49 +336,183 @@ static int updateKey(unsigned char key[ZINTRA_UPDATE_KEY_BYTES])
     return 0;
 }
 
-/* The folder of the copies: ours, a real folder, writable by us alone. */
-static int trustPrivateFolder(const char *folder)
+/* The folder of the copies: ours, a real folder, that only we may enter;
+ * everything in it is reached through the descriptor returned. */
+static int openPrivateFolder(const char *path)
 {
-    if (mkdir(folder, 0700) != 0 && errno != EEXIST) {
+    if (mkdir(path, 0700) != 0 && errno != EEXIST) {
         say("cannot make the private folder", strerror(errno));
-        return 0;
+        return -1;
     }
+    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
-    if (lstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) {
-        say("the private folder is not ours", folder);
-        return 0;
+    if (folder < 0 || fstat(folder, &info) != 0 || info.st_uid != geteuid()) {
+        say("the private folder is not ours", path);
+        if (folder >= 0)
+            close(folder);
+        return -1;
     }
-    if ((info.st_mode & 077) != 0 && chmod(folder, 0700) != 0) {
+    if ((info.st_mode & 077) != 0 && fchmod(folder, 0700) != 0) {
         say("cannot close the private folder", strerror(errno));
+        close(folder);
+        return -1;
+    }
+    return folder;
+}
+
+static long long nowMs(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+static void wake(int signalNumber)
+{
+    (void)signalNumber;
+}
+
+/* Takes the lock on fd, waiting until the deadline at most: 1 taken, 0 not
+ * in time, -1 failed. A blocking flock ends only when it has the lock, so a
+ * timer interrupts it now and then to look at the clock. */
+static int waitForLock(int fd, long long deadline, int *told)
+{
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 1;
+    if (errno != EWOULDBLOCK)
+        return -1;
+    if (!*told) {
+        const long long left = deadline - nowMs();
+        sayf("another install is running; this one waits up to %lld.%03lld s for it", left > 0 ? left / 1000 : 0,
+             left > 0 ? left % 1000 : 0);
+        *told = 1;
+    }
+    /* No SA_RESTART: the signal is to end the flock. */
+    const struct sigaction action = {.sa_handler = wake};
+    sigaction(SIGALRM, &action, NULL);
+    const struct itimerval often = {{0, LOCK_WAKE_MS * 1000}, {0, LOCK_WAKE_MS * 1000}};
+    setitimer(ITIMER_REAL, &often, NULL);
+    int result;
+    do
+        result = nowMs() >= deadline ? 0 : flock(fd, LOCK_EX) == 0 ? 1 : -1;
+    while (result < 0 && errno == EINTR);
+    clearTimers();
+    return result;
+}
+
+/* A lock file that may stay: a regular file of ours, with one name, that no
+ * one else could ever have opened (and so hold a lock on). */
+static int trustedLock(const struct stat *info)
+{
+    return S_ISREG(info->st_mode) && info->st_uid == geteuid() && info->st_nlink == 1 && (info->st_mode & 077) == 0;
+}
+
+/* Puts a fresh lock file, locked before it has the name, in the place of
+ * one that is not to be trusted (`seen`). The exchange shows what stood at
+ * the name at that moment: when another run had already put a good one
+ * there, it goes back. 1 with *fd locked, 0 to look again, -1 failed. */
+static int replaceLock(int folder, const struct stat *seen, int *fd)
+{
+    char spare[64];
+    snprintf(spare, sizeof spare, LOCK_NAME ".%ld", (long)getpid());
+    unlinkat(folder, spare, 0);
+    const int fresh = openat(folder, spare, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fresh < 0 || flock(fresh, LOCK_EX | LOCK_NB) != 0) {
+        say("cannot make a new lock file", strerror(errno));
+        if (fresh >= 0) {
+            close(fresh);
+            unlinkat(folder, spare, 0);
+        }
+        return -1;
+    }
+    if (renameat2(folder, spare, folder, LOCK_NAME, RENAME_EXCHANGE) != 0) {
+        const int exchangeError = errno;
+        struct stat named;
+        /* A file system without the exchange: the name is checked just
+         * before it is taken. */
+        if ((exchangeError == EINVAL || exchangeError == ENOSYS)
+            && fstatat(folder, LOCK_NAME, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(&named, seen)
+            && renameat(folder, spare, folder, LOCK_NAME) == 0) {
+            *fd = fresh;
+            return 1;
+        }
+        close(fresh);
+        unlinkat(folder, spare, 0);
+        return exchangeError == ENOENT || exchangeError == EINVAL || exchangeError == ENOSYS ? 0 : -1;
+    }
+    struct stat displaced;
+    if (fstatat(folder, spare, &displaced, AT_SYMLINK_NOFOLLOW) == 0 && !sameFile(&displaced, seen)
+        && trustedLock(&displaced)) {
+        renameat2(folder, spare, folder, LOCK_NAME, RENAME_EXCHANGE);
+        unlinkat(folder, spare, 0);
+        close(fresh);
         return 0;
     }
+    if (unlinkat(folder, spare, 0) != 0 && unlinkat(folder, spare, AT_REMOVEDIR) != 0)
+        say("cannot remove the old lock file", spare);
+    *fd = fresh;
     return 1;
 }
 
 /* Held for the whole run: a helper started meanwhile waits here rather
- * than take our copy for one left behind. */
-static int lockPrivateFolder(const char *folder)
+ * than take our copy for one left behind. A file inside the checked folder,
+ * not the folder itself, which others may have opened while it was open to
+ * them and could hold locked for good; and a bounded wait, so that a run
+ * that never ends tells the program so. The name is looked at again once
+ * the lock is taken: the run before may have removed or replaced it. */
+static int lockInstalls(int folder, int *status)
 {
-    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & 077) != 0) {
-        say("the private folder is not ours", folder);
+    const long long deadline = nowMs() + lockWaitMs();
+    int told = 0;
+    for (;;) {
+        struct stat info;
+        int fd = openat(folder, LOCK_NAME, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd >= 0 ? fstat(fd, &info) != 0 : fstatat(folder, LOCK_NAME, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            say("cannot open the lock file", strerror(errno));
+            if (fd >= 0)
+                close(fd);
+            *status = kHelperNoPrivateCopy;
+            return -1;
+        }
+        int taken;
+        if (fd < 0 || !trustedLock(&info)) {
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+            taken = replaceLock(folder, &info, &fd);
+        } else {
+            taken = waitForLock(fd, deadline, &told);
+            if (taken == 0) {
+                say("another install is running: it held the lock past the wait, so nothing is installed", NULL);
+                close(fd);
+                *status = kHelperBusy;
+                return -1;
+            }
+        }
+        if (taken < 0) {
+            say("cannot lock the private folder", strerror(errno));
+            if (fd >= 0)
+                close(fd);
+            *status = kHelperNoPrivateCopy;
+            return -1;
+        }
+        struct stat named;
+        if (taken == 1 && fstat(fd, &info) == 0 && fstatat(folder, LOCK_NAME, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && sameFile(&named, &info))
+            return fd;
         if (fd >= 0)
             close(fd);
-        return -1;
-    }
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            say("cannot lock the private folder", strerror(errno));
-            close(fd);
+        if (nowMs() >= deadline) {
+            say("another install is running: the lock kept changing past the wait, so nothing is installed", NULL);
+            *status = kHelperBusy;
             return -1;
         }
     }
-    return fd;
 }
 
 /* Copies of a run that ended before it could remove them (a power cut, a
- * kill); with the folder locked, none of them is in use. */
+ * kill). A copy whose apt-get still runs (its run was killed, not apt-get)
+ * is locked by it, and stays. */
 static void removeLeftovers(int folder)
 {
     const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
@@ -391,6 +527,11 @@ static void removeLeftovers(int folder)
         if (strncmp(entry->d_name, COPY_FOLDER_PREFIX, strlen(COPY_FOLDER_PREFIX)) != 0)
             continue;
         const int copies = openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (copies >= 0 && flock(copies, LOCK_EX | LOCK_NB) != 0) {
+            say("keeps an earlier copy that an install still reads", entry->d_name);
+            close(copies);
+            continue;
+        }
         DIR *inside = copies >= 0 ? fdopendir(copies) : NULL;
         if (inside) {
             const struct dirent *file;
@@ -398,27 +539,15 @@ static void removeLeftovers(int folder)
                 if (strcmp(file->d_name, ".") != 0 && strcmp(file->d_name, "..") != 0)
                     unlinkat(copies, file->d_name, 0);
             }
-            closedir(inside);
         } else if (copies >= 0) {
             close(copies);
         }
         if (unlinkat(folder, entry->d_name, AT_REMOVEDIR) != 0)
             say("cannot remove an earlier copy", entry->d_name);
+        if (inside)
+            closedir(inside);
     }
     closedir(entries);
-}
-
-/* Whatever the caller left open, up to the highest number it could have. */
-static void closeStrayDescriptors(void)
-{
-    if (close_range(3, ~0U, 0) == 0)
-        return;
-    struct rlimit limit;
-    const rlim_t kMostTried = 1 << 16;
-    const rlim_t highest = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_max < kMostTried ? limit.rlim_max
-                                                                                                  : kMostTried;
-    for (rlim_t fd = 3; fd < highest; ++fd)
-        close((int)fd);
 }
 
 static int copyAll(int from, int to)
@@ -521,7 +650,10 @@ static int checkCopy(const char *copy, const char *expectedDigest,
     return status;
 }
 
-static int runAptGet(const char *package)
+/* apt-get holds the copy's lock (copyLock, as its descriptor 3) for as long
+ * as it runs; it closes every descriptor above 2 before it starts dpkg, so
+ * no daemon a maintainer script starts keeps it. */
+static int runAptGet(const char *package, int copyLock)
 {
     const pid_t child = fork();
     if (child < 0) {
@@ -529,16 +661,25 @@ static int runAptGet(const char *package)
         return 0;
     }
     if (child == 0) {
-        /* Nothing of the caller's environment; no prompt can wait for input;
-         * the files it installs get the modes the package means, not the
-         * ones our copies get. */
-        const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0)
+        /* Nothing of the caller's environment; no prompt can wait for input
+         * and a conffile question is answered as unattended installs answer
+         * it; the report goes to root's log alone; the files it installs get
+         * the modes the package means, not the ones our copies get. Moved
+         * above the standard descriptors first, so that none is overwritten
+         * before it was taken. Ignored signals would outlive exec, and dpkg's
+         * maintainer scripts expect the defaults. */
+        const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
+        const int held = fcntl(copyLock, F_DUPFD_CLOEXEC, 10);
+        const int report = devNull < 0 ? -1 : fcntl(installLog >= 0 ? installLog : devNull, F_DUPFD_CLOEXEC, 10);
+        if (held < 0 || report < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(report, STDOUT_FILENO) < 0
+            || dup2(report, STDERR_FILENO) < 0 || dup2(held, 3) < 0)
             _exit(127);
-        closeStrayDescriptors();
+        closeDescriptorsFrom(4);
+        signal(SIGPIPE, SIG_DFL);
         signal(SIGXFSZ, SIG_DFL);
         umask(APT_UMASK);
-        char *const arguments[] = {"apt-get", "install", "-y", (char *)package, NULL};
+        char *const arguments[] = {"apt-get", "install", "-y", (char *)package, "-o", "Dpkg::Options::=--force-confdef",
+                                   "-o", "Dpkg::Options::=--force-confold", NULL};
         char *const environment[] = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "DEBIAN_FRONTEND=noninteractive",
                                      "LC_ALL=C.UTF-8", NULL};
         execve(aptGetPath(), arguments, environment);
@@ -552,9 +693,82 @@ static int runAptGet(const char *package)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/* Reads, copies, checks and installs, with root's state in place. */
+static int install(const char *packagePath, const char *signaturePath, const char *digest)
+{
+    unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES];
+    const int signatureRead = readSignature(signaturePath, signature);
+    if (signatureRead < 0)
+        return kHelperCannotRead;
+    if (signatureRead == 0)
+        return kHelperNotSigned;
+    const int package = openAsCaller(packagePath, "package", ZINTRA_INSTALL_HELPER_MAX_BYTES);
+    if (package < 0)
+        return kHelperCannotRead;
+
+    const char *folderPath = privateFolder();
+    const int folder = openPrivateFolder(folderPath);
+    if (folder < 0) {
+        close(package);
+        return kHelperNoPrivateCopy;
+    }
+    int status = kHelperNoPrivateCopy;
+    const int lock = lockInstalls(folder, &status);
+    if (lock < 0) {
+        close(package);
+        close(folder);
+        return status;
+    }
+    removeLeftovers(folder);
+
+    char copyFolder[PATH_MAX];
+    char copy[PATH_MAX];
+    int copies = -1;
+    if (snprintf(copyFolder, sizeof copyFolder, "%s/" COPY_FOLDER_PREFIX "XXXXXX", folderPath) >= (int)sizeof copyFolder
+        || !mkdtemp(copyFolder) || snprintf(copy, sizeof copy, "%s/" COPY_NAME, copyFolder) >= (int)sizeof copy
+        || (copies = openat(folder, strrchr(copyFolder, '/') + 1, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0
+        || flock(copies, LOCK_EX | LOCK_NB) != 0) {
+        say("cannot make a private folder for the copy", strerror(errno));
+        if (copies >= 0)
+            close(copies);
+        close(package);
+        close(lock);
+        close(folder);
+        return kHelperNoPrivateCopy;
+    }
+
+    const int out = openat(copies, COPY_NAME, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out >= 0) {
+        const int copied = copyAll(package, out) && fsync(out) == 0;
+        if (close(out) == 0 && copied) {
+            status = checkCopy(copy, digest, signature);
+            if (status == kHelperInstalled) {
+                status = runAptGet(copy, copies) ? kHelperInstalled : kHelperInstallFailed;
+                if (status != kHelperInstalled)
+                    say("apt-get did not install the package", NULL);
+            }
+        }
+    } else {
+        say("cannot make the copy", strerror(errno));
+    }
+    close(package);
+    unlinkat(copies, COPY_NAME, 0);
+    unlinkat(folder, strrchr(copyFolder, '/') + 1, AT_REMOVEDIR);
+    close(copies);
+    /* Removed while still held: a run waiting for it finds the name gone
+     * once it has the lock, and looks again. */
+    unlinkat(folder, LOCK_NAME, 0);
+    close(lock);
+    close(folder);
+    return status;
+}
+
 int main(int argc, char **argv)
 {
-    if (!clearEnvironment()) {
+    clearTimers();
+    if (!standardDescriptors())
+        return kHelperInstallFailed;
+    if (!clearEnvironment(kKeptVariables, KEPT_COUNT)) {
         say("cannot clear the environment", NULL);
         return kHelperInstallFailed;
     }
@@ -571,60 +785,21 @@ int main(int argc, char **argv)
         return kHelperNotRoot;
     }
 #endif
+    if (chdir("/") != 0) {
+        say("cannot work from /", strerror(errno));
+        return kHelperInstallFailed;
+    }
     defaultSignals();
     if (!ownSession()) {
         say("cannot start a session of its own", strerror(errno));
         return kHelperInstallFailed;
     }
-    rootLimits();
+    if (!installLimits())
+        return kHelperLimits;
     umask(077);
-
-    unsigned char signature[ZINTRA_INSTALL_SIGNATURE_BYTES];
-    const int signatureRead = readSignature(argv[2], signature);
-    if (signatureRead < 0)
-        return kHelperCannotRead;
-    if (signatureRead == 0)
-        return kHelperNotSigned;
-    const int package = openAsCaller(argv[1], "package", ZINTRA_INSTALL_HELPER_MAX_BYTES);
-    if (package < 0)
-        return kHelperCannotRead;
-
-    const char *folder = privateFolder();
-    char copyFolder[PATH_MAX];
-    char copy[PATH_MAX];
-    const int lock = trustPrivateFolder(folder) ? lockPrivateFolder(folder) : -1;
-    if (lock < 0) {
-        close(package);
-        return kHelperNoPrivateCopy;
-    }
-    removeLeftovers(lock);
-    if (snprintf(copyFolder, sizeof copyFolder, "%s/" COPY_FOLDER_PREFIX "XXXXXX", folder) >= (int)sizeof copyFolder
-        || !mkdtemp(copyFolder)
-        || snprintf(copy, sizeof copy, "%s/" COPY_NAME, copyFolder) >= (int)sizeof copy) {
-        say("cannot make a private folder for the copy", strerror(errno));
-        close(package);
-        close(lock);
-        return kHelperNoPrivateCopy;
-    }
-
-    int status = kHelperNoPrivateCopy;
-    const int out = open(copy, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out >= 0) {
-        const int copied = copyAll(package, out) && fsync(out) == 0;
-        if (close(out) == 0 && copied) {
-            status = checkCopy(copy, argv[3], signature);
-            if (status == kHelperInstalled) {
-                status = runAptGet(copy) ? kHelperInstalled : kHelperInstallFailed;
-                if (status != kHelperInstalled)
-                    say("apt-get did not install the package", NULL);
-            }
-        }
-    } else {
-        say("cannot make the copy", strerror(errno));
-    }
-    close(package);
-    unlink(copy);
-    rmdir(copyFolder);
-    close(lock);
+    openInstallLog(argv[3]);
+    defaultScheduling();
+    const int status = install(argv[1], argv[2], argv[3]);
+    sayf("ends with status %d", status);
     return status;
 }

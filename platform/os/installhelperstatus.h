@@ -30,4 +30,6 @@ enum ZintraInstallHelperStatus {
     kHelperInstallFailed = 5,  /* apt-get failed on the copy */
     kHelperNoPrivateCopy = 6,  /* the root-only folder or the copy could not be made */
     kHelperNotSigned = 7,      /* the update key root trusts did not sign the copy */
+    kHelperBusy = 8,           /* another install held the lock past the wait */
+    kHelperLimits = 9,         /* a resource limit the caller set cannot be lifted */
 };

@@ -1,79 +1,27 @@
-// The elevated install of an update package: the real root helper (its test
-// build, which takes apt-get, its private folder and the folder standing for
-// root's "/" from the environment) run through a stand-in pkexec, since no
-// test has a polkit agent or a password. The stand-in records how it was
-// called and then either runs what it was given, as pkexec does once the
-// password is right, or ends with pkexec's own status for a dismissed or
-// refused prompt. A stand-in apt-get records the file it was asked to
-// install, its bytes and what it was started with, and can wait for the
-// test's word. The system file under the test's root names the test's
-// release key, as an administrator's names the maker's; without one, the
-// helper's test build takes a key pair the tests hold as built in.
+// The elevated install of an update package through the real root helper
+// and the stand-ins of helperfixture.h: the outcome the program sees, the
+// fixed path of pkexec, the helper's checks of what it is given (paths,
+// the caller's rights, the signature against root's key) and what of the
+// root step reaches the program's log. How the helper keeps apart from its
+// caller is tst_installhelper's.
+#include "helperfixture.h"
+
 #include "os/elevatedinstall.h"
 #include "os/installhelperstatus.h"
 #include "os/systemtrust.h"
 #include "support/capabilities.h"
-#include "support/systemroot.h"
-#include "support/testcrypto.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <algorithm>
-
-#include <fcntl.h>
 #include <linux/capability.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(ElevatedInstall::Outcome)
-
-namespace {
-constexpr int kNobody = 65534;
-
-QByteArray sha256(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-}
-
-bool makeExecutable(const QString &path, const QByteArray &script)
-{
-    return testsupport::writeFile(path, script)
-           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// The program's side of the call as a terminal, a shell or the program
-// itself may leave it: the test chooses its process group, file size limit,
-// umask and an open descriptor the helper inherits.
-class CallerProcess : public QProcess
-{
-public:
-    bool ownGroup = false;
-    bool limitFileSize = false;
-    rlimit fileSize{RLIM_INFINITY, RLIM_INFINITY};
-    QByteArray strayFile; // opened without close-on-exec
-
-protected:
-    void setupChildProcess() override
-    {
-        if (ownGroup)
-            ::setpgid(0, 0);
-        if (limitFileSize)
-            ::setrlimit(RLIMIT_FSIZE, &fileSize);
-        if (!strayFile.isEmpty())
-            ::open(strayFile.constData(), O_RDONLY);
-        ::umask(0);
-    }
-};
-} // namespace
 
 // Receives the URLs QDesktopServices would hand to the desktop.
 class DesktopCatcher : public QObject
@@ -85,7 +33,9 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-class ElevatedInstallTest : public QObject
+using namespace helpertest;
+
+class ElevatedInstallTest : public HelperTestBase
 {
     Q_OBJECT
 private slots:
@@ -105,147 +55,25 @@ private slots:
     void helperTakesOnlyOneWholeSignature_data();
     void helperTakesOnlyOneWholeSignature();
     void builtInKeyOfTheTestBuildIsTheTestsPair();
-    void helperOutlivesSignalsToTheCallersGroup_data();
-    void helperOutlivesSignalsToTheCallersGroup();
-    void helperCopiesPastTheCallersFileSizeLimit_data();
-    void helperCopiesPastTheCallersFileSizeLimit();
-    void aptGetGetsNothingOfTheCaller();
-    void helperRemovesCopiesLeftBehind_data();
-    void helperRemovesCopiesLeftBehind();
-    void secondHelperWaitsForTheFirst();
-
-private:
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
-    QString signature() const { return m_package + ".sig"; }
-    QStringList helperArguments(const QString &file, const QByteArray &bytes) const;
-    ElevatedInstall::Outcome install(const QString &file, const QByteArray &digest);
-    // Runs the helper directly, as pkexec would once authorised; what it
-    // says on stderr goes to `errors` too.
-    int runHelper(const QStringList &arguments, const QProcessEnvironment &extra = {}, QByteArray *errors = nullptr);
-    // Starts the helper in `caller` with the right arguments for m_package.
-    bool startHelper(CallerProcess &caller, const QStringList &program = {});
-    // The exit status of a helper started so, -1 when it did not end by itself.
-    static int statusOf(CallerProcess &caller);
-    QStringList copiesLeft() const;
-
-    QTemporaryDir m_dir;
-    QString m_helper;
-    QString m_package;
-    QByteArray m_bytes;
-    testcrypto::SigningKey m_key;
-    QScopedPointer<testsupport::SystemRoot> m_system;
+    void rootStepReportsToTheProgramsLog_data();
+    void rootStepReportsToTheProgramsLog();
+    void rootStepReportIsBounded_data();
+    void rootStepReportIsBounded();
 };
 
 void ElevatedInstallTest::initTestCase()
 {
-    qRegisterMetaType<ElevatedInstall::Outcome>();
-    QVERIFY(m_dir.isValid());
-    m_helper = QCoreApplication::applicationDirPath() + "/zintra-install-update-test";
-    QVERIFY2(QFileInfo(m_helper).isExecutable(), "build zintra-install-update-test first");
-    // pkexec: the arguments, one a line; then what the answer file says.
-    QVERIFY(makeExecutable(path("pkexec"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(path("pkexec-args"))
-                                               + "'\nanswer=$(cat '" + QFile::encodeName(path("answer"))
-                                               + "')\ncase \"$answer\" in\n  allow) exec \"$@\" ;;\n  *) exit "
-                                                 "\"$answer\" ;;\nesac\n"));
-    // apt-get: its arguments, the bytes of the file it was given and what it
-    // was started with (umask, environment, open descriptors); the status
-    // from its own file. With apt-wait there it says it started and waits,
-    // at most 30 s, for apt-go.
-    const QByteArray at = QFile::encodeName(m_dir.path()) + "/";
-    QVERIFY(makeExecutable(path("apt-get"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + at + "apt-args'\n"
-                                            "umask > '" + at + "apt-umask'\nenv > '" + at + "apt-env'\n"
-                                            "ls -l /proc/self/fd > '" + at + "apt-fds'\n"
-                                            "if [ -e '" + at + "apt-wait' ]; then\n  : > '" + at + "apt-started'\n"
-                                            "  i=0\n  while [ ! -e '" + at + "apt-go' ] && [ $i -lt 600 ]; do\n"
-                                            "    sleep 0.05; i=$((i + 1))\n  done\nfi\n"
-                                            "cp \"$3\" '" + at + "apt-bytes' || exit 99\n"
-                                            "exit $(cat '" + at + "apt-status')\n"));
-    qputenv("ZINTRA_TEST_HELPER_APT_GET", QFile::encodeName(path("apt-get")));
-    qputenv("ZINTRA_TEST_HELPER_FOLDER", QFile::encodeName(path("private")));
-    m_system.reset(new testsupport::SystemRoot(path("system")));
-    qputenv("ZINTRA_TEST_SYSTEM_ROOT", QFile::encodeName(m_system->path()));
-    ElevatedInstall::setPkexecPath(path("pkexec"));
-    ElevatedInstall::setHelperPath(m_helper);
-    m_package = path("zintra-linux.deb");
-    m_bytes = "!<arch>\n" + QByteArray(150 * 1024, 'p');
+    setUpHelper();
 }
 
 void ElevatedInstallTest::init()
 {
-    QVERIFY(testsupport::writeFile(m_package, m_bytes));
-    QVERIFY(testsupport::writeFile(signature(), m_key.sign(m_bytes)));
-    // As root's: the folders and the file the administrator left.
-    m_system.reset(new testsupport::SystemRoot(m_system->path()));
-    QVERIFY(m_system->write({{"updatePublicKey", m_key.publicKeyBase64()}}));
-    QVERIFY(testsupport::writeFile(path("answer"), "allow"));
-    QVERIFY(testsupport::writeFile(path("apt-status"), "0"));
-    for (const char *record : {"pkexec-args", "apt-args", "apt-bytes", "apt-umask", "apt-env", "apt-fds", "apt-wait",
-                               "apt-started", "apt-go"})
-        QFile::remove(path(record));
+    resetRecords();
 }
 
 void ElevatedInstallTest::cleanupTestCase()
 {
-    qunsetenv("ZINTRA_TEST_HELPER_APT_GET");
-    qunsetenv("ZINTRA_TEST_HELPER_FOLDER");
-    qunsetenv("ZINTRA_TEST_SYSTEM_ROOT");
-    ElevatedInstall::setPkexecPath(QString());
-    ElevatedInstall::setHelperPath(QString());
-}
-
-QStringList ElevatedInstallTest::helperArguments(const QString &file, const QByteArray &bytes) const
-{
-    return {file, signature(), QString::fromLatin1(sha256(bytes).toHex())};
-}
-
-ElevatedInstall::Outcome ElevatedInstallTest::install(const QString &file, const QByteArray &digest)
-{
-    ElevatedInstall *install = ElevatedInstall::start(file, signature(), digest);
-    QSignalSpy finished(install, &ElevatedInstall::finished);
-    if (!finished.wait(30000) || finished.size() != 1)
-        return ElevatedInstall::Outcome(-1);
-    return finished.first().first().value<ElevatedInstall::Outcome>();
-}
-
-int ElevatedInstallTest::runHelper(const QStringList &arguments, const QProcessEnvironment &extra, QByteArray *errors)
-{
-    QProcess helper;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(extra);
-    helper.setProcessEnvironment(env);
-    helper.setProcessChannelMode(errors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
-    helper.start(m_helper, arguments);
-    const bool ended = helper.waitForFinished(30000);
-    if (errors) {
-        *errors = helper.readAllStandardError();
-        fputs(errors->constData(), stderr);
-    }
-    if (!ended || helper.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return helper.exitCode();
-}
-
-bool ElevatedInstallTest::startHelper(CallerProcess &caller, const QStringList &program)
-{
-    caller.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QStringList arguments = helperArguments(m_package, m_bytes);
-    if (program.isEmpty())
-        caller.start(m_helper, arguments);
-    else
-        caller.start(program.first(), program.mid(1) + QStringList(m_helper) + arguments);
-    return caller.waitForStarted(10000);
-}
-
-int ElevatedInstallTest::statusOf(CallerProcess &caller)
-{
-    if (!caller.waitForFinished(30000) || caller.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return caller.exitCode();
-}
-
-QStringList ElevatedInstallTest::copiesLeft() const
-{
-    return QDir(path("private")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    tearDownHelper();
 }
 
 void ElevatedInstallTest::outcomeFollowsTheRootStep_data()
@@ -268,6 +96,12 @@ void ElevatedInstallTest::outcomeFollowsTheRootStep_data()
                                   << ElevatedInstall::Changed << false;
     QTest::newRow("another key") << QByteArray("allow") << QByteArray("0") << false << true
                                  << ElevatedInstall::Unverified << false;
+    // A hard file size limit set before the helper: root lifts it, and
+    // without the right to (root in a container without CAP_SYS_RESOURCE)
+    // the helper ends before it copies anything.
+    const bool lifted = testsupport::hasCapability(CAP_SYS_RESOURCE);
+    QTest::newRow("hard limit") << QByteArray("limited") << QByteArray("0") << false << false
+                                << (lifted ? ElevatedInstall::Installed : ElevatedInstall::InstallFailed) << lifted;
 }
 
 void ElevatedInstallTest::outcomeFollowsTheRootStep()
@@ -293,12 +127,16 @@ void ElevatedInstallTest::outcomeFollowsTheRootStep()
     QCOMPARE(QFile::exists(path("apt-args")), aptRan);
     if (aptRan) {
         // apt-get was given root's copy, never the user's file, and the
-        // copy held the verified bytes. Nothing lets it downgrade.
-        const QList<QByteArray> args = testsupport::readFile(path("apt-args")).split('\n');
-        QCOMPARE(args.size(), 4);
-        QCOMPARE(args.mid(0, 2), (QList<QByteArray>{"install", "-y"}));
-        QVERIFY2(args.at(2).startsWith(QFile::encodeName(path("private")) + "/install-"), args.at(2).constData());
-        QCOMPARE(args.at(3), QByteArray());
+        // copy held the verified bytes. Nothing lets it downgrade; a
+        // conffile question is answered as unattended installs answer it.
+        QList<QByteArray> args = testsupport::readFile(path("apt-args")).split('\n');
+        QCOMPARE(args.size(), 8);
+        const QByteArray copy = args.at(2);
+        QVERIFY2(copy.startsWith(QFile::encodeName(path("private")) + "/install-") && copy.endsWith("/update.deb"),
+                 copy.constData());
+        args.removeAt(2);
+        QCOMPARE(args, (QList<QByteArray>{"install", "-y", "-o", "Dpkg::Options::=--force-confdef", "-o",
+                                          "Dpkg::Options::=--force-confold", ""}));
         QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
     }
     // The copy is gone again; the folder stays, root's alone.
@@ -608,145 +446,67 @@ void ElevatedInstallTest::builtInKeyOfTheTestBuildIsTheTestsPair()
     QCOMPARE(builtIn.sign("same bytes"), testcrypto::SigningKey::testBuiltIn().sign("same bytes"));
 }
 
-void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup_data()
+void ElevatedInstallTest::rootStepReportsToTheProgramsLog_data()
 {
-    // What leads the process group the terminal's Ctrl+C goes to: the
-    // helper itself, as a shell makes a command it starts, or its caller.
-    QTest::addColumn<QStringList>("program");
-    QTest::newRow("the helper leads the group") << QStringList();
-    QTest::newRow("the helper's caller leads the group")
-        << QStringList{"/bin/sh", "-c", "trap : INT; \"$@\"", "caller"};
+    // What the helper says shows in the program's log, line by line; what
+    // apt-get reports goes to root's log alone.
+    QTest::addColumn<bool>("otherSigner");
+    QTest::addColumn<ElevatedInstall::Outcome>("outcome");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("installed") << false << ElevatedInstall::Installed << "ends with status 0";
+    QTest::newRow("another key") << true << ElevatedInstall::Unverified
+                                 << "the package is not signed with the update key";
 }
 
-void ElevatedInstallTest::helperOutlivesSignalsToTheCallersGroup()
+void ElevatedInstallTest::rootStepReportsToTheProgramsLog()
 {
-    QFETCH(QStringList, program);
-    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
-    // A group of the test's making, so that the test does not stop itself.
-    CallerProcess caller;
-    caller.ownGroup = true;
-    QVERIFY(startHelper(caller, program));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
-    QCOMPARE(::kill(-pid_t(caller.processId()), SIGINT), 0);
-    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
-    QCOMPARE(statusOf(caller), int(kHelperInstalled));
-    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
-    QCOMPARE(copiesLeft(), QStringList());
-}
-
-void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit_data()
-{
-    // A file size limit below the package's size, as the caller set it.
-    QTest::addColumn<bool>("hardLimitToo");
-    QTest::newRow("soft limit") << false;
-    QTest::newRow("soft and hard limit") << true;
-}
-
-void ElevatedInstallTest::helperCopiesPastTheCallersFileSizeLimit()
-{
-    QFETCH(bool, hardLimitToo);
-    const rlim_t limit = rlim_t(m_bytes.size() / 3);
-    CallerProcess caller;
-    caller.limitFileSize = true;
-    caller.fileSize = {limit, hardLimitToo ? limit : RLIM_INFINITY};
-    QVERIFY(startHelper(caller));
-    // Root lifts any limit; without the right to (no root, or root in a
-    // container without CAP_SYS_RESOURCE) a hard limit stays, and then the
-    // copy fails cleanly.
-    const bool installs = !hardLimitToo || testsupport::hasCapability(CAP_SYS_RESOURCE);
-    QCOMPARE(statusOf(caller), int(installs ? kHelperInstalled : kHelperNoPrivateCopy));
-    QCOMPARE(QFile::exists(path("apt-args")), installs);
-    if (installs)
-        QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
-    QCOMPARE(copiesLeft(), QStringList());
-}
-
-void ElevatedInstallTest::aptGetGetsNothingOfTheCaller()
-{
-    // The caller leaves a descriptor open, umask 0, and an environment that
-    // would steer root's own crypto library to a configuration that fails.
-    const QString strayConfig = path("stray-openssl.cnf");
-    QVERIFY(testsupport::writeFile(strayConfig, "config_diagnostics = 1\nopenssl_conf = init\n[init]\n"
-                                                "providers = providers\n[providers]\nstray = stray\n[stray]\n"
-                                                "module = /nonexistent/stray-provider.so\nactivate = 1\n"));
-    CallerProcess caller;
-    caller.strayFile = QFile::encodeName(m_package);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("OPENSSL_CONF", strayConfig);
-    env.insert("ZINTRA_STRAY", "from the caller");
-    caller.setProcessEnvironment(env);
-    QVERIFY(startHelper(caller));
-    QCOMPARE(statusOf(caller), int(kHelperInstalled));
-
-    QCOMPARE(testsupport::readFile(path("apt-umask")).trimmed(), QByteArray("0022"));
-    // Only its fixed environment (the shell of the stand-in adds PWD).
-    QList<QByteArray> seen = testsupport::readFile(path("apt-env")).trimmed().split('\n');
-    seen.erase(std::remove_if(seen.begin(), seen.end(), [](const QByteArray &line) { return line.startsWith("PWD="); }),
-               seen.end());
-    std::sort(seen.begin(), seen.end());
-    QCOMPARE(seen, (QList<QByteArray>{"DEBIAN_FRONTEND=noninteractive", "LC_ALL=C.UTF-8",
-                                      "PATH=/usr/sbin:/usr/bin:/sbin:/bin"}));
-    // Standard input is /dev/null; nothing above 2 but the listing's own
-    // folder.
-    const QList<QByteArray> descriptors = testsupport::readFile(path("apt-fds")).split('\n');
-    bool stdinSeen = false;
-    for (const QByteArray &line : descriptors) {
-        const int arrow = line.indexOf(" -> ");
-        if (arrow < 0)
-            continue;
-        const int number = line.left(arrow).mid(line.left(arrow).lastIndexOf(' ') + 1).toInt();
-        const QByteArray target = line.mid(arrow + 4);
-        if (number == 0) {
-            QCOMPARE(target, QByteArray("/dev/null"));
-            stdinSeen = true;
-        }
-        if (number > 2)
-            QVERIFY2(target.startsWith("/proc/") && target.endsWith("/fd"), line.constData());
-    }
-    QVERIFY(stdinSeen);
-}
-
-void ElevatedInstallTest::helperRemovesCopiesLeftBehind_data()
-{
-    QTest::addColumn<bool>("signedWell");
-    QTest::newRow("then installs") << true;
-    QTest::newRow("then refuses the signature") << false;
-}
-
-void ElevatedInstallTest::helperRemovesCopiesLeftBehind()
-{
-    QFETCH(bool, signedWell);
-    if (!signedWell)
+    QFETCH(bool, otherSigner);
+    QFETCH(ElevatedInstall::Outcome, outcome);
+    QFETCH(QString, said);
+    if (otherSigner)
         QVERIFY(testsupport::writeFile(signature(), testcrypto::SigningKey().sign(m_bytes)));
-    // As a run stopped midway leaves its copy.
-    QVERIFY(QDir().mkpath(path("private/install-Left01")));
-    QVERIFY(QFile::setPermissions(path("private"), QFile::Permissions(0x7700)));
-    QVERIFY(testsupport::writeFile(path("private/install-Left01/update.deb"), m_bytes));
-    QCOMPARE(runHelper(helperArguments(m_package, m_bytes)), int(signedWell ? kHelperInstalled : kHelperNotSigned));
-    QCOMPARE(copiesLeft(), QStringList());
+    LogCapture log;
+    QCOMPARE(install(m_package, sha256(m_bytes)), outcome);
+    QVERIFY2(log.lines().contains("[installPackage] root step: zintra-install-update: " + said),
+             qPrintable(log.text()));
+    QVERIFY2(!log.contains("apt-get stand-in"), qPrintable(log.text()));
+    QVERIFY(log.warnings().isEmpty());
+    if (outcome == ElevatedInstall::Installed)
+        QVERIFY(testsupport::readFile(logFile()).contains("apt-get stand-in: a warning on stderr"));
 }
 
-void ElevatedInstallTest::secondHelperWaitsForTheFirst()
+void ElevatedInstallTest::rootStepReportIsBounded_data()
 {
-    QVERIFY(testsupport::writeFile(path("apt-wait"), QByteArray()));
-    CallerProcess first;
-    QVERIFY(startHelper(first));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("apt-started")), 20000);
-    const QStringList firstCopy = copiesLeft();
-    QCOMPARE(firstCopy.size(), 1);
-    // The second one waits for the lock on the private folder, and does not
-    // take the first one's copy for one left behind.
-    CallerProcess second;
-    QVERIFY(startHelper(second));
-    const QByteArray waiting = "-> FLOCK  ADVISORY  WRITE " + QByteArray::number(second.processId()) + " ";
-    QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile("/proc/locks").contains(waiting), 20000);
-    QCOMPARE(copiesLeft(), firstCopy);
-    QVERIFY(QFile::exists(path("private/") + firstCopy.first() + "/update.deb"));
-    QVERIFY(testsupport::writeFile(path("apt-go"), QByteArray()));
-    QCOMPARE(statusOf(first), int(kHelperInstalled));
-    QCOMPARE(statusOf(second), int(kHelperInstalled));
-    QCOMPARE(testsupport::readFile(path("apt-bytes")), m_bytes);
-    QCOMPARE(copiesLeft(), QStringList());
+    // More than the program's log shows of one root step, said before the
+    // helper runs (as a prompt gone wrong could): many lines, or one that
+    // never ends.
+    QTest::addColumn<QByteArray>("said");
+    QByteArray lines;
+    for (int i = 0; lines.size() < 1024 * 1024; ++i)
+        lines += "the prompt says line " + QByteArray::number(i) + "\n";
+    QTest::newRow("many lines") << lines;
+    QTest::newRow("one endless line") << QByteArray(1024 * 1024, 'x');
+}
+
+void ElevatedInstallTest::rootStepReportIsBounded()
+{
+    QFETCH(QByteArray, said);
+    QVERIFY(testsupport::writeFile(path("pkexec-says"), said));
+    LogCapture log;
+    // Read to its end all the same: the install goes on and ends as it ends.
+    QCOMPARE(install(m_package, sha256(m_bytes)), ElevatedInstall::Installed);
+    int shown = 0;
+    for (const QString &line : log.lines()) {
+        if (line.startsWith("[installPackage] root step: "))
+            shown += line.size() - int(strlen("[installPackage] root step: ")) + 1;
+    }
+    QVERIFY2(shown <= 64 * 1024, qPrintable(QString::number(shown)));
+    QVERIFY2(shown > 60 * 1024 || said.count('\n') == 0, qPrintable(QString::number(shown)));
+    QCOMPARE(log.warnings().size(), 1);
+    QVERIFY2(log.warnings().first().contains("further is not shown"), qPrintable(log.warnings().first()));
+    // What came after the bound, the helper's own last word among it, is not.
+    QVERIFY(!log.contains("ends with status"));
+    QVERIFY(log.contains("the elevated install ended with 0"));
 }
 
 ZINTRA_TEST_MAIN(ElevatedInstallTest)
