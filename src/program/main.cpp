@@ -21,6 +21,7 @@
 #include "program/instanceguard.h"
 #include "program/startup.h"
 #include "shell/rurazevezadmainwindow.h"
+#include "update/installersession.h"
 #include "update/updatetrust.h"
 #include "web/cefbridge.h"
 
@@ -101,6 +102,8 @@ int main(int argc, char *argv[])
 
     if (isAutoStartLaunch(QCoreApplication::arguments()))
         Config::instance()->setConfigKeyValue(QLatin1String(ConfigKeys::kClearWebCacheFlag), QStringLiteral("0"));
+    // An update the last run handed to root may have finished after it ended.
+    InstallerSession::settleEarlierInstall();
 
     RurazEvezadMainWindow window;
     new QShortcut(QKeySequence(Qt::ALT + Qt::SHIFT + Qt::Key_F12), &window, nullptr, nullptr, Qt::WindowShortcut);

@@ -1,5 +1,6 @@
 #include "program/testseams.h"
 
+#include "app/appinfo.h"
 #include "common/logging.h"
 #include "data/database.h"
 #include "os/elevatedinstall.h"
@@ -61,6 +62,8 @@ void applyAtStart()
         ElevatedInstall::setHelperPath(qEnvironmentVariable(kInstallHelperVariable));
     if (qEnvironmentVariableIsSet(kSystemRootVariable))
         UpdateTrust::setSystemRoot(qEnvironmentVariable(kSystemRootVariable), ::geteuid());
+    if (qEnvironmentVariableIsSet(kVersionRecordVariable))
+        AppInfo::instance()->readConfigFile(qEnvironmentVariable(kVersionRecordVariable));
 }
 
 void atSessionEnd()

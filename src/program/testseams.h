@@ -21,14 +21,17 @@ inline constexpr char kInstallHelperVariable[] = "ZINTRA_TEST_INSTALL_HELPER";
 // update trust lies under it, owned by whoever runs the test. The test build
 // of the root helper reads the same variable.
 inline constexpr char kSystemRootVariable[] = "ZINTRA_TEST_SYSTEM_ROOT";
+// A version record read in place of the one beside the program, so a test
+// can start the program as the version an update installed.
+inline constexpr char kVersionRecordVariable[] = "ZINTRA_TEST_VERSION_RECORD";
 
 // Starts the thread when the variable is set; returns whether it did.
 bool startAllocatingThreadIfAsked();
 
 namespace TestSeams {
 // Right after the application object: the program's own name (not the test
-// build's file name), and the elevated install's paths and the system root
-// when the test names them.
+// build's file name), and the elevated install's paths, the system root and
+// the version record when the test names them.
 void applyAtStart();
 // When the session asks the program to end, before it winds up.
 void atSessionEnd();

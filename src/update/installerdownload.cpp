@@ -61,8 +61,8 @@ void InstallerDownload::stop()
         deleteFiles();
 }
 
-void InstallerDownload::verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
-                                    const std::function<void(const QByteArray &)> &done)
+void InstallerDownload::verifyAsync(const QString &path, const QByteArray &signature, const QByteArray &key,
+                                    QObject *context, const std::function<void(const QByteArray &)> &done)
 {
     // A large installer takes a moment to read.
     auto *watcher = new QFutureWatcher<QByteArray>(context);
@@ -71,7 +71,7 @@ void InstallerDownload::verifyAsync(const QString &path, const QByteArray &signa
         done(watcher->result());
     });
     watcher->setFuture(
-        QtConcurrent::run(InstallerSignature::verifiedSha256, path, signature, UpdateTrust::publicKey()));
+        QtConcurrent::run(InstallerSignature::verifiedSha256, path, signature, key));
 }
 
 QString InstallerDownload::signaturePath() const
@@ -87,6 +87,12 @@ QString InstallerDownload::installerUrl()
 QString InstallerDownload::signatureUrl()
 {
     return installerUrl() + QLatin1String(kSignatureSuffix);
+}
+
+InstallerOffer InstallerDownload::offered()
+{
+    const Upgrade *upgrade = Upgrade::instance();
+    return InstallerOffer{upgrade->onlineVersion(), upgrade->installerSize(), installerUrl(), signatureUrl()};
 }
 
 QString InstallerDownload::defaultInstallerPath()
@@ -112,21 +118,22 @@ void InstallerDownload::start()
     m_complete = false;
     m_resumable = false;
     m_signature.clear();
+    m_verifiedKey.clear();
     m_fetched = -1;
     // Taken once per transfer: a check that reads another manifest meanwhile
     // does not move the bound of a transfer under way.
-    m_expectedSize = Upgrade::instance()->installerSize();
+    m_offer = offered();
+    m_expectedSize = m_offer.size;
     if (m_expectedSize <= 0 || m_expectedSize > kMaxInstallerBytes) {
         qCWarning(lcUpdate) << "Installer refused: the manifest declares" << m_expectedSize << "bytes, at most"
                             << kMaxInstallerBytes;
         failSoon(Refused);
         return;
     }
-    // Without a key nothing could verify: no bytes are fetched for it. The
-    // administrator may have mended the system file since it was read.
-    if (UpdateTrust::publicKey().isEmpty())
-        UpdateTrust::loadSystemTrust();
-    if (UpdateTrust::publicKey().isEmpty()) {
+    // Checked with the key root uses now: the administrator may have changed
+    // or mended the system file since it was last read. Without a key
+    // nothing could verify, so no bytes are fetched for it.
+    if (!UpdateTrust::refreshSystemTrust()) {
         qCWarning(lcUpdate) << "Installer not fetched: no update key is in force; see" << UpdateTrust::systemFile();
         failSoon(Untrusted);
         return;
@@ -211,7 +218,8 @@ void InstallerDownload::onSignatureFetched()
     }
     m_phase = Verifying;
     const int id = m_transferId;
-    verifyAsync(m_installerPath, signature, this, [this, id, signature](const QByteArray &sha256) {
+    const QByteArray key = UpdateTrust::publicKey();
+    verifyAsync(m_installerPath, signature, key, this, [this, id, signature, key](const QByteArray &sha256) {
         if (id != m_transferId || m_phase != Verifying)
             return;
         if (sha256.isEmpty()) {
@@ -221,6 +229,7 @@ void InstallerDownload::onSignatureFetched()
         }
         m_phase = Idle;
         m_signature = signature;
+        m_verifiedKey = key;
         m_complete = true;
         emit completed();
     });

@@ -11,6 +11,24 @@
 class QTimer;
 class UpdateFetch;
 
+// What identifies an offered package: the manifest's version and size, and
+// where the installer and its signature come from. The same manifest read
+// again offers the same package.
+struct InstallerOffer
+{
+    QString version;
+    qint64 size = 0;
+    QString installerUrl;
+    QString signatureUrl;
+
+    bool operator==(const InstallerOffer &other) const
+    {
+        return version == other.version && size == other.size && installerUrl == other.installerUrl
+               && signatureUrl == other.signatureUrl;
+    }
+    bool operator!=(const InstallerOffer &other) const { return !(*this == other); }
+};
+
 // One installer download, shared by the two progress windows: the installer
 // and its detached signature come over the update channel (UpdateFetch), the
 // installer no larger than the manifest's "installerSize" (and the cap),
@@ -52,8 +70,13 @@ public:
     QString installerPath() const { return m_installerPath; }
     QString signaturePath() const;
     bool isComplete() const { return m_complete; }
-    // The signature the complete installer verified with.
+    // The signature the complete installer verified with, and the key.
     QByteArray signature() const { return m_signature; }
+    QByteArray verifiedKey() const { return m_verifiedKey; }
+    // The package the last transfer fetched, as offered when it started.
+    InstallerOffer offer() const { return m_offer; }
+    // The package the last manifest read offers now.
+    static InstallerOffer offered();
 
     // Addresses of this platform's installer and of its signature, which
     // lies beside it under the same name with ".sig" added (so the
@@ -62,11 +85,11 @@ public:
     static QString signatureUrl();
     static QString defaultInstallerPath();
 
-    // Checks the file at path against signature under the update key off
-    // the GUI thread and hands done, on it and while context lives, the
-    // SHA-256 of the bytes that verified (empty when they did not).
-    static void verifyAsync(const QString &path, const QByteArray &signature, QObject *context,
-                            const std::function<void(const QByteArray &)> &done);
+    // Checks the file at path against signature under key off the GUI
+    // thread and hands done, on it and while context lives, the SHA-256 of
+    // the bytes that verified (empty when they did not).
+    static void verifyAsync(const QString &path, const QByteArray &signature, const QByteArray &key,
+                            QObject *context, const std::function<void(const QByteArray &)> &done);
 
 signals:
     // Of the size the manifest declares.
@@ -93,6 +116,8 @@ private:
     QTimer *m_stallTimer;
     QString m_installerPath;
     QByteArray m_signature;
+    QByteArray m_verifiedKey;
+    InstallerOffer m_offer;
     qint64 m_expectedSize = 0;
     qint64 m_fetched = -1;
     int m_transferId = 0;

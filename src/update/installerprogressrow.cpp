@@ -1,6 +1,7 @@
 #include "update/installerprogressrow.h"
 
 #include "common/logging.h"
+#include "update/updatetrust.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,6 +21,12 @@ QString text(const char *source)
 QString notTrustedText()
 {
     return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Not signed with the key this computer trusts"));
+}
+
+// Nothing is wrong with the package: the administrator's key file is.
+QString noKeyText()
+{
+    return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "No update key can be read on this computer"));
 }
 } // namespace
 
@@ -98,7 +105,7 @@ QString InstallerProgressRow::failureText(InstallerDownload::Failure failure)
     case InstallerDownload::BadSignature:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
     case InstallerDownload::Untrusted:
-        return notTrustedText();
+        return noKeyText();
     case InstallerDownload::TransferFailed:
     case InstallerDownload::Refused:
         break;
@@ -114,9 +121,12 @@ QString InstallerProgressRow::installText(ElevatedInstall::Outcome outcome)
     // Not the file that verified any more.
     case ElevatedInstall::Changed:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Damaged download"));
-    // Whole and signed, but not with the key root trusts: no damage.
+    // Whole and signed, but not with the key root trusts: no damage. Root
+    // trusting no key at all is said as such.
     case ElevatedInstall::Unverified:
-        return notTrustedText();
+        return UpdateTrust::publicKey().isEmpty() ? noKeyText() : notTrustedText();
+    case ElevatedInstall::Busy:
+        return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Another install is running"));
     case ElevatedInstall::InstallFailed:
         return text(QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Installation failed"));
     // Whether the desktop's installer installs it is never known here.

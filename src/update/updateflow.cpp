@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "common/logging.h"
 #include "engine/productpage.h"
+#include "update/installersession.h"
 #include "update/upgrade.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
@@ -55,9 +56,14 @@ void openDownloadPage()
 void askExitDuringUpdate(QWidget *parent)
 {
     StdMessageBox box(parent);
-    box.setMessage(QCoreApplication::translate("UpgradeForce10Dlg",
-                                               "Exit will close %1 and stop update. \nAre you sure you want to exit?")
-                       .arg(AppInfo::instance()->appName()));
+    // Root's install, once under way, outlives the program; only a download
+    // stops with it.
+    const char *question = InstallerSession::instance()->isInstalling()
+                               ? QT_TRANSLATE_NOOP("UpgradeForce10Dlg", "Exit will close %1. The update being installed "
+                                                                        "goes on. \nAre you sure you want to exit?")
+                               : QT_TRANSLATE_NOOP("UpgradeForce10Dlg", "Exit will close %1 and stop update. \nAre you "
+                                                                        "sure you want to exit?");
+    box.setMessage(QCoreApplication::translate("UpgradeForce10Dlg", question).arg(AppInfo::instance()->appName()));
     box.setOkText(QCoreApplication::translate("UpgradeForce10Dlg", "NO"));
     box.setCancelText(QCoreApplication::translate("UpgradeForce10Dlg", "YES"));
     if (box.exec() == QDialog::Accepted)

@@ -16,6 +16,8 @@ struct Trust
     // Empty: root's own /etc, owned by root.
     QString systemRoot;
     uid_t systemOwner = 0;
+    // The key in force was read from the system file by its rule.
+    bool fromSystem = false;
     // What loadSystemTrust has warned about in this run.
     QSet<QString> warned;
 };
@@ -83,6 +85,7 @@ bool setPublicKey(const QString &base64)
 {
     if (base64.isEmpty()) {
         trust().publicKey = QByteArray::fromBase64(kBuiltInUpdatePublicKey);
+        trust().fromSystem = false;
         return true;
     }
     const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -91,6 +94,7 @@ bool setPublicKey(const QString &base64)
         return false;
     }
     trust().publicKey = decoded.decoded;
+    trust().fromSystem = false;
     return true;
 }
 
@@ -139,6 +143,7 @@ bool loadSystemTrust()
     const uid_t owner = trust().systemOwner;
     ZintraSystemTrust system{};
     const ZintraUpdateKeySource source = zintra_read_update_key(path.constData(), top.constData(), owner, &system);
+    trust().fromSystem = true;
     const QString problem = QString::fromLocal8Bit(system.problem);
     trust().caCertificates = system.hasCaFile ? systemCaCertificates(system.caFile, top, owner)
                                               : QList<QSslCertificate>();
@@ -161,6 +166,13 @@ bool loadSystemTrust()
                  .arg(systemFile(), problem));
     trust().publicKey.clear();
     return false;
+}
+
+bool refreshSystemTrust()
+{
+    if (trust().fromSystem)
+        return loadSystemTrust();
+    return !trust().publicKey.isEmpty();
 }
 
 } // namespace UpdateTrust

@@ -30,7 +30,8 @@ namespace UpdateTrust {
 // nothing then either.
 QByteArray publicKey();
 // Base64 of a raw 32-byte key; anything else is refused (false) and the key
-// in force stays. An empty text restores the built-in key.
+// in force stays. An empty text restores the built-in key. A key set so is
+// not replaced by refreshSystemTrust.
 bool setPublicKey(const QString &base64);
 
 // Certificates added to the system's for the update hosts; empty by default.
@@ -57,5 +58,11 @@ void setSystemRoot(const QString &root, uid_t owner);
 // whether a key is in force, the built-in one or the system's; false means
 // nothing can install until the file is mended. GUI thread.
 bool loadSystemTrust();
+
+// The key in force as it stands now, where it is used: read anew from the
+// system file when it came from there (loadSystemTrust), since an
+// administrator may change it while the program runs; a key set directly
+// (setPublicKey) stays. Returns whether a key is in force. GUI thread.
+bool refreshSystemTrust();
 
 } // namespace UpdateTrust

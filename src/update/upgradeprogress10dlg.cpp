@@ -81,6 +81,14 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
         updateInstallButton();
         return;
     }
+    if (session->refusalStands()) {
+        // The same package would be refused by the same key again.
+        qCInfo(lcUpdate) << "[Installer] the window shows root's refusal";
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        rowOf(m_ui).showInstall(ElevatedInstall::Unverified);
+        return;
+    }
     session->startDownload();
     m_ui->retryBtnLabel->setText(tr("Run in Background"));
 }

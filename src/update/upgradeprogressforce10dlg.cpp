@@ -79,6 +79,15 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
         rowOf(m_ui).showInstalling();
         return;
     }
+    if (session->refusalStands()) {
+        // The same package would be refused by the same key again.
+        qCInfo(lcUpdate) << "[Installer] the window shows root's refusal";
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        m_ui->retryBtnLabel->show();
+        rowOf(m_ui).showInstall(ElevatedInstall::Unverified);
+        return;
+    }
     session->startDownload();
 }
 

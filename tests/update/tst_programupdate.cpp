@@ -7,7 +7,8 @@
 // installed only when it is signed with that key. A signature by another
 // key (even one the user's deployment file names), an oversized file, a
 // redirect to another host or a plain http host end in the failure state
-// with nothing started.
+// with nothing started. An install that finishes after the program ended
+// counts at the next start that runs the version it installed.
 //
 // It runs the test build of the program (zintra_test), in which a stand-in
 // takes the place of /usr/bin/pkexec: it shows its "prompt" (a file the test
@@ -17,6 +18,7 @@
 // records the file it was given and its bytes. A pkexec first on PATH must
 // never run.
 #include "../app/inputlock.h"
+#include "app/appinfo.h"
 #include "../app/x11windows.h"
 #include "support/programrun.h"
 #include "support/systemroot.h"
@@ -61,6 +63,7 @@ private slots:
     void plainHttpInstallerHostStartsNothing();
     void windowOpenedAgainShowsTheRunningInstall();
     void rootsKeyRefusalIsNotDamage();
+    void installOutlivingTheProgramIsCountedAtTheNextStart();
 
 private:
     // Root's system file names this key and the channel's CA.
@@ -83,7 +86,8 @@ private:
     void startUntilThePrompt(QScopedPointer<ProgramRun> &run);
     // Presses the primary button until done() holds.
     void pressUntil(ProgramRun &program, const std::function<bool()> &done);
-    ProgramRun *startProgram();
+    // With a version record, the program runs as the version it names.
+    ProgramRun *startProgram(const QString &versionRecord = QString());
     // Waits for the stand-in's prompt and answers it ("allow" or "dismiss").
     bool answerPrompt(const QByteArray &answer);
     bool promptShown() const { return QFile::exists(file("prompt-shown")); }
@@ -156,7 +160,7 @@ void ProgramUpdateTest::cleanup()
         answerPrompt("dismiss");
 }
 
-ProgramRun *ProgramUpdateTest::startProgram()
+ProgramRun *ProgramUpdateTest::startProgram(const QString &versionRecord)
 {
     auto *program = new ProgramRun(m_home->path(), m_home->path(), ProgramRun::End::Terminate);
     program->useTestBuild();
@@ -166,8 +170,11 @@ ProgramRun *ProgramUpdateTest::startProgram()
                                  QCoreApplication::applicationDirPath() + "/zintra-install-update-test");
     program->setEnvironmentValue("ZINTRA_TEST_HELPER_APT_GET", file("stand-in/apt-get"));
     program->setEnvironmentValue("ZINTRA_TEST_HELPER_FOLDER", file("root-only"));
+    program->setEnvironmentValue("ZINTRA_TEST_HELPER_LOG_FOLDER", file("root-log"));
     // The program and root's helper read the same system file.
     program->setEnvironmentValue("ZINTRA_TEST_SYSTEM_ROOT", file("system"));
+    if (!versionRecord.isEmpty())
+        program->setEnvironmentValue("ZINTRA_TEST_VERSION_RECORD", versionRecord);
     program->start();
     return program;
 }
@@ -557,25 +564,60 @@ void ProgramUpdateTest::rootsKeyRefusalIsNotDamage()
     QVERIFY(!aptGetRan());
     QVERIFY2(program.waitForOutput("[Installer] another install offered"), qPrintable(program.output()));
 
-    // The key the program checked with is back: Install, pressed twice,
-    // says so again, and neither downloads nor asks for a password.
-    QVERIFY(writeSystemTrust(m_channel.key()));
+    // Nothing changed since: Install, pressed twice, says so again, and
+    // neither downloads nor asks for a password.
     for (int shown = 2; shown <= 3; ++shown)
         pressUntil(program, [&] { return program.output().count(refused) >= shown; });
     QCOMPARE(server.requestCount(kBrandInstaller), 1);
     QCOMPARE(testsupport::readFile(file("prompts")), QByteArray("prompt\n"));
 
-    // Root's new key once more, and a build signed with it on the server:
-    // the program reads the key anew, fetches the build and root installs it.
-    QVERIFY(writeSystemTrust(rootsNewKey));
-    const QByteArray rebuilt = anotherBuild(m_installer);
-    server.route(kBrandInstaller, HttpResponse::text(rebuilt, "application/octet-stream"));
-    server.route(kBrandSignature, HttpResponse::text(rootsNewKey.sign(rebuilt), "application/octet-stream"));
+    // The administrator puts the key back: the program reads it, fetches
+    // the package again and root installs it.
+    QVERIFY(writeSystemTrust(m_channel.key()));
     retry(program);
     QVERIFY(answerPrompt("allow"));
     QVERIFY2(program.waitForOutput("Update installed"), qPrintable(program.output()));
-    QCOMPARE(testsupport::readFile(file("apt-bytes")), rebuilt);
+    QCOMPARE(testsupport::readFile(file("apt-bytes")), m_installer);
     QCOMPARE(server.requestCount(kBrandInstaller), 2);
+    QCOMPARE(testsupport::readFile(file("prompts")), QByteArray("prompt\nprompt\n"));
+}
+
+void ProgramUpdateTest::installOutlivingTheProgramIsCountedAtTheNextStart()
+{
+    QScopedPointer<ProgramRun> run;
+    startUntilThePrompt(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The session ends while the password prompt is up; root's install
+    // goes on and finishes after the program is gone.
+    run->process().terminate();
+    QVERIFY2(run->waitForExit(30000), qPrintable(run->output()));
+    QVERIFY(promptShown());
+    QVERIFY(answerPrompt("allow"));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::readFile(file("apt-bytes")), m_installer, 30000);
+    // Root's log, not the gone program, heard how it ended.
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile(file("root-log/install.log")).contains("ends with status 0"), 30000);
+    QCOMPARE(setting("version_upgrade_success_dialog"), QString());
+
+    // The next start runs the version the update installed: the install
+    // counts as finished, once.
+    QVERIFY(testsupport::writeFile(file("version.json"),
+                                   QJsonDocument(QJsonObject{{"INFO_APP_VERSION", newerVersion()},
+                                                             {"INFO_APP_VERSION_FOR_WEB",
+                                                              QString::number(QString(kBuiltInWebVersion).toInt() + 1)}})
+                                       .toJson()));
+    const QString counted = QStringLiteral("[Installer] an install that finished after its run ended is counted");
+    for (int start = 0; start < 2; ++start) {
+        run.reset(startProgram(file("version.json")));
+        QVERIFY2(run->waitForOutput("[Startup] ready"), qPrintable(run->output()));
+        QCOMPARE(run->output().count(counted), start == 0 ? 1 : 0);
+        QCOMPARE(setting("version_upgrade_success_dialog"), QString("1"));
+        QCOMPARE(setting("version_before_upgrade"), QString(kBuiltInWebVersion));
+        QCOMPARE(setting("update_install_pending"), QString());
+        run->process().terminate();
+        QVERIFY2(run->waitForExit(30000), qPrintable(run->output()));
+    }
 }
 
 ZINTRA_TEST_MAIN(ProgramUpdateTest)

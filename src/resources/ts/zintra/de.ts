@@ -2959,6 +2959,12 @@ Möchten Sie wirklich beenden?</translation>
         <source>YES</source>
         <translation>JA</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Beim Beenden wird %1 geschlossen. Das laufende Update wird weiter installiert. 
+Möchten Sie wirklich beenden?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Nicht mit dem Schlüssel signiert, dem dieser Computer vertraut</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Auf diesem Computer ist kein Update-Schlüssel lesbar</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Eine andere Installation läuft</translation>
     </message>
 </context>
 <context>

@@ -2959,6 +2959,12 @@ Are you sure you want to exit?</translation>
         <source>YES</source>
         <translation>YES</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Are you sure you want to exit?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Not signed with the key this computer trusts</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>No update key can be read on this computer</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Another install is running</translation>
     </message>
 </context>
 <context>

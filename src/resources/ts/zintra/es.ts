@@ -2959,6 +2959,12 @@ Are you sure you want to exit?</source>
         <source>YES</source>
         <translation>SÍ</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Al salir se cerrará %1. La actualización que se está instalando continuará. 
+¿Seguro que quieres salir?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Are you sure you want to exit?</source>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>No firmada con la clave en la que confía este equipo</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>No se puede leer ninguna clave de actualización en este equipo</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Hay otra instalación en curso</translation>
     </message>
 </context>
 <context>

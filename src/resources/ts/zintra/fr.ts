@@ -2959,6 +2959,12 @@ Voulez-vous vraiment quitter ?</translation>
         <source>YES</source>
         <translation>OUI</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Quitter fermera %1. La mise à jour en cours d&apos;installation se poursuivra. 
+Voulez-vous vraiment quitter ?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Non signée avec la clé approuvée par cet ordinateur</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Aucune clé de mise à jour lisible sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Une autre installation est en cours</translation>
     </message>
 </context>
 <context>

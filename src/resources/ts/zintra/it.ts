@@ -2959,6 +2959,12 @@ Vuoi davvero uscire?</translation>
         <source>YES</source>
         <translation>SÌ</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Uscendo, %1 verrà chiuso. L&apos;aggiornamento in fase di installazione proseguirà. 
+Vuoi davvero uscire?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Non firmato con la chiave di cui si fida questo computer</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Nessuna chiave di aggiornamento leggibile su questo computer</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>È in corso un&apos;altra installazione</translation>
     </message>
 </context>
 <context>

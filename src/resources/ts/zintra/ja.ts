@@ -2958,6 +2958,12 @@ Are you sure you want to exit?</source>
         <source>YES</source>
         <translation>はい</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>終了すると %1 は閉じますが、インストール中のアップデートは続行されます。
+終了してもよろしいですか？</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3055,6 +3061,14 @@ Are you sure you want to exit?</source>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>このコンピューターが信頼する鍵で署名されていません</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>このコンピューターで更新用の鍵を読み取れません</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>別のインストールが実行中です</translation>
     </message>
 </context>
 <context>

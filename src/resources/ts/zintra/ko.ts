@@ -2958,6 +2958,12 @@ Are you sure you want to exit?</source>
         <source>YES</source>
         <translation>예</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>종료하면 %1이(가) 닫히지만 설치 중인 업데이트는 계속됩니다. 
+종료하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3055,6 +3061,14 @@ Are you sure you want to exit?</source>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>이 컴퓨터가 신뢰하는 키로 서명되지 않음</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>이 컴퓨터에서 업데이트 키를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>다른 설치가 진행 중입니다</translation>
     </message>
 </context>
 <context>

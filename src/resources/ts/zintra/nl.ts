@@ -2959,6 +2959,12 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>YES</source>
         <translation>JA</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Afsluiten sluit %1. De update die wordt geïnstalleerd, gaat door. 
+Weet je zeker dat je wilt afsluiten?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Niet ondertekend met de sleutel die deze computer vertrouwt</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Op deze computer is geen updatesleutel leesbaar</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Er loopt al een andere installatie</translation>
     </message>
 </context>
 <context>

@@ -2960,6 +2960,12 @@ Czy na pewno chcesz wyjść?</translation>
         <source>YES</source>
         <translation>TAK</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Wyjście zamknie %1. Instalowana aktualizacja będzie kontynuowana. 
+Czy na pewno chcesz wyjść?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3057,6 +3063,14 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Niepodpisana kluczem, któremu ufa ten komputer</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Na tym komputerze nie można odczytać klucza aktualizacji</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Trwa inna instalacja</translation>
     </message>
 </context>
 <context>

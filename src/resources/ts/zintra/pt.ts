@@ -2959,6 +2959,12 @@ Tem certeza de que deseja sair?</translation>
         <source>YES</source>
         <translation>SIM</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Sair fechará o %1. A atualização em instalação continuará. 
+Tem certeza de que deseja sair?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Não assinada com a chave em que este computador confia</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Nenhuma chave de atualização pode ser lida neste computador</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>Outra instalação está em andamento</translation>
     </message>
 </context>
 <context>

@@ -2959,6 +2959,12 @@ Vill du verkligen avsluta?</translation>
         <source>YES</source>
         <translation>JA</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>Om du avslutar stängs %1. Uppdateringen som installeras fortsätter. 
+Vill du verkligen avsluta?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3056,6 +3062,14 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>Inte signerad med nyckeln som den här datorn litar på</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>Ingen uppdateringsnyckel kan läsas på den här datorn</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>En annan installation pågår</translation>
     </message>
 </context>
 <context>

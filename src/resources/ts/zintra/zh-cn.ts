@@ -2958,6 +2958,12 @@ Are you sure you want to exit?</source>
         <source>YES</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>退出将关闭 %1，正在安装的更新会继续进行。
+确定要退出吗？</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3055,6 +3061,14 @@ Are you sure you want to exit?</source>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>未使用本计算机信任的密钥签名</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>无法在本计算机上读取更新密钥</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>另一个安装正在进行</translation>
     </message>
 </context>
 <context>

@@ -2958,6 +2958,12 @@ Are you sure you want to exit?</source>
         <source>YES</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Exit will close %1. The update being installed goes on. 
+Are you sure you want to exit?</source>
+        <translation>結束將會關閉 %1，正在安裝的更新會繼續進行。
+確定要結束嗎？</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -3055,6 +3061,14 @@ Are you sure you want to exit?</source>
     <message>
         <source>Not signed with the key this computer trusts</source>
         <translation>未使用本電腦信任的金鑰簽署</translation>
+    </message>
+    <message>
+        <source>No update key can be read on this computer</source>
+        <translation>無法在本電腦上讀取更新金鑰</translation>
+    </message>
+    <message>
+        <source>Another install is running</source>
+        <translation>另一個安裝正在進行</translation>
     </message>
 </context>
 <context>
