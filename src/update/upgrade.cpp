@@ -201,7 +201,6 @@ void Upgrade::parseUpgradeJson(int check)
         read.osVersion = m_manifest.osVersion;
     }
     m_manifest = read;
-    ++m_manifestSerial;
 
     const bool supported = isOsSupported();
     const bool newer = needsUpdate(currentVersion());

@@ -42,8 +42,6 @@ public:
     QString remark() const { return m_manifest.remark; }
     // Size of this platform's installer; 0 when the manifest gives none.
     qint64 installerSize() const { return m_manifest.installerSize; }
-    // Counts the manifests read, so a later step can tell a new one came.
-    int manifestSerial() const { return m_manifestSerial; }
     // False when the manifest names a lowest system release above the
     // running one.
     bool isOsSupported() const;
@@ -99,7 +97,6 @@ private:
     // Counts checks, so a delayed step of an earlier check knows it is late.
     int m_checkSerial = 0;
     UpgradeManifest m_manifest;
-    int m_manifestSerial = 0;
     QPointer<QWidget> m_parent;
     bool m_guideOpen = false;
     bool m_releaseOverridden = false;
