@@ -148,6 +148,34 @@ static int openLogFile(int folder, struct stat *info)
     return fd;
 }
 
+/* A real folder of ours, made if missing, with the permission bits in
+ * `closed` taken from everyone else; everything in it is reached through
+ * the descriptor returned, -1 (said) when there is no such folder. */
+static int openOwnFolder(const char *path, mode_t closed, const char *what)
+{
+    const mode_t savedMask = umask(closed);
+    const int made = mkdir(path, 0777 & ~closed) == 0;
+    umask(savedMask);
+    if (!made && errno != EEXIST) {
+        sayf("cannot make the %s: %s", what, strerror(errno));
+        return -1;
+    }
+    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (folder < 0 || fstat(folder, &info) != 0 || info.st_uid != geteuid()) {
+        sayf("the %s is not root's own folder: %s", what, path);
+        if (folder >= 0)
+            close(folder);
+        return -1;
+    }
+    if ((info.st_mode & closed) != 0 && fchmod(folder, info.st_mode & 07777 & ~closed) != 0) {
+        sayf("cannot close the %s to others: %s", what, strerror(errno));
+        close(folder);
+        return -1;
+    }
+    return folder;
+}
+
 /* Root's log of the installs: apt-get's report goes there, never to the
  * caller, whose reader may be gone, and not where others could read or
  * change it. One older log is kept beside it, so that it stays bounded.
@@ -155,28 +183,14 @@ static int openLogFile(int folder, struct stat *info)
  * on. */
 static void openInstallLog(const char *digest)
 {
-    const char *path = logFolder();
+    /* Others may list it, as the system's other log folders; never write. */
+    const int folder = openOwnFolder(logFolder(), 022, "log folder");
+    if (folder < 0) {
+        say("apt-get's report is not kept", NULL);
+        return;
+    }
     const mode_t savedMask = umask(022);
-    const int made = mkdir(path, 0755) == 0;
-    umask(savedMask);
-    if (!made && errno != EEXIST) {
-        say("cannot make the log folder, so apt-get's report is not kept", strerror(errno));
-        return;
-    }
-    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
-    if (folder < 0 || fstat(folder, &info) != 0 || info.st_uid != geteuid()) {
-        say("the log folder is not root's own folder, so apt-get's report is not kept", path);
-        if (folder >= 0)
-            close(folder);
-        return;
-    }
-    if ((info.st_mode & 022) != 0 && fchmod(folder, info.st_mode & 07755) != 0) {
-        say("cannot close the log folder to others, so apt-get's report is not kept", strerror(errno));
-        close(folder);
-        return;
-    }
-    umask(022);
     int fd = openLogFile(folder, &info);
     if (fd >= 0 && info.st_size > LOG_ROTATE_BYTES) {
         /* Only the file we checked is moved aside, not one another run put
@@ -334,30 +348,6 @@ static int updateKey(unsigned char key[ZINTRA_UPDATE_KEY_BYTES])
     }
     say("no update key is trusted, so nothing is installed, until the system file is mended", trust.problem);
     return 0;
-}
-
-/* The folder of the copies: ours, a real folder, that only we may enter;
- * everything in it is reached through the descriptor returned. */
-static int openPrivateFolder(const char *path)
-{
-    if (mkdir(path, 0700) != 0 && errno != EEXIST) {
-        say("cannot make the private folder", strerror(errno));
-        return -1;
-    }
-    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat info;
-    if (folder < 0 || fstat(folder, &info) != 0 || info.st_uid != geteuid()) {
-        say("the private folder is not ours", path);
-        if (folder >= 0)
-            close(folder);
-        return -1;
-    }
-    if ((info.st_mode & 077) != 0 && fchmod(folder, 0700) != 0) {
-        say("cannot close the private folder", strerror(errno));
-        close(folder);
-        return -1;
-    }
-    return folder;
 }
 
 static long long nowMs(void)
@@ -707,7 +697,8 @@ static int install(const char *packagePath, const char *signaturePath, const cha
         return kHelperCannotRead;
 
     const char *folderPath = privateFolder();
-    const int folder = openPrivateFolder(folderPath);
+    /* The copies: only we may enter. */
+    const int folder = openOwnFolder(folderPath, 077, "private folder");
     if (folder < 0) {
         close(package);
         return kHelperNoPrivateCopy;

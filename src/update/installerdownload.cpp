@@ -92,7 +92,7 @@ QString InstallerDownload::signatureUrl()
 InstallerOffer InstallerDownload::offered()
 {
     const Upgrade *upgrade = Upgrade::instance();
-    return InstallerOffer{upgrade->onlineVersion(), upgrade->installerSize(), installerUrl(), signatureUrl()};
+    return InstallerOffer{upgrade->onlineVersion(), upgrade->installerSize(), installerUrl()};
 }
 
 QString InstallerDownload::defaultInstallerPath()
@@ -120,12 +120,9 @@ void InstallerDownload::start()
     m_signature.clear();
     m_verifiedKey.clear();
     m_fetched = -1;
-    // Taken once per transfer: a check that reads another manifest meanwhile
-    // does not move the bound of a transfer under way.
     m_offer = offered();
-    m_expectedSize = m_offer.size;
-    if (m_expectedSize <= 0 || m_expectedSize > kMaxInstallerBytes) {
-        qCWarning(lcUpdate) << "Installer refused: the manifest declares" << m_expectedSize << "bytes, at most"
+    if (m_offer.size <= 0 || m_offer.size > kMaxInstallerBytes) {
+        qCWarning(lcUpdate) << "Installer refused: the manifest declares" << m_offer.size << "bytes, at most"
                             << kMaxInstallerBytes;
         failSoon(Refused);
         return;
@@ -139,9 +136,9 @@ void InstallerDownload::start()
         return;
     }
     m_phase = FetchingInstaller;
-    const QString url = installerUrl();
+    const QString url = m_offer.installerUrl;
     qCDebug(lcUpdate) << "[Installer] download" << url << "to" << m_installerPath << "transfer" << m_transferId;
-    m_installerFetch->start(QUrl(url), m_installerPath, m_expectedSize);
+    m_installerFetch->start(QUrl(url), m_installerPath, m_offer.size);
     m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
 }
 
@@ -181,15 +178,15 @@ void InstallerDownload::onInstallerProgress(qint64 received, qint64 totalSize)
         m_fetched = received;
         m_stallTimer->start(UpdateTimings::current().stallTimeoutMs);
     }
-    const double ratio = 100.0 * double(received) / double(m_expectedSize);
+    const double ratio = 100.0 * double(received) / double(m_offer.size);
     emit progressChanged(int(qBound(0.0, ratio, 100.0)));
 }
 
 void InstallerDownload::onInstallerFetched()
 {
     const qint64 size = QFileInfo(m_installerPath).size();
-    if (size != m_expectedSize) {
-        qCWarning(lcUpdate) << "Installer download incomplete:" << size << "of" << m_expectedSize << "bytes";
+    if (size != m_offer.size) {
+        qCWarning(lcUpdate) << "Installer download incomplete:" << size << "of" << m_offer.size << "bytes";
         finishFailed(Incomplete);
         return;
     }

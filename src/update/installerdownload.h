@@ -12,21 +12,18 @@ class QTimer;
 class UpdateFetch;
 
 // What identifies an offered package: the manifest's version and size, and
-// where the installer and its signature come from. The same manifest read
-// again offers the same package.
+// where the installer comes from (its signature lies beside it). The same
+// manifest read again offers the same package.
 struct InstallerOffer
 {
     QString version;
     qint64 size = 0;
     QString installerUrl;
-    QString signatureUrl;
 
     bool operator==(const InstallerOffer &other) const
     {
-        return version == other.version && size == other.size && installerUrl == other.installerUrl
-               && signatureUrl == other.signatureUrl;
+        return version == other.version && size == other.size && installerUrl == other.installerUrl;
     }
-    bool operator!=(const InstallerOffer &other) const { return !(*this == other); }
 };
 
 // One installer download, shared by the two progress windows: the installer
@@ -117,8 +114,9 @@ private:
     QString m_installerPath;
     QByteArray m_signature;
     QByteArray m_verifiedKey;
+    // Taken once per transfer: a check that reads another manifest meanwhile
+    // does not move the bound of a transfer under way.
     InstallerOffer m_offer;
-    qint64 m_expectedSize = 0;
     qint64 m_fetched = -1;
     int m_transferId = 0;
     Phase m_phase = Idle;
